@@ -1,0 +1,81 @@
+#pragma once
+// Behaviour attached to a GameObject. Callback order is fixed by the engine:
+// Awake (inside AddComponent/Instantiate, or at first activation), OnEnable,
+// Start (once, before the first Update, after every Awake of the same scene load),
+// Update, routines, LateUpdate; OnDisable/OnDestroy when it goes.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Message.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  GameObject* gameObject() const { return gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  bool isActiveAndEnabled() const;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationQuit() {}
+  virtual void OnTriggerEnter(Collider& other) {}
+  virtual void OnTriggerStay(Collider& other) {}
+  virtual void OnTriggerExit(Collider& other) {}
+
+  // The messages this component answers; overridden with a static table:
+  //   const engine::MessageTable& Messages() const override {
+  //     static const engine::MessageTable t{{"SetStar", &SetGradeStar::SetStar}};
+  //     return t;
+  //   }
+  virtual const MessageTable& Messages() const;
+
+  // Routines: starting one under a name that already runs adds another (both run);
+  // StopCoroutine stops every routine of that name.
+  void StartCoroutine(std::string_view name, Routine routine);
+  void StopCoroutine(std::string_view name);
+  void StopAllCoroutines();
+  bool IsCoroutineRunning(std::string_view name) const;
+
+  // Shorthands that forward to the object.
+  void SendMessage(std::string_view message, MessageArg arg = {},
+                   SendOptions options = SendOptions::DontRequireReceiver);
+
+  // Engine bookkeeping (read by the engine's frame loop; not for game code).
+  struct RoutineEntry {
+    std::string name;
+    Routine routine;
+  };
+  std::vector<RoutineEntry>& routines() { return routines_; }
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+
+ private:
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  std::vector<RoutineEntry> routines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+// Base of everything a Ref can point at, and the generation-checked handle.
+#include <cstdint>
+#include <string>
+
+namespace engine {
+
+struct ObjectId {
+  uint32_t index = 0;  // 0 = none
+  uint32_t generation = 0;
+  bool operator==(const ObjectId&) const = default;
+};
+
+class Object {
+ public:
+  Object();
+  virtual ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  ObjectId id() const { return id_; }
+  // True once Destroy has been called (the object may still exist until the end of the frame).
+  bool IsDestroyed() const { return destroyRequested_; }
+
+  // Whether a live object holds this id (false after it is freed or its slot reused).
+  static bool IsAlive(ObjectId id);
+  static Object* Lookup(ObjectId id);
+
+ protected:
+  friend class World;
+  ObjectId id_;
+  bool destroyRequested_ = false;
+};
+
+// A weak handle: reads empty once its object has been destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* p) : ptr_(p), id_(p ? p->id() : ObjectId{}) {}
+  template <class U>
+  Ref(const Ref<U>& other) : ptr_(other.get()), id_(other.get() ? other.id() : ObjectId{}) {}
+
+  T* get() const { return (ptr_ && Object::IsAlive(id_) && !ptr_->IsDestroyed()) ? ptr_ : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  ObjectId id() const { return id_; }
+  void reset() { ptr_ = nullptr; id_ = {}; }
+
+  bool operator==(const Ref& o) const { return get() == o.get(); }
+  bool operator==(std::nullptr_t) const { return get() == nullptr; }
+
+ private:
+  T* ptr_ = nullptr;
+  ObjectId id_;
+};
+
+}  // namespace engine
