@@ -1,0 +1,104 @@
+#pragma once
+// The comma-separated table format shared by the 14 data tables: a header line, then one row
+// per LF-separated line, fields split at every comma (no quoting), the integer id first.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// One row as handed to a row handler: its fields, and where it came from for error lines.
+struct RefTableRow {
+  std::span<const std::string_view> fields;
+  std::string_view source;  // table name or file path
+  int line = 0;             // 1-based line number in the file
+
+  std::size_t size() const { return fields.size(); }
+  std::string_view operator[](std::size_t i) const { return fields[i]; }
+};
+
+// Row handler bound per table.
+using AddDictionary = std::function<void(const RefTableRow&)>;
+
+class MADUtils {
+ public:
+  // Calls `handler` once per row after the header, in file order. Empty lines are logged
+  // and skipped; a CR before LF is stripped and logged once per text. Returns the number
+  // of rows handed on.
+  static int CSVLoad(std::string_view text, const AddDictionary& handler,
+                     std::string_view source = "table");
+};
+
+// One column of a row class: its header name and the member it fills.
+template <class Row>
+struct RefColumn {
+  const char* name;
+  std::variant<int Row::*, float Row::*, std::uint8_t Row::*, std::string Row::*> member;
+};
+
+class RefTableFile {
+ public:
+  // Number parsing shared by every table: surrounding blanks allowed, the whole rest must be
+  // the number, floats with a point whatever the locale.
+  static bool ParseInt(std::string_view text, int& out);
+  static bool ParseReal(std::string_view text, float& out);
+  static bool ParseByte(std::string_view text, std::uint8_t& out);
+
+  // Shortest text that reads back to the same float.
+  static std::string FormatReal(float value);
+
+  // Whole file into `out`; false (nothing logged) when it cannot be read.
+  static bool ReadFile(const std::string& path, std::string& out);
+
+  // The columns of a row class in file order (after the id).
+  template <class Row>
+  static std::span<const RefColumn<Row>> Columns();
+
+  // Fills `out` and `id` from `row`. A short row or a bad number logs file, line and column
+  // and returns false; fields after the last column are ignored.
+  template <class Row>
+  static bool ParseRow(const RefTableRow& row, int& id, Row& out);
+
+  // The text of one row (id first) and of a header line, for writing tables.
+  template <class Row>
+  static std::string FormatRow(int id, const Row& row);
+  template <class Row>
+  static std::string HeaderLine();
+};
+
+struct RefWeapon;
+struct RefSkin;
+struct RefShield;
+struct RefHelmet;
+struct RefWing;
+struct RefCraft;
+struct RefSkill;
+struct RefFastquest;
+struct RefStage;
+struct RefStage_M1;
+struct RefStage_M2;
+struct RefStage_M3;
+struct RefLanguage;
+struct RefName;
+
+// ParseRow, FormatRow and HeaderLine are instantiated for these rows in RefTableFile.cpp.
+#define KORV_REF_TABLE_ROW(Row) \
+  template <>                   \
+  std::span<const RefColumn<Row>> RefTableFile::Columns<Row>();
+KORV_REF_TABLE_ROW(RefWeapon)
+KORV_REF_TABLE_ROW(RefSkin)
+KORV_REF_TABLE_ROW(RefShield)
+KORV_REF_TABLE_ROW(RefHelmet)
+KORV_REF_TABLE_ROW(RefWing)
+KORV_REF_TABLE_ROW(RefCraft)
+KORV_REF_TABLE_ROW(RefSkill)
+KORV_REF_TABLE_ROW(RefFastquest)
+KORV_REF_TABLE_ROW(RefStage)
+KORV_REF_TABLE_ROW(RefStage_M1)
+KORV_REF_TABLE_ROW(RefStage_M2)
+KORV_REF_TABLE_ROW(RefStage_M3)
+KORV_REF_TABLE_ROW(RefLanguage)
+KORV_REF_TABLE_ROW(RefName)
+#undef KORV_REF_TABLE_ROW
