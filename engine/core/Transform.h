@@ -1,5 +1,6 @@
 #pragma once
 // Position, rotation and scale with a parent; children keep their order.
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
