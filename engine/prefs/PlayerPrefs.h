@@ -1,0 +1,34 @@
+#pragma once
+// The player's key-value preference store: one JSON file, written atomically off the frame thread.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class PlayerPrefs {
+ public:
+  // Loads "<folder>/prefs.json" (or the kept previous copy when the main one is damaged);
+  // creates the folder. False when the folder cannot be made; the store then lives in memory.
+  static bool Open(const std::string& folder);
+  static std::string Folder();
+
+  // Keys are arbitrary bytes (embedded NULs included). One value per key: setting
+  // another type replaces it. A getter of the wrong type returns def.
+  static void SetInt(std::string_view key, int value);
+  static int GetInt(std::string_view key, int def = 0);
+  static void SetFloat(std::string_view key, float value);
+  static float GetFloat(std::string_view key, float def = 0.0f);
+  static void SetString(std::string_view key, std::string_view value);
+  static std::string GetString(std::string_view key, std::string_view def = "");
+  static bool HasKey(std::string_view key);
+  static void DeleteKey(std::string_view key);
+  static void DeleteAll();
+  static std::vector<std::string> Keys();  // sorted; developer tools and tests
+
+  static void Save();   // schedules a durable write of the current contents; never blocks on disk
+  static void Flush();  // waits until every scheduled write is on disk
+  static void Close();  // Flush and forget
+};
+
+}  // namespace engine
