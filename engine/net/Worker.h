@@ -2,6 +2,7 @@
 // Runs a function on a background thread and completes it on the main thread in Worker::Poll.
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -24,8 +25,6 @@ class Job {
   const T& Result() const { return state_->value; }
 
  private:
-  template <class>
-  friend class JobAccess;
   friend class Worker;
   explicit Job(std::shared_ptr<detail::JobState<T>> s) : state_(std::move(s)) {}
   std::shared_ptr<detail::JobState<T>> state_;
@@ -35,8 +34,8 @@ class Worker {
  public:
   // work runs on the worker thread (an exception there is logged and leaves T{});
   // done, when given, runs on the main thread inside Poll.
-  template <class T>
-  static Job<T> Run(std::function<T()> work, std::function<void(const T&)> done = {}) {
+  template <class F, class T = std::invoke_result_t<F&>>
+  static Job<T> Run(F work, std::function<void(const T&)> done = {}) {
     auto state = std::make_shared<detail::JobState<T>>();
     Submit([state, work = std::move(work)] { state->value = work(); },
            [state, done = std::move(done)] {
