@@ -1,0 +1,247 @@
+#include "core/DataManager.h"
+
+#include <string>
+#include <utility>
+
+#include "core/PlayerPrefsPro2.h"
+#include "core/ISocialService.h"
+#include "core/State_Main.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Settings.h"
+
+namespace {
+
+constexpr float kEventResetPlaySeconds = 172800.0f;  // 48 hours in one run
+constexpr float kCheckInGateSeconds = 100.0f;
+
+// Material slot of the weapon chest of a star (91 to 95 for stars 1 to 5); -1 for no star.
+// Stands in until the rules object offers the same lookup.
+int ChestMaterialIndex(int star) { return (star >= 1 && star <= 5) ? 90 + star : -1; }
+
+template <class V>
+void ZeroAt(V& values, std::size_t i) {
+  if (i < values.size()) values[i] = {};
+}
+
+}  // namespace
+
+void DataManager::Awake() {
+  std::string passphrase = engine::Settings::GetString(kPassphraseSetting, kDefaultPassphrase);
+  if (passphrase.empty()) {
+    engine::Debug::LogError("The save passphrase setting is empty; the built-in one is used.");
+    passphrase = kDefaultPassphrase;
+  }
+  PlayerPrefsPro2::Init(passphrase);
+}
+
+void DataManager::Start() {
+  // Whatever happens below, the record in memory is now the one to store: the stored one,
+  // a new game, or (nothing stored, or unreadable and kept aside) the constructor's.
+  recordReady_ = true;
+  if (PlayerPrefsPro2::HasKey(kSaveKey)) {
+    engine::Debug::Log("Data Load : 기존데이터");
+    ReadStoredRecord();
+  } else if (engine::SceneManager::ActiveSceneName() == ThisScene) {
+    NewGame();
+  }
+  if (State_Main* state = State_Main::instance.get()) state->ON_DataManager = true;
+}
+
+void DataManager::Update() {
+  const float dt = engine::Time::deltaTime;
+  gameData.Delay_Stream_7Day += dt;
+  gameData.Delay_Stream_Mine += dt;
+  gameData.Infor_Play_Time += dt;
+  Play_Time_Stream += dt;
+}
+
+void DataManager::NewGame() {
+  gameData = GameData();
+  ApplyNewGameValues(gameData);
+  gameData.playerName = GetDwinkel12UUID();
+  CheckLanguage();
+  SaveData_Pass();
+  engine::Debug::Log("NotFound : gameData Key");
+  engine::Debug::Log("Data Create : 데이터 생성");
+  engine::PlayerPrefs::SetFloat("potion_float", 0.35f);
+  engine::PlayerPrefs::Save();
+}
+
+bool DataManager::ReadStoredRecord() {
+  ClassRead<GameData> read = PlayerPrefsPro2::GetClass<GameData>(kSaveKey);
+  if (read.ok) {
+    gameData = std::move(read.value);
+    return true;
+  }
+  const std::string kept = PlayerPrefsPro2::BackupEntry(kSaveKey);
+  engine::Debug::LogError("The stored save record cannot be read: " + read.error +
+                          (kept.empty() ? std::string("; nothing could be kept aside")
+                                        : "; its text is kept as \"" + kept + "\""));
+  return false;
+}
+
+bool DataManager::StoreRecord(std::string_view caller) {
+  if (!recordReady_) {
+    // Before the start step the record is the constructor's; storing it would replace the
+    // player's stored progress.
+    engine::Debug::LogError(std::string(caller) +
+                            " refused: the save manager has not loaded the stored record yet.");
+    return false;
+  }
+  PlayerPrefsPro2::SetClass(kSaveKey, gameData);
+  engine::PlayerPrefs::Save();
+  return true;
+}
+
+void DataManager::SaveData() {
+  if (recordReady_) {
+    State_Main* state = State_Main::instance.get();
+    if (state && state->ON_DataStreamManager && dataStreamLocator) {
+      if (IDataStreamSave* stream = dataStreamLocator()) {
+        stream->Save_Data_Time();
+        stream->Save_Time_Added();
+      }
+    }
+    Check_Social_ID();
+  }
+  StoreRecord("SaveData");
+}
+
+void DataManager::SaveData_Pass() { StoreRecord("SaveData_Pass"); }
+
+void DataManager::SaveData_All() { StoreRecord("SaveData_All"); }
+
+void DataManager::LoadData() {
+  if (!PlayerPrefsPro2::HasKey(kSaveKey)) {
+    engine::Debug::Log("NotFound : gameData Key");
+    return;
+  }
+  if (ReadStoredRecord()) recordReady_ = true;
+}
+
+void DataManager::SaveData_Cloud(int index) {
+  engine::PlayerPrefs::SetInt("SAVE_INT", index);
+  ISocialService& social = SocialService();
+  if (!social.IsLogined()) return;
+  if (!social.Check_Bool_Opend()) {
+    social.Check_Data_Opened();
+    return;
+  }
+  const std::string text = PlayerPrefsPro2::GetStringData(kSaveKey, gameData);
+  social.Save_Cloud(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+void DataManager::SaveData_Cloud_Auto() { SaveData_Cloud(1); }
+
+void DataManager::LoadData_Cloud(const std::string& text) {
+  if (text.empty()) return;
+  ClassRead<GameData> read = PlayerPrefsPro2::GetClass_String<GameData>(kSaveKey, text);
+  if (!read.ok) {
+    engine::Debug::LogError("The cloud save cannot be read (" + read.error +
+                            "); the local record is kept.");
+    return;
+  }
+  gameData = std::move(read.value);
+  gameData.Delay_Stream_Cloud = 0;
+  gameData.Cloud_Load_Today += 1;
+  gameData.Infor_Cloud_Load_Total_Numb += 1;
+  recordReady_ = true;
+  State_Main* state = State_Main::instance.get();
+  if (state && state->ON_DataStreamManager && dataStreamLocator) {
+    if (IDataStreamSave* stream = dataStreamLocator()) stream->Save_Time_Added();
+  }
+  Instance()->SaveData();
+}
+
+void DataManager::Check_Social_ID() {
+  if (gameData.UserName && !gameData.UserName->empty()) return;
+  std::string name = SocialService().CheckGPC_Name();
+  if (name.empty()) return;
+  gameData.UserName = std::move(name);
+  gameData.Logined_Once = true;
+}
+
+std::string DataManager::ReadOrMakeUserID() {
+  std::string id = engine::PlayerPrefs::GetString("USERID", "");
+  if (id.empty()) {
+    id = std::to_string(engine::Random::Range(0, 1000000)) + "Player";
+    engine::PlayerPrefs::SetString("USERID", id);
+    engine::PlayerPrefs::Save();
+  }
+  return id;
+}
+
+std::string DataManager::CheckID() {
+  UserID = ReadOrMakeUserID();
+  return UserID;
+}
+
+void DataManager::Get_Weapon_Book_On_Redon_by_Index(int weapon) {
+  if (weapon < 0 || static_cast<std::size_t>(weapon) >= gameData.Book_Weapon.size()) {
+    engine::Debug::LogError("Get_Weapon_Book_On_Redon_by_Index: no book entry for weapon " +
+                            std::to_string(weapon));
+    return;
+  }
+  if (gameData.Book_Weapon[weapon]) return;
+  engine::PlayerPrefs::SetInt("REDON_WP", weapon);
+  gameData.Book_Weapon[weapon] = true;
+}
+
+void DataManager::toplus_wp_chest(int star, int count) {
+  const int index = ChestMaterialIndex(star);
+  if (index < 0 || static_cast<std::size_t>(index) >= gameData.material.size()) {
+    engine::Debug::LogError("toplus_wp_chest: no weapon chest of star " + std::to_string(star));
+    return;
+  }
+  gameData.material[index] += count;
+}
+
+void DataManager::Reset_All_Daily_Quest() {
+  for (std::size_t i = 0; i < gameData.Quest_Daily_End.size(); ++i) {
+    gameData.Quest_Daily_End[i] = false;
+    ZeroAt(gameData.Quest_Daily_Value, i);
+  }
+  for (auto& n : gameData.Now_Use_Ticket_Daily) n = 0;
+  for (auto& n : gameData.Now_Buyed_Ticket_Daily) n = 0;
+  for (std::size_t i : {5u, 6u, 10u, 11u}) ZeroAt(gameData.INAPP, i);
+  Check_Delete_Event();
+}
+
+void DataManager::Check_Delete_Event() {
+  if (Play_Time_Stream < kEventResetPlaySeconds) return;
+  engine::PlayerPrefs::SetInt("EVENT1", 0);
+  if (eventFlagsLocator) {
+    if (IEventFlags* events = eventFlagsLocator()) events->ClearEventFlags();
+  }
+}
+
+bool DataManager::Check_Can_Get_7day() const {
+  return !(gameData.First_7Day && gameData.Delay_Stream_7Day <= kCheckInGateSeconds);
+}
+
+std::string DataManager::GetDwinkel12UUID() const {
+  std::string id = engine::Device::UniqueIdentifier();
+  if (id.size() > 12) id.erase(0, id.size() - 12);
+  for (char& c : id)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return id;
+}
+
+void DataManager::CheckLanguage() {
+  const std::string language = engine::Device::SystemLanguage();
+  static constexpr std::pair<std::string_view, int> kLanguages[] = {
+      {"English", 0},    {"Korean", 1},  {"Japanese", 2},   {"Chinese", 3},
+      {"ChineseSimplified", 3}, {"ChineseTraditional", 4}, {"French", 5},
+      {"Spanish", 6},    {"German", 7},  {"Portuguese", 8}, {"Russian", 9},
+  };
+  int value = 0;
+  for (const auto& [name, n] : kLanguages)
+    if (language == name) value = n;
+  engine::PlayerPrefs::SetInt("Language", value);
+  engine::Debug::Log(language);
+}

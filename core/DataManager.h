@@ -1,0 +1,83 @@
+#pragma once
+// The save manager: owns the save record for the whole run, loads it or makes a new game
+// when it starts, counts play time, stores it on request and moves it to and from the cloud.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/GameData.h"
+#include "core/Singleton.h"
+
+// What the save manager asks of the countdown component when it stores the record.
+class IDataStreamSave {
+ public:
+  virtual ~IDataStreamSave() = default;
+  virtual void Save_Data_Time() = 0;   // copies the live countdowns into the record
+  virtual void Save_Time_Added() = 0;  // writes "TIME_SAVE"
+};
+
+// The live-event flags the event reset clears.
+class IEventFlags {
+ public:
+  virtual ~IEventFlags() = default;
+  virtual void ClearEventFlags() = 0;  // ON_Event_Drop2x, ON_Event_Gold2x, ON_Event_Exp2x := false
+};
+
+class DataManager : public Singleton<DataManager> {
+ public:
+  using GameData = ::GameData;
+
+  static constexpr std::string_view kSaveKey = "gameData";
+  static constexpr std::string_view kPassphraseSetting = "save_passphrase";
+  static constexpr std::string_view kDefaultPassphrase = "QUENDRAVIM";
+
+  // Scene settings.
+  std::string ThisScene;
+  bool TestMode = false;
+
+  float Play_Time_Stream = 0.0f;
+  std::string UserID;
+  GameData gameData;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+
+  void SaveData();
+  void SaveData_Pass();
+  void SaveData_All();
+  void LoadData();
+  void SaveData_Cloud(int index);
+  void SaveData_Cloud_Auto();
+  void LoadData_Cloud(const std::string& text);
+  void Check_Social_ID();
+  std::string CheckID();
+  void Get_Weapon_Book_On_Redon_by_Index(int weapon);
+  void toplus_wp_chest(int star, int count);
+  void Reset_All_Daily_Quest();
+  void Check_Delete_Event();
+  bool Check_Can_Get_7day() const;
+  std::string GetDwinkel12UUID() const;
+  void CheckLanguage();
+
+  // True once the stored record has been taken in (start, or a successful load or
+  // cloud restore); until then a store would put the constructor's record over it.
+  bool RecordReady() const { return recordReady_; }
+
+  // The "USERID" preference, made once as "<0..999999>Player".
+  static std::string ReadOrMakeUserID();
+
+  // Hooks filled in by the components that own these parts; each returns null when
+  // its owner is not live.
+  static inline std::function<IDataStreamSave*()> dataStreamLocator;
+  static inline std::function<IEventFlags*()> eventFlagsLocator;
+
+ private:
+  void NewGame();
+  // Reads the stored record into gameData; on an unreadable entry keeps it aside and
+  // leaves gameData as it was. Returns whether a record was taken in.
+  bool ReadStoredRecord();
+  bool StoreRecord(std::string_view caller);
+
+  bool recordReady_ = false;
+};

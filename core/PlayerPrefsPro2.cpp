@@ -1,0 +1,102 @@
+#include "core/PlayerPrefsPro2.h"
+
+#include <algorithm>
+#include <atomic>
+#include <string>
+
+#include "core/GameDataJson.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+namespace {
+
+namespace crypto = engine::crypto;
+
+int DefaultCipherThreads() { return std::clamp(crypto::HardwareThreads(), 1, 8); }
+
+std::atomic<int>& CipherThreadSetting() {
+  static std::atomic<int> threads{DefaultCipherThreads()};
+  return threads;
+}
+
+}  // namespace
+
+std::string HashedKeyName(std::string_view key) {
+  const auto digest = crypto::Md5(key);
+  return crypto::Utf8Sanitize(
+      std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
+}
+
+std::string PrefsCodec<GameData>::Write(const GameData& value) { return GameDataToJson(value); }
+
+bool PrefsCodec<GameData>::Read(std::string_view json, GameData& out, std::string& error) {
+  GameDataReadResult r = GameDataFromJson(json, out);
+  if (!r.ok) error = r.error.empty() ? "the text is not a save record" : r.error;
+  return r.ok;
+}
+
+void PlayerPrefsPro2::Init(std::string_view passphrase) { secret = crypto::Md5(passphrase); }
+
+std::string PlayerPrefsPro2::Encipher(const std::string& json) {
+  return crypto::Base64Encode(crypto::TripleDesEcbEncrypt(secret, json, CipherThreads()));
+}
+
+bool PlayerPrefsPro2::Decipher(std::string_view text, std::string& json, std::string& error) {
+  std::optional<crypto::Bytes> cipher = crypto::Base64Decode(text);
+  if (!cipher) {
+    error = "the stored text is not Base64";
+    return false;
+  }
+  std::optional<crypto::Bytes> plain = crypto::TripleDesEcbDecrypt(secret, *cipher, CipherThreads());
+  if (!plain) {
+    error = "the stored text does not decipher (another key, cut short or damaged)";
+    return false;
+  }
+  json = crypto::IsValidUtf8(*plain) ? std::move(*plain) : crypto::Utf8Sanitize(*plain);
+  return true;
+}
+
+bool PlayerPrefsPro2::HasKey(std::string_view key) {
+  return engine::PlayerPrefs::HasKey(HashedKeyName(key));
+}
+
+void PlayerPrefsPro2::DeleteKey(std::string_view key) {
+  engine::PlayerPrefs::DeleteKey(HashedKeyName(key));
+}
+
+void PlayerPrefsPro2::DeleteAll() { engine::PlayerPrefs::DeleteAll(); }
+
+bool PlayerPrefsPro2::ReadStoredText(std::string_view key, std::string& out) {
+  const std::string name = HashedKeyName(key);
+  if (!engine::PlayerPrefs::HasKey(name)) return false;
+  out = engine::PlayerPrefs::GetString(name);
+  return true;
+}
+
+std::string PlayerPrefsPro2::BackupEntry(std::string_view key) {
+  std::string text;
+  if (!ReadStoredText(key, text)) return "";
+  std::string base(key);
+  base += "_broken_";
+  for (int n = 1;; ++n) {
+    std::string name = base + std::to_string(n);
+    // The same damaged text met again on a later launch is kept once.
+    if (engine::PlayerPrefs::HasKey(name)) {
+      if (engine::PlayerPrefs::GetString(name) == text) return name;
+      continue;
+    }
+    engine::PlayerPrefs::SetString(name, text);
+    engine::PlayerPrefs::Save();
+    return name;
+  }
+}
+
+void PlayerPrefsPro2::StoreText(std::string_view key, std::string text) {
+  engine::PlayerPrefs::SetString(HashedKeyName(key), text);
+}
+
+void PlayerPrefsPro2::SetCipherThreads(int threads) {
+  CipherThreadSetting().store(threads > 0 ? threads : DefaultCipherThreads());
+}
+
+int PlayerPrefsPro2::CipherThreads() { return CipherThreadSetting().load(); }

@@ -1,0 +1,34 @@
+// The first scene: the persistent root with the run-wide state and the save manager, the
+// launch components and the splash.
+#include "core/DataManager.h"
+#include "core/Main_DataReset.h"
+#include "core/Main_DontDes.h"
+#include "core/Main_Init_Data.h"
+#include "core/NextScene_Alpha_Main.h"
+#include "core/State_Main.h"
+#include "engine/core/GameObject.h"
+#include "scenes/SceneNames.h"
+#include "scenes/Scenes.h"
+
+void BuildScene_0_Main() {
+  using engine::GameObject;
+
+  // Lives for the run. The save manager starts in this scene's first frame, so the record
+  // is loaded (or the new game made, this being its scene) before any later scene reads it.
+  GameObject* root = GameObject::Create("Main");
+  root->AddComponent<Main_DontDes>();
+  root->AddComponent<State_Main>();
+  auto* data = GameObject::Create("DataManager", root)->AddComponent<DataManager>();
+  data->ThisScene = scene_names::kMain;
+
+  GameObject* launch = GameObject::Create("Launch");
+  launch->AddComponent<Main_DataReset>();
+  launch->AddComponent<Main_Init_Data>();
+
+  GameObject* ui = GameObject::Create("UI Root");
+  GameObject* splash = GameObject::Create("Splash", ui);
+  auto* fade = splash->AddComponent<NextScene_Alpha_Main>();
+  fade->ThisSprite = splash;
+  fade->NextScne = scene_names::kConsent;
+  fade->NextScne_Agreed = scene_names::kAd;
+}
