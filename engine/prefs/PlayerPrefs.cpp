@@ -1,0 +1,410 @@
+#include "engine/prefs/PlayerPrefs.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <thread>
+#include <variant>
+
+#include "engine/core/Debug.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/device/Device.h"
+
+// File form of prefs.json:
+//   {"version":1,"entries":[{"key":"STAGE","int":3},{"key":"vol","float":0.5},
+//                           {"key":"name","string":"..."}]}
+// Keys and string values that are valid UTF-8 are stored as JSON strings (NUL as \u0000).
+// Anything else is stored Base64 under "key_b64" / "string_b64" instead, so arbitrary bytes
+// round-trip and the file stays valid JSON. A float that is not finite is "nan", "inf" or "-inf".
+
+namespace engine {
+namespace {
+
+using Value = std::variant<int, float, std::string>;
+using Map = std::map<std::string, Value, std::less<>>;
+
+constexpr const char* kFile = "prefs.json";
+constexpr const char* kBackup = "prefs.json.bak";
+constexpr const char* kTemp = "prefs.json.tmp";
+constexpr const char* kDamaged = "prefs.json.damaged";
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+void PutText(nlohmann::json& entry, const char* plain, const std::string& b64Name, const std::string& text) {
+  if (crypto::IsValidUtf8(text))
+    entry[plain] = text;
+  else
+    entry[b64Name] = crypto::Base64Encode(text);
+}
+
+std::string BuildText(const Map& map) {
+  nlohmann::json entries = nlohmann::json::array();
+  for (const auto& [key, value] : map) {
+    nlohmann::json e = nlohmann::json::object();
+    PutText(e, "key", "key_b64", key);
+    if (const int* i = std::get_if<int>(&value)) {
+      e["int"] = *i;
+    } else if (const float* f = std::get_if<float>(&value)) {
+      if (std::isfinite(*f))
+        e["float"] = static_cast<double>(*f);
+      else
+        e["float"] = std::isnan(*f) ? "nan" : (*f > 0 ? "inf" : "-inf");
+    } else {
+      PutText(e, "string", "string_b64", std::get<std::string>(value));
+    }
+    entries.push_back(std::move(e));
+  }
+  nlohmann::json doc = {{"version", 1}, {"entries", std::move(entries)}};
+  return doc.dump(1);
+}
+
+std::optional<std::string> ReadText(const nlohmann::json& e, const char* plain, const char* b64Name) {
+  if (auto it = e.find(plain); it != e.end() && it->is_string()) return it->get<std::string>();
+  if (auto it = e.find(b64Name); it != e.end() && it->is_string())
+    return crypto::Base64Decode(it->get_ref<const std::string&>());
+  return std::nullopt;
+}
+
+// Parses a whole file; nullopt when it is not a store document. Bad single entries are skipped.
+std::optional<Map> ParseText(const std::string& text, const std::string& name) {
+  const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+  const auto entries = doc.find("entries");
+  if (entries == doc.end() || !entries->is_array()) return std::nullopt;
+  Map map;
+  int skipped = 0;
+  for (const auto& e : *entries) {
+    if (!e.is_object()) {
+      ++skipped;
+      continue;
+    }
+    auto key = ReadText(e, "key", "key_b64");
+    if (!key) {
+      ++skipped;
+      continue;
+    }
+    if (auto it = e.find("int"); it != e.end() && it->is_number_integer()) {
+      const auto v = it->get<int64_t>();
+      if (v < INT32_MIN || v > INT32_MAX) {
+        ++skipped;
+        continue;
+      }
+      map[*key] = static_cast<int>(v);
+    } else if (auto f = e.find("float"); f != e.end() && (f->is_number() || f->is_string())) {
+      if (f->is_number()) {
+        map[*key] = static_cast<float>(f->get<double>());
+      } else {
+        const auto& s = f->get_ref<const std::string&>();
+        if (s == "nan")
+          map[*key] = std::nanf("");
+        else if (s == "inf")
+          map[*key] = INFINITY;
+        else if (s == "-inf")
+          map[*key] = -INFINITY;
+        else {
+          ++skipped;
+          continue;
+        }
+      }
+    } else if (auto s = ReadText(e, "string", "string_b64")) {
+      map[*key] = std::move(*s);
+    } else {
+      ++skipped;
+    }
+  }
+  if (skipped > 0)
+    Debug::LogError("prefs: skipped " + std::to_string(skipped) + " unreadable entries in " + name);
+  return map;
+}
+
+std::optional<std::string> SlurpFile(const std::filesystem::path& p, bool& exists) {
+  std::error_code ec;
+  exists = std::filesystem::exists(p, ec);
+  if (!exists) return std::nullopt;
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream ss;
+  ss << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return std::move(ss).str();
+}
+
+bool WriteAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool FsyncDir(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  ::close(fd);
+  return ok;
+}
+
+// Temp file, fsync, previous copy to .bak, rename over, fsync the folder. At every moment
+// either prefs.json or (between the renames) prefs.json.bak holds a complete version.
+bool WriteDurably(const std::string& folder, const std::string& text) {
+  const std::string tmp = folder + "/" + kTemp, main = folder + "/" + kFile, bak = folder + "/" + kBackup;
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    Debug::LogError("prefs: cannot create " + tmp + ": " + ErrnoText());
+    return false;
+  }
+  if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
+    Debug::LogError("prefs: cannot write " + tmp + ": " + ErrnoText());
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::close(fd) != 0) {
+    Debug::LogError("prefs: cannot close " + tmp + ": " + ErrnoText());
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(main.c_str(), bak.c_str()) != 0 && errno != ENOENT) {
+    Debug::LogError("prefs: cannot keep the previous copy: " + ErrnoText());
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), main.c_str()) != 0) {
+    Debug::LogError("prefs: cannot replace " + main + ": " + ErrnoText());
+    return false;
+  }
+  if (!FsyncDir(folder)) Debug::LogError("prefs: cannot sync folder " + folder + ": " + ErrnoText());
+  return true;
+}
+
+// Writes the newest snapshot handed to it; older ones that were never started are dropped.
+class Writer {
+ public:
+  ~Writer() { Stop(); }
+
+  void Schedule(std::string folder, std::shared_ptr<const Map> snapshot) {
+    std::lock_guard lock(mutex_);
+    if (!thread_.joinable()) {
+      stop_ = false;
+      thread_ = std::thread([this] { Loop(); });
+    }
+    folder_ = std::move(folder);
+    pending_ = std::move(snapshot);
+    ++requested_;
+    cv_.notify_all();
+  }
+
+  void Flush() {
+    std::unique_lock lock(mutex_);
+    const uint64_t target = requested_;
+    done_cv_.wait(lock, [&] { return written_ >= target || !thread_.joinable(); });
+  }
+
+  void Stop() {
+    Flush();
+    std::thread t;
+    {
+      std::lock_guard lock(mutex_);
+      stop_ = true;
+      t = std::move(thread_);
+    }
+    cv_.notify_all();
+    if (t.joinable()) t.join();
+  }
+
+ private:
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      cv_.wait(lock, [&] { return stop_ || pending_ != nullptr; });
+      if (!pending_) return;
+      auto snapshot = std::move(pending_);
+      const uint64_t gen = requested_;
+      const std::string folder = folder_;
+      lock.unlock();
+      WriteDurably(folder, BuildText(*snapshot));
+      snapshot.reset();
+      lock.lock();
+      written_ = gen;
+      done_cv_.notify_all();
+    }
+  }
+
+  std::mutex mutex_;
+  std::condition_variable cv_, done_cv_;
+  std::thread thread_;
+  std::string folder_;
+  std::shared_ptr<const Map> pending_;
+  uint64_t requested_ = 0, written_ = 0;
+  bool stop_ = false;
+};
+
+struct Store {
+  std::mutex mutex;
+  Map map;
+  std::string folder;
+  Writer writer;
+};
+
+Store& S() {
+  static Store store;
+  return store;
+}
+
+}  // namespace
+
+bool PlayerPrefs::Open(const std::string& folder) {
+  Close();
+  Store& s = S();
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  if (ec || !std::filesystem::is_directory(folder, ec)) {
+    Debug::LogError("prefs: cannot create the data folder " + folder);
+    return false;
+  }
+  Device::SetDataFolder(folder);
+  const std::filesystem::path dir(folder);
+  std::optional<Map> loaded;
+  bool mainExists = false, bakExists = false;
+  if (auto text = SlurpFile(dir / kFile, mainExists)) loaded = ParseText(*text, kFile);
+  if (!loaded) {
+    if (mainExists) {
+      Debug::LogError("prefs: prefs.json is damaged; kept as prefs.json.damaged");
+      std::filesystem::rename(dir / kFile, dir / kDamaged, ec);
+    }
+    if (auto text = SlurpFile(dir / kBackup, bakExists)) loaded = ParseText(*text, kBackup);
+    if (loaded)
+      Debug::Log(mainExists ? "prefs: loaded the previous copy prefs.json.bak"
+                            : "prefs: prefs.json missing; loaded prefs.json.bak");
+    else if (bakExists)
+      Debug::LogError("prefs: prefs.json.bak is damaged too; starting empty");
+  }
+  std::lock_guard lock(s.mutex);
+  s.folder = folder;
+  s.map = loaded ? std::move(*loaded) : Map{};
+  return true;
+}
+
+std::string PlayerPrefs::Folder() {
+  std::lock_guard lock(S().mutex);
+  return S().folder;
+}
+
+void PlayerPrefs::SetInt(std::string_view key, int value) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().map.find(key);
+  if (it == S().map.end())
+    S().map.emplace(std::string(key), value);
+  else
+    it->second = value;
+}
+
+int PlayerPrefs::GetInt(std::string_view key, int def) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().map.find(key);
+  if (it == S().map.end()) return def;
+  const int* v = std::get_if<int>(&it->second);
+  return v ? *v : def;
+}
+
+void PlayerPrefs::SetFloat(std::string_view key, float value) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().map.find(key);
+  if (it == S().map.end())
+    S().map.emplace(std::string(key), value);
+  else
+    it->second = value;
+}
+
+float PlayerPrefs::GetFloat(std::string_view key, float def) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().map.find(key);
+  if (it == S().map.end()) return def;
+  const float* v = std::get_if<float>(&it->second);
+  return v ? *v : def;
+}
+
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().map.find(key);
+  if (it == S().map.end()) {
+    S().map.emplace(std::string(key), std::string(value));
+  } else if (auto* s = std::get_if<std::string>(&it->second)) {
+    s->assign(value);  // reuse the buffer: the save record is rewritten often
+  } else {
+    it->second = std::string(value);
+  }
+}
+
+std::string PlayerPrefs::GetString(std::string_view key, std::string_view def) {
+  std::lock_guard lock(S().mutex);
+  auto it = S().map.find(key);
+  if (it == S().map.end()) return std::string(def);
+  const std::string* v = std::get_if<std::string>(&it->second);
+  return v ? *v : std::string(def);
+}
+
+bool PlayerPrefs::HasKey(std::string_view key) {
+  std::lock_guard lock(S().mutex);
+  return S().map.find(key) != S().map.end();
+}
+
+void PlayerPrefs::DeleteKey(std::string_view key) {
+  std::lock_guard lock(S().mutex);
+  if (auto it = S().map.find(key); it != S().map.end()) S().map.erase(it);
+}
+
+void PlayerPrefs::DeleteAll() {
+  std::lock_guard lock(S().mutex);
+  S().map.clear();
+}
+
+std::vector<std::string> PlayerPrefs::Keys() {
+  std::lock_guard lock(S().mutex);
+  std::vector<std::string> keys;
+  keys.reserve(S().map.size());
+  for (const auto& [k, v] : S().map) keys.push_back(k);
+  return keys;
+}
+
+void PlayerPrefs::Save() {
+  std::shared_ptr<const Map> snapshot;
+  std::string folder;
+  {
+    std::lock_guard lock(S().mutex);
+    if (S().folder.empty()) return;  // not opened: the store lives in memory only
+    snapshot = std::make_shared<const Map>(S().map);
+    folder = S().folder;
+  }
+  S().writer.Schedule(std::move(folder), std::move(snapshot));
+}
+
+void PlayerPrefs::Flush() { S().writer.Flush(); }
+
+void PlayerPrefs::Close() {
+  S().writer.Stop();
+  std::lock_guard lock(S().mutex);
+  S().map.clear();
+  S().folder.clear();
+}
+
+}  // namespace engine
