@@ -30,14 +30,16 @@ void ZeroAt(V& values, std::size_t i) {
 
 }  // namespace
 
-void DataManager::Awake() {
+std::string DataManager::SavePassphrase() {
   std::string passphrase = engine::Settings::GetString(kPassphraseSetting, kDefaultPassphrase);
   if (passphrase.empty()) {
     engine::Debug::LogError("The save passphrase setting is empty; the built-in one is used.");
     passphrase = kDefaultPassphrase;
   }
-  PlayerPrefsPro2::Init(passphrase);
+  return passphrase;
 }
+
+void DataManager::Awake() { PlayerPrefsPro2::Init(SavePassphrase()); }
 
 void DataManager::Start() {
   // Whatever happens below, the record in memory is now the one to store: the stored one,

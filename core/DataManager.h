@@ -64,6 +64,9 @@ class DataManager : public Singleton<DataManager> {
   // cloud restore); until then a store would put the constructor's record over it.
   bool RecordReady() const { return recordReady_; }
 
+  // The passphrase the record is enciphered under: the setting, else the built-in one.
+  static std::string SavePassphrase();
+
   // The "USERID" preference, made once as "<0..999999>Player".
   static std::string ReadOrMakeUserID();
 

@@ -1,0 +1,133 @@
+#include "app/common/GameSession.h"
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/prefs/Settings.h"
+#include "scenes/Scenes.h"
+
+namespace korv {
+
+std::string FormatEvent(const RunEvent& e) {
+  static constexpr const char* kKinds[] = {"scene", "log", "error", ">", "", "FAILED"};
+  if (e.kind == RunEvent::Kind::Output) return e.text;  // printed bare, so it can be piped on
+  char stamp[32];
+  std::snprintf(stamp, sizeof stamp, "[%9.3f] ", e.time);
+  std::string line = stamp;
+  const char* kind = kKinds[static_cast<int>(e.kind)];
+  if (*kind) {
+    line += kind;
+    line += ' ';
+  }
+  line += e.text;
+  return line;
+}
+
+GameSession::GameSession(std::string dataDir, std::FILE* echo)
+    : dataDir_(std::move(dataDir)), echo_(echo) {}
+
+GameSession::~GameSession() { Quit(); }
+
+void GameSession::Emit(RunEvent::Kind kind, std::string text) {
+  events_.push_back({time_, kind, std::move(text)});
+  if (echo_) {
+    const std::string line = FormatEvent(events_.back());
+    std::fwrite(line.data(), 1, line.size(), echo_);
+    std::fputc('\n', echo_);
+    std::fflush(echo_);
+  }
+}
+
+bool GameSession::Logged(std::string_view text) const {
+  for (const RunEvent& e : events_)
+    if ((e.kind == RunEvent::Kind::Log || e.kind == RunEvent::Kind::Error) &&
+        e.text.find(text) != std::string::npos)
+      return true;
+  return false;
+}
+
+void GameSession::Boot(std::string_view firstScene) {
+  engine::Engine::Init();
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir_, ec);
+  if (!engine::PlayerPrefs::Open(dataDir_))
+    engine::Debug::LogError("The data folder cannot be made; preferences stay in memory.");
+  engine::Settings::Open(dataDir_);
+
+  // The session prints log lines itself, stamped with its own clock.
+  engine::Debug::SetEchoToStderr(false);
+  engine::Debug::SetTimeSource([this] { return time_; });
+  sink_ = engine::Debug::AddSink([this](engine::LogLevel level, const std::string& line) {
+    Emit(level == engine::LogLevel::Error ? RunEvent::Kind::Error : RunEvent::Kind::Log, line);
+  });
+  engine::SceneManager::SetLoadListener(
+      [this](const std::string& name) { Emit(RunEvent::Kind::Scene, name); });
+
+  RegisterAllScenes();
+  booted_ = true;
+  engine::SceneManager::LoadSceneNow(firstScene);
+}
+
+void GameSession::Step(float dt) {
+  if (!booted_ || quit_) return;
+  if (engine::Clock::IsFixed()) engine::Clock::Advance(dt);
+  if (paused_) return;
+  time_ += dt;
+  engine::Engine::Step(dt);
+}
+
+void GameSession::Run(double seconds) {
+  // Whole frames; the small tolerance keeps 2.5 s at exactly 150 frames.
+  const long frames = static_cast<long>(std::ceil(seconds / kFixedStep - 1e-6));
+  for (long i = 0; i < frames && !quit_; ++i) {
+    Step(kFixedStep);
+    if (QuitRequested()) break;
+  }
+}
+
+bool GameSession::RunUntilScene(std::string_view name, double maxSeconds) {
+  const double end = time_ + maxSeconds;
+  while (engine::SceneManager::ActiveSceneName() != name) {
+    if (time_ >= end || quit_ || paused_ || QuitRequested()) return false;
+    Step(kFixedStep);
+  }
+  return true;
+}
+
+void GameSession::Pause() {
+  if (paused_ || !booted_) return;
+  engine::Engine::SetApplicationPaused(true);
+  paused_ = true;
+  engine::PlayerPrefs::Flush();
+}
+
+void GameSession::Resume() {
+  if (!paused_) return;
+  paused_ = false;
+  engine::Engine::SetApplicationPaused(false);
+}
+
+bool GameSession::QuitRequested() const { return engine::Device::QuitRequested(); }
+
+void GameSession::Quit() {
+  if (!booted_ || quit_) return;
+  quit_ = true;
+  engine::Engine::Shutdown();
+  engine::PlayerPrefs::Flush();
+  engine::PlayerPrefs::Close();
+  engine::Settings::Close();
+  engine::SceneManager::SetLoadListener(nullptr);
+  engine::Debug::RemoveSink(sink_);
+  engine::Debug::SetTimeSource(nullptr);
+  engine::Debug::SetEchoToStderr(true);
+  engine::Device::ClearQuitRequest();
+}
+
+}  // namespace korv

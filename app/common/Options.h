@@ -1,0 +1,20 @@
+#pragma once
+// Command-line options shared by the game and the save tool.
+#include <string>
+
+namespace korv {
+
+struct RunOptions {
+  bool headless = false;
+  std::string dataDir;     // "" = DefaultDataDir()
+  std::string scriptPath;  // "" = run the start-up chain to the lobby
+  double seconds = 3.0;    // time spent in the lobby without a script
+};
+
+// $XDG_DATA_HOME/korvalune, else ~/.local/share/korvalune, else ./korvalune-data.
+std::string DefaultDataDir();
+
+// False with error set on a bad command line.
+bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& error);
+
+}  // namespace korv

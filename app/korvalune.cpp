@@ -1,0 +1,50 @@
+// The game. With --headless (or without a window frontend) it runs at a fixed time step and
+// prints one line per event; --script FILE drives it.
+#include <cstdio>
+#include <string>
+
+#include "app/common/Headless.h"
+#include "app/common/Options.h"
+#include "app/common/WindowHost.h"
+
+#ifdef KORV_HAVE_FRONTEND
+namespace {
+
+class WindowLoop final : public korv::IGameLoop {
+ public:
+  explicit WindowLoop(korv::GameSession& s) : session_(s) {}
+  void Frame(float realDt) override { session_.Step(realDt); }
+  void Pause(bool paused) override { paused ? session_.Pause() : session_.Resume(); }
+  bool Done() const override { return session_.QuitRequested(); }
+
+ private:
+  korv::GameSession& session_;
+};
+
+}  // namespace
+#endif
+
+int main(int argc, char** argv) {
+  korv::RunOptions options;
+  std::string error;
+  if (!korv::ParseRunOptions(argc, argv, options, error)) {
+    std::fprintf(stderr,
+                 "korvalune: %s\nusage: korvalune [--headless] [--data-dir DIR] [--script FILE] "
+                 "[--seconds N]\n",
+                 error.c_str());
+    return 2;
+  }
+  if (!options.headless) {
+#ifdef KORV_HAVE_FRONTEND
+    korv::GameSession session(options.dataDir);
+    session.Boot();
+    WindowLoop loop(session);
+    const int code = korv::RunWindow(options, loop);
+    session.Quit();
+    return code;
+#else
+    std::fprintf(stderr, "korvalune: this build has no window; running headless.\n");
+#endif
+  }
+  return korv::RunHeadless(options, stdout);
+}
