@@ -65,14 +65,17 @@ class Component : public Object {
   struct RoutineEntry {
     std::string name;
     Routine routine;
+    bool stopped = false;  // stopped while its own frame was running; freed once it suspends
   };
   std::vector<RoutineEntry>& routines() { return routines_; }
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyNotified_ = false;  // OnDestroy ran
 
  private:
   friend class GameObject;
+  friend class World;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   std::vector<RoutineEntry> routines_;

@@ -1,5 +1,6 @@
 #pragma once
 // A named, tagged object in the scene with a Transform and components.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -81,6 +82,7 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class Component;
+  friend class Transform;
   friend void DontDestroyOnLoad(GameObject* go);
   explicit GameObject(std::string_view name);
   void Attach(std::unique_ptr<Component> c);

@@ -40,6 +40,8 @@ class Routine {
   ~Routine();
 
   bool Done() const;
+  // Whether its wait is over (never in the frame in which it suspended).
+  bool Ready() const;
   // Resumes when its wait is over; returns true while it still runs.
   bool Tick();
   std::coroutine_handle<promise_type> handle() const { return handle_; }

@@ -48,6 +48,7 @@ class Transform {
 
  private:
   friend class GameObject;
+  friend class World;
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
