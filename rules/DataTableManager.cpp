@@ -24,8 +24,10 @@ int LanguagePreference() {
 #endif
 }
 
+const std::string kNoText;
+
 template <class Text>
-std::string ColumnOf(const Text& row, int language) {
+const std::string& ColumnOf(const Text& row, int language) {
   switch (language) {
     case 0: return row.EN;
     case 1: return row.KO;
@@ -37,7 +39,7 @@ std::string ColumnOf(const Text& row, int language) {
     case 7: return row.GE;
     case 8: return row.PO;
     case 9: return row.RU;
-    default: return {};
+    default: return kNoText;
   }
 }
 
@@ -151,24 +153,24 @@ std::string DataTableManager::DefaultFolder() {
   return (fs::path(__FILE__).parent_path().parent_path() / "data").string();
 }
 
-std::string DataTableManager::GetLanguageData(int id) const {
+const std::string& DataTableManager::GetLanguageData(int id) const {
   const int language = LanguagePreference();
-  if (language < 0 || language > 9) return {};
+  if (language < 0 || language > 9) return kNoText;
   auto it = refLanguage.find(id);
   if (it == refLanguage.end()) {
     engine::Debug::LogError("Language.csv: no text " + std::to_string(id));
-    return {};
+    return kNoText;
   }
   return ColumnOf(it->second, language);
 }
 
-std::string DataTableManager::GetNameData(int id) const {
+const std::string& DataTableManager::GetNameData(int id) const {
   const int language = LanguagePreference();
-  if (language < 0 || language > 9) return {};
+  if (language < 0 || language > 9) return kNoText;
   auto it = refName.find(id);
   if (it == refName.end()) {
     engine::Debug::LogError("Name.csv: no name " + std::to_string(id));
-    return {};
+    return kNoText;
   }
   return ColumnOf(it->second, language);
 }

@@ -64,8 +64,9 @@ class DataTableManager {
 
   // Text `id` in the language of the "Language" preference; "" for a language outside 0..9
   // or an id with no row (the latter is logged).
-  std::string GetLanguageData(int id) const;
-  std::string GetNameData(int id) const;
+  // The reference stays valid while the manager lives (the tables never change after loading).
+  const std::string& GetLanguageData(int id) const;
+  const std::string& GetNameData(int id) const;
 
   // {ITEM_DAMAGE + level * ITEM_DAMAGE * 0.1 * ITEM_RARITY, ITEM_ATSPEED}.
   std::array<float, 2> GetWeaponData(int level, int id) const;
