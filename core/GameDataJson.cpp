@@ -383,9 +383,7 @@ GameDataReadResult Fail(GameData& out, std::string error) {
   return GameDataReadResult{false, std::move(error)};
 }
 
-GameDataReadResult ReadRecord(std::string_view json, GameData& out) {
-  // One parser per thread keeps its buffers from one load to the next.
-  thread_local simdjson::dom::parser parser;
+GameDataReadResult ReadRecord(simdjson::dom::parser& parser, std::string_view json, GameData& out) {
   element root;
   if (const auto err = parser.parse(json.data(), json.size(), true).get(root); err != simdjson::SUCCESS) {
     return Fail(out, std::string("not valid JSON: ") + simdjson::error_message(err));
@@ -434,8 +432,17 @@ std::string GameDataToJson(const GameData& d) {
 
 GameDataReadResult GameDataFromJson(std::string_view json, GameData& out) {
   out = GameData();
+  // One parser per thread keeps its buffers from one load to the next; a
+  // text far larger than any record gets a parser of its own that is freed
+  // afterwards.
+  constexpr std::size_t kKeptParserBytes = 4 * 1024 * 1024;
+  thread_local simdjson::dom::parser shared;
   try {
-    return ReadRecord(json, out);
+    if (json.size() > kKeptParserBytes) {
+      simdjson::dom::parser large;
+      return ReadRecord(large, json, out);
+    }
+    return ReadRecord(shared, json, out);
   } catch (const std::exception& e) {
     return Fail(out, std::string("reading failed: ") + e.what());
   } catch (...) {

@@ -214,20 +214,20 @@ TEST(GameDataJson, InfinityReadsBackAsNaN) {
 
 TEST(GameDataJson, EveryFloatNearTrickyValuesRoundTrips) {
   // The reader goes through double; walk a band of floats around values where
-  // that is delicate, forty at a time in the two float arrays.
+  // that is delicate (a stored array longer than its constructor length keeps
+  // every element, so one record carries the whole band).
   for (float centre : {7.038531e-26f, 0.35f, FLT_MAX, FLT_MIN, 1e16f}) {
     const std::uint32_t bits = std::bit_cast<std::uint32_t>(centre);
-    for (std::uint32_t b = bits - 2000; b < bits + 2000; b += 40) {
-      GameData d;
-      for (std::uint32_t k = 0; k < 20; ++k) {
-        d.Stream_Time[k] = std::bit_cast<float>(b + k);
-        d.Ticket_Time[k] = -std::bit_cast<float>(b + 20 + k);
-        if (std::isinf(d.Stream_Time[k])) d.Stream_Time[k] = 0;  // past FLT_MAX
-        if (std::isinf(d.Ticket_Time[k])) d.Ticket_Time[k] = 0;
-      }
-      const std::string text = GameDataToJson(d);
-      ASSERT_TRUE(Read(text) == d) << MemberText(text, "Stream_Time") << MemberText(text, "Ticket_Time");
+    GameData d;
+    d.Stream_Time.clear();
+    for (std::uint32_t b = bits - 2000; b < bits + 2000; ++b) {
+      const float f = std::bit_cast<float>(b);
+      if (std::isinf(f)) break;  // past FLT_MAX
+      d.Stream_Time.push_back(f);
+      d.Stream_Time.push_back(-f);
     }
+    const std::string text = GameDataToJson(d);
+    ASSERT_TRUE(Read(text) == d) << centre;
   }
 }
 
@@ -260,6 +260,10 @@ TEST(GameDataJson, MissingAndUnknownMembers) {
   GameData expected;
   expected.gold = 12.5;
   EXPECT_TRUE(dirty == expected);  // the record is reset before reading
+
+  const std::string huge = R"({"Padding":")" + std::string(5 << 20, 'x') + R"(","gem":3})";
+  ASSERT_TRUE(GameDataFromJson(huge, d).ok);
+  EXPECT_EQ(d.gem, 3.0);
 }
 
 TEST(GameDataJson, ReaderAcceptsEachKindsForms) {
