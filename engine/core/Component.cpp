@@ -43,6 +43,7 @@ void Component::StartCoroutine(std::string_view name, Routine routine) {
                     gameObject_->name() + "' is inactive");
     return;
   }
+  routine.handle().promise().name = name;
   routines_.push_back({std::string(name), std::move(routine)});
 }
 

@@ -10,8 +10,12 @@ namespace engine {
 
 class Engine {
  public:
-  static void Init();      // clears the world, time and scenes' state (tests call it per case)
-  static void Shutdown();  // OnApplicationQuit to every component, then destroys everything
+  // Clears the world (no callbacks), time, the random script, the scene state and every
+  // hook and listener (set them again after Init). Registered scenes and templates stay.
+  static void Init();
+  // OnApplicationQuit to every component, then destroys everything. Asked for inside a
+  // frame, it runs at the end of that frame.
+  static void Shutdown();
 
   // One frame of dt unscaled seconds (the runner passes a fixed step when headless).
   static void Step(float unscaledDt);
@@ -22,6 +26,7 @@ class Engine {
 
   // Modules that live above the core plug into the frame here.
   static void SetInputHook(std::function<void()> hook);
+  // Called once per Time::fixedDeltaTime of scaled time (at most 8 times a frame).
   static void SetPhysicsHook(std::function<void(float fixedDt)> hook);
   static void AddPauseListener(std::function<void(bool)> listener);  // prefs flush, audio
   static void AddQuitListener(std::function<void()> listener);

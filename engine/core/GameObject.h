@@ -69,8 +69,9 @@ class GameObject : public Object {
 
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-  // To every component of this object that has a handler of that name.
-  // Returns whether any handler ran. With RequireReceiver a message nobody handles is logged.
+  // To every component of this object that has a handler of that name (disabled ones too;
+  // an inactive object hears nothing). Returns whether any handler ran. With
+  // RequireReceiver a message nobody handles is logged.
   bool SendMessage(std::string_view message, MessageArg arg = {},
                    SendOptions options = SendOptions::DontRequireReceiver);
   // To this object and every active descendant, in hierarchy order.
@@ -102,7 +103,8 @@ void Destroy(Component* c, float delay = 0.0f);
 void DontDestroyOnLoad(GameObject* go);
 
 // Lookups over live objects of every loaded scene and the persistent ones, in creation order.
-GameObject* Find(std::string_view nameOrPath);  // active objects only; "A/B" walks children
+// Active objects only; "A/B" walks children; a leading "/" asks for a root.
+GameObject* Find(std::string_view nameOrPath);
 GameObject* FindWithTag(std::string_view tag);  // active only
 std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 std::vector<GameObject*> AllGameObjects();      // every live object, creation order

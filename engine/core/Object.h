@@ -32,7 +32,8 @@ class Object {
   bool destroyRequested_ = false;
 };
 
-// A weak handle: reads empty once its object has been destroyed.
+// A weak handle: reads empty as soon as Destroy is called on its object (the object itself
+// lives on until the end of the frame).
 template <class T>
 class Ref {
  public:

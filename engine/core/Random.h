@@ -8,13 +8,14 @@ namespace engine {
 
 class Random {
  public:
-  // a..b-1 (b excluded); returns a when b <= a.
+  // a..b-1 (b excluded); returns a when b <= a (and takes nothing from the script).
   static int Range(int a, int b);
   // a..b with both ends reachable.
   static float Range(float a, float b);
   // 0..1, both ends reachable.
   static float value();
 
+  // Seeded from the system at start; Engine::Init leaves the sequence alone.
   static void Seed(uint64_t seed);
 
   // Scripted results are returned first, in order, by the matching form;

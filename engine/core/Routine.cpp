@@ -5,7 +5,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace engine {
 
@@ -18,8 +17,7 @@ void Routine::promise_type::unhandled_exception() {
   } catch (...) {
     what = "unknown exception";
   }
-  const std::string* name = World::Get().resumingRoutineName;
-  Debug::LogError("Routine " + (name ? *name : std::string("(starting)")) +
+  Debug::LogError("Routine " + (name.empty() ? std::string("(starting)") : name) +
                   " ended by an exception: " + what);
   // The frame then reaches final_suspend and reads as finished.
 }

@@ -24,6 +24,7 @@ class Routine {
   struct promise_type {
     RoutineWait wait;
     bool finished = false;
+    std::string name;  // set when started, for the log
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { finished = true; return {}; }

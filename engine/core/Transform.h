@@ -40,7 +40,7 @@ class Transform {
   Vector3 right() const;
   Vector3 up() const;
   void Translate(const Vector3& delta);  // world space
-  void Rotate(const Vector3& eulerDegrees);
+  void Rotate(const Vector3& eulerDegrees);  // about its own axes
   void LookAt(const Vector3& worldTarget);
   Vector3 TransformPoint(const Vector3& local) const;
   Vector3 InverseTransformPoint(const Vector3& world) const;

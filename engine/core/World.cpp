@@ -349,12 +349,9 @@ void World::RunRoutines() {
       Component::RoutineEntry& r = c->routines_[k];
       if (r.stopped || !r.routine.Ready()) continue;
       auto h = r.routine.handle();
-      std::string name = r.name;
       resumingRoutine = h.address();
-      resumingRoutineName = &name;
       h.resume();
       resumingRoutine = nullptr;
-      resumingRoutineName = nullptr;
       if (c->IsDestroyed()) break;
     }
     std::erase_if(c->routines_, [](const Component::RoutineEntry& r) {

@@ -69,7 +69,6 @@ class World {
 
   // Set while a routine's frame runs: it must not be destroyed underneath itself.
   void* resumingRoutine = nullptr;
-  const std::string* resumingRoutineName = nullptr;
   // Set while Engine::Step runs its phases, and while a scene load or a destroy flush runs:
   // work that would free objects is deferred instead.
   bool inFrame = false;
