@@ -60,6 +60,17 @@ class Runner : public Component {
     co_await NextFrame();
     Events().push_back("never");
   }
+  // Starts many routines on its own component while it runs, growing the list under itself,
+  // then switches its own object off.
+  Routine Spawns(int n) {
+    co_await NextFrame();
+    for (int i = 0; i < n; ++i) StartCoroutine("Child", Frames("C" + std::to_string(i), 1));
+    Events().push_back("spawned");
+    gameObject()->SetActive(false);
+    Events().push_back("after deactivation");
+    co_await NextFrame();
+    Events().push_back("never");
+  }
   Routine Immediate() {
     Events().push_back("immediate");
     co_return;
@@ -190,6 +201,14 @@ TEST_F(RoutineTest, StoppingItselfOrDestroyingItsOwnerMidRunIsSafe) {
   StepFrames(3);
   EXPECT_FALSE(ref);
   EXPECT_TRUE(Events().empty());
+}
+
+TEST_F(RoutineTest, StartingOthersAndDeactivatingFromInsideARoutineIsSafe) {
+  Runner* r = MakeRunner();
+  r->StartCoroutine("S", r->Spawns(40));
+  StepFrames(3);
+  EXPECT_EQ(Events(), (Ev{"spawned", "after deactivation"}));
+  EXPECT_TRUE(r->routines().empty()) << "the children ended with their object";
 }
 
 TEST_F(RoutineTest, ExceptionIsLoggedAndEndsTheRoutine) {
