@@ -12,7 +12,7 @@ namespace engine {
 struct HttpOptions {
   long timeoutMs = 15000;                // whole request, connect included
   std::size_t maxBodyBytes = 8u << 20;   // a longer reply fails with an error
-  std::vector<std::pair<std::string, std::string>> headers;
+  std::vector<std::pair<std::string, std::string>> headers = {};
   bool followRedirects = true;           // http(s) targets only, at most 5
 };
 

@@ -35,7 +35,7 @@ class Worker {
   // work runs on the worker thread (an exception there is logged and leaves T{});
   // done, when given, runs on the main thread inside Poll.
   template <class F, class T = std::invoke_result_t<F&>>
-  static Job<T> Run(F work, std::function<void(const T&)> done = {}) {
+  static Job<T> Run(F work, std::type_identity_t<std::function<void(const T&)>> done = {}) {
     auto state = std::make_shared<detail::JobState<T>>();
     Submit([state, work = std::move(work)] { state->value = work(); },
            [state, done = std::move(done)] {
