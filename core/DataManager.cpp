@@ -19,9 +19,9 @@ namespace {
 constexpr float kEventResetPlaySeconds = 172800.0f;  // 48 hours in one run
 constexpr float kCheckInGateSeconds = 100.0f;
 
-// Material slot of the weapon chest of a star (91 to 95 for stars 1 to 5); -1 for no star.
-// Stands in until the rules object offers the same lookup.
-int ChestMaterialIndex(int star) { return (star >= 1 && star <= 5) ? 90 + star : -1; }
+// Material slot of the weapon chest of a star: 92 to 95 for stars 2 to 5, the one-star chest
+// 91 for any other star. Stands in until the rules object offers the same lookup.
+int ChestMaterialIndex(int star) { return (star >= 2 && star <= 5) ? 90 + star : 91; }
 
 template <class V>
 void ZeroAt(V& values, std::size_t i) {
@@ -195,9 +195,9 @@ void DataManager::Get_Weapon_Book_On_Redon_by_Index(int weapon) {
 }
 
 void DataManager::toplus_wp_chest(int star, int count) {
-  const int index = ChestMaterialIndex(star);
-  if (index < 0 || static_cast<std::size_t>(index) >= gameData.material.size()) {
-    engine::Debug::LogError("toplus_wp_chest: no weapon chest of star " + std::to_string(star));
+  const std::size_t index = static_cast<std::size_t>(ChestMaterialIndex(star));
+  if (index >= gameData.material.size()) {
+    engine::Debug::LogError("toplus_wp_chest: the record has no chest slot " + std::to_string(index));
     return;
   }
   gameData.material[index] += count;
