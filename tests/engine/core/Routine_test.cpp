@@ -64,7 +64,7 @@ class Runner : public Component {
   // then switches its own object off.
   Routine Spawns(int n) {
     co_await NextFrame();
-    for (int i = 0; i < n; ++i) StartCoroutine("Child", Frames("C" + std::to_string(i), 1));
+    for (int i = 0; i < n; ++i) StartCoroutine("Child", Frames(std::to_string(i), 1));
     Events().push_back("spawned");
     gameObject()->SetActive(false);
     Events().push_back("after deactivation");
