@@ -172,7 +172,7 @@ TEST_F(AnimTest, ControllerSwapResetsParametersAndState) {
 
 TEST_F(AnimTest, EventThatChangesStateStopsTheOldStatesEvents) {
   auto c = std::make_shared<AnimatorController>();
-  c->states = {{"A", 1.0f, 1.0f, false, {{0.1f, "Hit", {}}, {0.2f, "Done", {}}}}, {"B", 1.0f}};
+  c->states = {{"A", 1.0f, 1.0f, false, {{0.1f, "Hit", {}}, {0.2f, "Done", {}}}}, {"B", 1.0f, 1.0f, false, {}}};
   Animator* a = go->AddComponent<Animator>(c);
   struct Jumper : Component {
     Ref<Animator> anim;
