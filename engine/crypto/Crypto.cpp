@@ -1,6 +1,7 @@
 #include "engine/crypto/Crypto.h"
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -218,6 +219,18 @@ size_t Utf8Step(std::string_view s, size_t i, bool& valid) {
 
 std::array<uint8_t, 16> Md5(std::string_view data) { return Digest<16>(EVP_md5(), data); }
 std::array<uint8_t, 32> Sha256(std::string_view data) { return Digest<32>(EVP_sha256(), data); }
+
+std::array<uint8_t, 32> HmacSha256(std::string_view key, std::string_view data) {
+  std::array<uint8_t, 32> out{};
+  unsigned int len = 0;
+  if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const uint8_t*>(data.data()),
+            data.size(), out.data(), &len) ||
+      len != out.size()) {
+    Debug::LogError("crypto: HMAC failed");
+    out.fill(0);
+  }
+  return out;
+}
 
 std::string ToHex(std::span<const uint8_t> bytes) {
   static constexpr char kHex[] = "0123456789abcdef";

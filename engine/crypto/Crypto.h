@@ -13,6 +13,7 @@ using Bytes = std::string;  // raw byte buffer
 
 std::array<uint8_t, 16> Md5(std::string_view data);
 std::array<uint8_t, 32> Sha256(std::string_view data);
+std::array<uint8_t, 32> HmacSha256(std::string_view key, std::string_view data);
 std::string ToHex(std::span<const uint8_t> bytes);  // lower case
 
 // Two-key TripleDES (EDE, K1 = first 8 bytes, K2 = last 8, K3 = K1), ECB, PKCS7 padding.

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/crypto/Crypto.h"
 
 extern char** environ;
 
@@ -79,8 +80,13 @@ std::string GenerateId() {
 
 std::string ResolveId(const std::string& folder) {
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
-    std::string id = ReadFirstLine(path);
-    if (!id.empty()) return id;
+    const std::string machine = ReadFirstLine(path);
+    // The machine id is meant to stay private to the system, and ours ends up in saves and
+    // uploads: use a one-way id of our own derived from it, stable for this machine.
+    if (!machine.empty()) {
+      const auto mac = crypto::HmacSha256(machine, "korvalune device id");
+      return crypto::ToHex(std::span(mac).first(16));
+    }
   }
   if (folder.empty()) return GenerateId();  // no folder yet: this run only
   const std::string path = folder + "/device-id";

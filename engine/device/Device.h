@@ -8,8 +8,8 @@ namespace engine {
 
 class Device {
  public:
-  // /etc/machine-id (or /var/lib/dbus/machine-id), else an id generated once and kept in
-  // the data folder ("device-id").
+  // 32 lower-case hex digits: a one-way id derived from /etc/machine-id (or
+  // /var/lib/dbus/machine-id), else an id generated once and kept in the data folder ("device-id").
   static std::string UniqueIdentifier();
   // "English", "Korean", "ChineseTraditional", ... from LC_ALL / LC_MESSAGES / LANG.
   static std::string SystemLanguage();

@@ -37,7 +37,7 @@ class Worker {
   template <class F, class T = std::invoke_result_t<F&>>
   static Job<T> Run(F work, std::type_identity_t<std::function<void(const T&)>> done = {}) {
     auto state = std::make_shared<detail::JobState<T>>();
-    Submit([state, work = std::move(work)] { state->value = work(); },
+    Submit([state, work = std::move(work)]() mutable { state->value = work(); },
            [state, done = std::move(done)] {
              state->done = true;
              if (done) done(state->value);

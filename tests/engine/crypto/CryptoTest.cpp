@@ -46,7 +46,9 @@ TEST(Digest, KnownVectors) {
   EXPECT_EQ(ToHex(Md5("")), "d41d8cd98f00b204e9800998ecf8427e");
   EXPECT_EQ(ToHex(Md5("gameData")), "3e40c24f654b5db313544900af53b5f7");
   EXPECT_EQ(ToHex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-  EXPECT_EQ(ToHex(Md5(std::string("a\0b", 3))), ToHex(Md5(std::string("a\0b", 3))));
+  // RFC 4231 test case 2.
+  EXPECT_EQ(ToHex(HmacSha256("Jefe", "what do ya want for nothing?")),
+            "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
   EXPECT_NE(ToHex(Md5(std::string("a\0b", 3))), ToHex(Md5("a")));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -115,8 +116,17 @@ TEST_F(DeviceTest, UniqueIdentifierIsStableAcrossCalls) {
   std::filesystem::create_directories(dir);
   Device::SetDataFolder(dir.string());
   const std::string id = Device::UniqueIdentifier();
-  EXPECT_GE(id.size(), 12u);
+  EXPECT_EQ(id.size(), 32u);
+  EXPECT_EQ(id.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
   EXPECT_EQ(Device::UniqueIdentifier(), id);
+  // Never the raw system id.
+  for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
+    std::ifstream in(path);
+    std::string raw;
+    if (in >> raw) {
+      EXPECT_EQ(raw.find(id.substr(20)), std::string::npos);
+    }
+  }
   Device::SetDataFolder("");
   std::filesystem::remove_all(dir);
 }
