@@ -39,6 +39,16 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
         error = "--seconds needs a number of seconds";
         return false;
       }
+    } else if (arg == "--screenshot") {
+      if (!value(options.screenshotPath)) return false;
+    } else if (arg == "--quit-after") {
+      std::string s;
+      if (!value(s)) return false;
+      auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), options.quitAfter);
+      if (ec != std::errc() || end != s.data() + s.size() || !(options.quitAfter >= 0.0)) {
+        error = "--quit-after needs a number of seconds";
+        return false;
+      }
     } else {
       error = "unknown option " + std::string(arg);
       return false;

@@ -9,6 +9,10 @@ struct RunOptions {
   std::string dataDir;     // "" = DefaultDataDir()
   std::string scriptPath;  // "" = run the start-up chain to the lobby
   double seconds = 3.0;    // time spent in the lobby without a script
+  // Window only: save a PNG of the window after quitAfter seconds of game time, then quit
+  // (quitAfter 0: run until closed).
+  std::string screenshotPath;
+  double quitAfter = 0.0;
 };
 
 // $XDG_DATA_HOME/korvalune, else ~/.local/share/korvalune, else ./korvalune-data.
