@@ -1,0 +1,120 @@
+// The two programs as a player or a developer runs them.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int code = -1;
+  std::string out;
+};
+
+Result Shell(const std::string& command) {
+  Result r;
+  std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class ToolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = fs::path(KORV_BIN_DIR) / "korvalune";
+    save = fs::path(KORV_BIN_DIR) / "korvalune-save";
+    if (!fs::exists(game) || !fs::exists(save)) GTEST_SKIP() << "the programs are not built";
+    static std::atomic<int> n{0};
+    dir = fs::temp_directory_path() / ("korv-tools-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::remove_all(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+  std::string Game(const std::string& args) { return game.string() + " --headless --data-dir '" + dir.string() + "' " + args; }
+  std::string Save(const std::string& args) { return save.string() + " --data-dir '" + dir.string() + "' " + args; }
+  fs::path game, save, dir;
+};
+
+TEST_F(ToolsTest, HeadlessRunPrintsTheChainAndTheSaveToolReadsTheRecord) {
+  Result run = Shell(Game("--seconds 0.5"));
+  ASSERT_EQ(run.code, 0) << run.out;
+  EXPECT_NE(run.out.find("] scene GDPR_KORVALUNE"), std::string::npos) << run.out;
+  EXPECT_NE(run.out.find("] scene 3_Lobby"), std::string::npos);
+  EXPECT_NE(run.out.find("] log Data Create : 데이터 생성"), std::string::npos);
+
+  Result dump = Shell(Save("dump"));
+  ASSERT_EQ(dump.code, 0) << dump.out;
+  nlohmann::json record = nlohmann::json::parse(dump.out);
+  EXPECT_EQ(record.size(), 211u);
+  EXPECT_EQ(record["PotionHave"], 2);
+
+  Result raw = Shell(Save("raw"));
+  ASSERT_EQ(raw.code, 0);
+  EXPECT_EQ(raw.out.find('{'), std::string::npos);  // enciphered
+
+  record["gold"] = 31337;
+  const fs::path file = dir / "edited.json";
+  std::ofstream(file) << record.dump();
+  Result load = Shell(Save("load '" + file.string() + "'"));
+  ASSERT_EQ(load.code, 0) << load.out;
+  EXPECT_EQ(nlohmann::json::parse(Shell(Save("dump")).out)["gold"], 31337);
+
+  Result path = Shell(Save("path"));
+  EXPECT_EQ(path.out, dir.string() + "\n");
+}
+
+TEST_F(ToolsTest, BadInputFailsClearlyAndOverwritesNothing) {
+  ASSERT_EQ(Shell(Game("--seconds 0")).code, 0);
+  const std::string before = ReadFile(dir / "prefs.json");
+
+  const fs::path notRecord = dir / "not-a-record.json";
+  std::ofstream(notRecord) << R"({"gold": "lots"})";
+  Result load = Shell(Save("load '" + notRecord.string() + "'"));
+  EXPECT_NE(load.code, 0);
+  EXPECT_NE(load.out.find("not a save record"), std::string::npos) << load.out;
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
+
+  // A record stored under another passphrase cannot be dumped, and stays as it is.
+  std::ofstream(dir / "settings.json") << R"({"save_passphrase": "ANOTHERKEY"})";
+  Result dump = Shell(Save("dump"));
+  EXPECT_NE(dump.code, 0);
+  EXPECT_NE(dump.out.find("cannot be read"), std::string::npos) << dump.out;
+  EXPECT_EQ(dump.out.find("ANOTHERKEY"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
+
+  EXPECT_NE(Shell(Save("frobnicate")).code, 0);
+  EXPECT_NE(Shell(save.string() + " --data-dir '" + (dir / "missing").string() + "' dump").code, 0);
+  EXPECT_FALSE(fs::exists(dir / "missing"));
+
+  const fs::path script = dir / "bad.script";
+  std::ofstream(script) << "wait 0.5\nexpect scene 3_Lobby\n";
+  Result scripted = Shell(Game("--script '" + script.string() + "'"));
+  EXPECT_EQ(scripted.code, 1);
+  EXPECT_NE(scripted.out.find("FAILED line 2: expected scene 3_Lobby"), std::string::npos) << scripted.out;
+  EXPECT_NE(Shell(Game("--bogus")).code, 0);
+}
+
+}  // namespace
