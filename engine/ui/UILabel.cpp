@@ -150,24 +150,27 @@ void UILabel::Refresh() const {
   };
 
   size_t lineStart = 0;
-  size_t breakAt = 0;  // a glyph index where the line may end (0: none yet)
+  size_t breakAt = 0;  // a glyph the line may end before (0: none yet)
   for (size_t g = 0; g < glyphs.size(); ++g) {
-    if (glyphs[g].cp == '\n') {
+    const uint32_t cp = glyphs[g].cp;
+    if (cp == '\n') {
       emit(lineStart, g);
       lineStart = g + 1;
       breakAt = 0;
       continue;
     }
+    if (cp == ' ') {  // spaces may hang past the edge; the line can end before them
+      breakAt = g;
+      continue;
+    }
+    if (g > lineStart && (IsWide(cp) || IsWide(glyphs[g - 1].cp))) breakAt = g;
     if (maxWidth_ > 0.0f && g > lineStart && width(lineStart, g + 1) > maxWidth_) {
-      size_t cut = breakAt > lineStart ? breakAt : g;
+      const size_t cut = breakAt > lineStart ? breakAt : g;
       emit(lineStart, cut);
       lineStart = cut;
-      while (lineStart < glyphs.size() && glyphs[lineStart].cp == ' ') ++lineStart;
+      while (lineStart < g && glyphs[lineStart].cp == ' ') ++lineStart;
       breakAt = 0;
-      if (lineStart > g) continue;
     }
-    if (glyphs[g].cp == ' ') breakAt = g + 1;
-    else if (IsWide(glyphs[g].cp)) breakAt = g;  // before a wide character
   }
   if (lineStart < glyphs.size() || lines_.empty() || (!glyphs.empty() && glyphs.back().cp == '\n'))
     emit(lineStart, glyphs.size());
