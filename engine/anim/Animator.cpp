@@ -35,11 +35,8 @@ const char* TypeName(AnimatorParameterType t) {
 constexpr int kMaxLoopsPerStep = 64;
 }  // namespace
 
-Animator::Animator(AnimatorControllerRef controller) : controller_(std::move(controller)) {}
-
-void Animator::Awake() {
-  if (controller_ && !state_) SetController(controller_);
-}
+// Parameters exist from construction, so a trigger set before the object first wakes holds.
+Animator::Animator(AnimatorControllerRef controller) { SetController(std::move(controller)); }
 
 void Animator::SetController(AnimatorControllerRef controller) {
   controller_ = std::move(controller);

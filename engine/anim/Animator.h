@@ -47,7 +47,6 @@ class Animator : public Component {
   // Steps the machine by dt seconds (what LateUpdate does with the frame's time).
   void Advance(float dt);
 
-  void Awake() override;
   void LateUpdate() override;
 
  private:

@@ -86,7 +86,7 @@ void Audio::Unregister(AudioSource* s) { std::erase(A().sources, s); }
 
 // ---- AudioSource ----
 
-AudioSource::AudioSource() = default;
+AudioSource::AudioSource() { Audio::Register(this); }
 
 AudioSource::~AudioSource() {
   Stop();
@@ -116,7 +116,6 @@ void AudioSource::RefreshVolumes() {
 }
 
 void AudioSource::Awake() {
-  Audio::Register(this);
   if (playOnAwake && clip) Play();
 }
 

@@ -4,6 +4,7 @@
 // A path is the object names from the top of the hierarchy down, joined by '/':
 // "UI Root/Panel/BTN_PLAY". Among siblings of the same name the second is "Name#1", the
 // third "Name#2", and so on (list cells made from one template).
+// Only widgets under a UIRoot are drawn, dumped and hit.
 #include <string>
 #include <string_view>
 #include <vector>

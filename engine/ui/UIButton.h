@@ -3,6 +3,7 @@
 // constant argument, sent with the target's SendMessage) and its C++ callback. It tints the
 // widget of tweenTarget for hover, press and disabled. A disabled button takes no touches:
 // they fall through to whatever lies below. List cells use the same events.
+// Add the widget before the button: the button makes it take touches when it wakes.
 #include <functional>
 #include <vector>
 

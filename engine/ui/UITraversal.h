@@ -33,8 +33,9 @@ void VisitSubtree(Transform& t, int panelDepth, int& order, F& f) {
 template <class F>
 void ForEachWidget(F&& f) {
   int order = 0;
-  const auto roots = UIRoot::All();
-  for (UIRoot* r : roots) {
+  const auto& roots = UIRoot::All();  // nothing below wakes a root while we walk
+  for (size_t i = 0; i < roots.size(); ++i) {
+    UIRoot* r = roots[i];
     if (r->IsDestroyed() || !r->gameObject() || !r->gameObject()->activeInHierarchy()) continue;
     // A root below another root is walked as part of the outer one.
     const Transform* up = r->transform().parent();

@@ -54,7 +54,8 @@ UIRect UIWidget::screenRect() const {
 
 float UIWidget::finalAlpha() const {
   float a = color.a;
-  for (const UIPanel* p : gameObject()->GetComponents<UIPanel>()) a *= p->alpha;
+  for (const auto& c : gameObject()->components())
+    if (auto* p = dynamic_cast<const UIPanel*>(c.get()); p && !c->IsDestroyed()) a *= p->alpha;
   if (gameObject()->GetComponent<UIRoot>()) return a;
   for (const Transform* t = transform().parent(); t && a > 0.0f; t = t->parent()) {
     a *= OwnAlpha(t->gameObject());
