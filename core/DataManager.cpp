@@ -6,6 +6,7 @@
 #include "core/PlayerPrefsPro2.h"
 #include "core/ISocialService.h"
 #include "core/State_Main.h"
+#include "rules/DataBaseScript.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
@@ -18,10 +19,6 @@ namespace {
 
 constexpr float kEventResetPlaySeconds = 172800.0f;  // 48 hours in one run
 constexpr float kCheckInGateSeconds = 100.0f;
-
-// Material slot of the weapon chest of a star: 92 to 95 for stars 2 to 5, the one-star chest
-// 91 for any other star. Stands in until the rules object offers the same lookup.
-int ChestMaterialIndex(int star) { return (star >= 2 && star <= 5) ? 90 + star : 91; }
 
 template <class V>
 void ZeroAt(V& values, std::size_t i) {
@@ -195,7 +192,8 @@ void DataManager::Get_Weapon_Book_On_Redon_by_Index(int weapon) {
 }
 
 void DataManager::toplus_wp_chest(int star, int count) {
-  const std::size_t index = static_cast<std::size_t>(ChestMaterialIndex(star));
+  const std::size_t index =
+      static_cast<std::size_t>(DataBaseScript::InstanceOrDefault().Get_Chest_Index_by_Star(star));
   if (index >= gameData.material.size()) {
     engine::Debug::LogError("toplus_wp_chest: the record has no chest slot " + std::to_string(index));
     return;

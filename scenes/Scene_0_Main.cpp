@@ -7,6 +7,7 @@
 #include "core/NextScene_Alpha_Main.h"
 #include "core/State_Main.h"
 #include "engine/core/GameObject.h"
+#include "rules/DataBaseScript.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 
@@ -18,6 +19,7 @@ void BuildScene_0_Main() {
   GameObject* root = GameObject::Create("Main");
   root->AddComponent<Main_DontDes>();
   root->AddComponent<State_Main>();
+  GameObject::Create("DataBaseScript", root)->AddComponent<DataBaseScript>();
   auto* data = GameObject::Create("DataManager", root)->AddComponent<DataManager>();
   data->ThisScene = scene_names::kMain;
 

@@ -105,6 +105,7 @@ void GameSession::Pause() {
   if (paused_ || !booted_) return;
   engine::Engine::SetApplicationPaused(true);
   paused_ = true;
+  engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Flush();
 }
 
@@ -120,6 +121,7 @@ void GameSession::Quit() {
   if (!booted_ || quit_) return;
   quit_ = true;
   engine::Engine::Shutdown();
+  engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Flush();
   engine::PlayerPrefs::Close();
   engine::Settings::Close();
