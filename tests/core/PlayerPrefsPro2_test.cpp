@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 
@@ -116,6 +117,34 @@ TEST_F(SaveTest, UnreadableTextsFailWithAReasonAndAFreshRecord) {
   // A missing entry is a failure too, not a crash.
   ClassRead<GameData> missing = PlayerPrefsPro2::GetClass<GameData>("gameData");
   EXPECT_FALSE(missing.ok);
+}
+
+// Whatever the stored text holds, reading it ends in a result, never a crash.
+TEST_F(SaveTest, ReadingSurvivesRandomAndCutTexts) {
+  PlayerPrefsPro2::Init("QUENDRAVIM");
+  const std::string json = GameDataToJson(SampleRecord());
+  std::mt19937 rng(2024);
+  auto bytes = [&](std::size_t n) {
+    std::string b(n, '\0');
+    for (char& c : b) c = static_cast<char>(rng());
+    return b;
+  };
+  for (int i = 0; i < 150; ++i) {
+    const std::size_t cut = std::uniform_int_distribution<std::size_t>(0, json.size())(rng);
+    std::string damaged = json.substr(0, cut);
+    if (i % 3 == 0 && !damaged.empty()) damaged[rng() % damaged.size()] = static_cast<char>(rng());
+    const std::string texts[] = {
+        bytes(rng() % 64),
+        crypto::Base64Encode(bytes(8 * (rng() % 16))),
+        crypto::Base64Encode(crypto::TripleDesEcbEncrypt(PlayerPrefsPro2::secret, damaged)),
+    };
+    for (const std::string& t : texts) {
+      ClassRead<GameData> r = PlayerPrefsPro2::GetClass_String<GameData>("gameData", t);
+      if (!r.ok) {
+        EXPECT_FALSE(r.error.empty());
+      }
+    }
+  }
 }
 
 TEST_F(SaveTest, BackupKeepsTheExactTextOncePerDistinctText) {
