@@ -21,13 +21,13 @@ MAX_WEAPON = 100
 KINDS = ["Sword", "Axe", "Spear", "Hammer", "Twinblade"]
 # Attack interval per kind: the damage is scaled by it so every kind hits about as hard per second.
 KIND_SPEED = [0.30, 0.45, 0.35, 0.60, 0.20]
-RARITY_WORD = {1: "Rusty", 2: "Iron", 3: "Knight", 4: "Rune", 5: "Astral"}
+RARITY_WORD = {1: "Rusty", 2: "Iron", 3: "Knight", 4: "Rune", 5: "Astral", 6: "Divine"}
 # Damage of a 0.30 s weapon of each rarity at level 0.
-RARITY_BASE = {1: 12, 2: 30, 3: 75, 4: 180, 5: 420}
+RARITY_BASE = {1: 12, 2: 30, 3: 75, 4: 180, 5: 420, 6: 900}
 # Slash effect / trail colour selector and glow selector per rarity.
-RARITY_EF = {1: 0, 2: 8, 3: 3, 4: 1, 5: 5}
-RARITY_GLOW = {1: 0, 2: 0, 3: 1, 4: 2, 5: 3}
-RARITY_PROC = {1: 0, 2: 5, 3: 8, 4: 12, 5: 18}
+RARITY_EF = {1: 0, 2: 8, 3: 3, 4: 1, 5: 5, 6: 5}
+RARITY_GLOW = {1: 0, 2: 0, 3: 1, 4: 2, 5: 3, 6: 3}
+RARITY_PROC = {1: 0, 2: 5, 3: 8, 4: 12, 5: 18, 6: 25}
 
 # Normal enemy kinds 1..8 and boss kinds 1..7 (templates in every battle scene).
 NORMAL_KINDS = 8
@@ -76,6 +76,8 @@ def weapon_rarity(wid):
         return 2
     if 86 <= wid <= 95:
         return 3
+    if 96 <= wid <= 100:
+        return 6  # one advanced five-star weapon per kind; draws never roll this rarity
     return 4
 
 

@@ -106,7 +106,7 @@ TEST(DataCheck, WeaponsCoverEveryIdRarityAndKind) {
     const RefWeapon& r = w.at(id);
     SCOPED_TRACE(id);
     ASSERT_GE(r.ITEM_RARITY, 1);
-    ASSERT_LE(r.ITEM_RARITY, 5);
+    ASSERT_LE(r.ITEM_RARITY, 6);  // 6: the advanced form of a five-star weapon
     EXPECT_GT(r.ITEM_DAMAGE, 0);
     EXPECT_GT(r.ITEM_ATSPEED, 0.1f);
     EXPECT_LE(r.ITEM_EF_TYPE, 11);
@@ -118,9 +118,9 @@ TEST(DataCheck, WeaponsCoverEveryIdRarityAndKind) {
     minDamage[r.ITEM_RARITY] = std::min(minDamage[r.ITEM_RARITY], perSecond);
     maxDamage[r.ITEM_RARITY] = std::max(maxDamage[r.ITEM_RARITY], perSecond);
   }
-  for (int rarity = 1; rarity <= 5; ++rarity)
+  for (int rarity = 1; rarity <= 6; ++rarity)
     for (int kind : kinds) EXPECT_TRUE(pairs.count({rarity, kind})) << rarity << "/" << kind;
-  for (int rarity = 2; rarity <= 5; ++rarity)
+  for (int rarity = 2; rarity <= 6; ++rarity)
     EXPECT_GT(minDamage[rarity], maxDamage[rarity - 1]) << "rarity " << rarity;
 }
 
