@@ -1,0 +1,138 @@
+#pragma once
+// EffectManager: the one place screens give feedback through: toasts, result and reward
+// popups, upgrade and break effects, and the UI sounds. It makes each popup from a template,
+// hands it its content and forgets it; a few popup families keep only their newest copy.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+class Label_Message;
+class UI_Get_Items_3;
+
+class EffectManager : public engine::Component {
+ public:
+  // The last one started; a destroyed one reads as none.
+  static inline engine::Ref<EffectManager> instance;
+
+  // Text ids of the shortcut toasts.
+  static constexpr int kTextBuySuccess = 171;
+  static constexpr int kTextJustSuccess = 285;
+  static constexpr int kTextUpgradeSuccess = 156;
+  static constexpr int kTextNotEnough = 172;
+  static constexpr int kTextInvenFull = 173;
+  static constexpr int kTextFail = 704;
+  static constexpr int kTextNeedLogin = 923;
+  static constexpr int kTextWait = 912;
+  static constexpr int kTextWave = 170;
+
+  // Sounds.
+  engine::Ref<engine::AudioSource> Audio_This;
+  std::vector<engine::AudioClip> AudioSound_;
+  std::vector<engine::AudioClip> AudioSound_Click, AudioSound_Success, AudioSound_Buy,
+      AudioSound_Upgrade, AudioSound_Craft, AudioSound_Break, AudioSound_Equip, AudioSound_Drop;
+  engine::AudioClip AudioSound_Error, AudioSound_Elect;
+
+  // Template names (registered with engine::RegisterTemplate).
+  std::vector<std::string> SystemMessageOb;  // by kind: 1 positive, 2 negative
+  std::string SystemMessageOb_Gold, SystemMessageOb_Gem;
+  std::string SystemMessageOb_LVUP;
+  std::vector<std::string> SystemMessageOb_Tuto;
+  std::string SysMsg_Wave, SysMsg_inGame_Get_Wp, SysMsg_inGame_Get_Material, SysMsg_Get_Material;
+  std::string UI_POPUP_GETITEM_4_WP_BCOIN, UI_POPUP_GETITEM_4_WP_M32;
+  std::string MSG_POPUP_EQ_1X, MSG_POPUP_EQ_10X, MSG_POPUP_EQ_50X;
+  std::vector<std::string> UI_UPGRADE_SUCCESS;
+  std::string UI_UPGRADE_FAIL;
+  std::vector<std::string> FX_UPGRADE_COLOR, FX_BREAK_WP, NGUI_EF_UPGRADE;
+  std::string UI_Message_KeyGet;
+  std::vector<std::string> UI_NotenoughMeg;
+  std::string Ob_SystemMsg;
+
+  // Where popups are placed; unset: the first UI root of the scene.
+  engine::Ref<engine::GameObject> PopupParent;
+
+  // The live copy of each one-at-a-time family.
+  engine::Ref<engine::GameObject> OB_INS_TXTUP, OB_POPUP_INGAME_GETMAT, INS_OB_UPGRADE, OB_UI_INS,
+      Ob_Ins_Msg;
+  // The component of the last popup of each kind.
+  engine::Ref<Label_Message> Script_Msg;
+  engine::Ref<UI_Get_Items_3> Script_Ins_Item_3;
+  engine::Ref<engine::Component> Script_Ins_Draw_1x, Script_Ins_Draw_10x;
+
+  bool PossibleMessage = true;
+  bool State_enough = true;
+
+  void Start() override;
+
+  // ---- toasts ----
+  void SystemMessage(const std::string& text, int kind);
+  void MSG_BUY_SUCCESS();
+  void MSG_JUST_SUCCESS();
+  void MSG_UPGRADE_SUCCESS();
+  void MSG_NOT_ENOUGH_MATERIAL();
+  void MSG_INVENFULL();
+  void MSG_FAIL();
+  void SYS_MSG_NEED_LOGIN();
+  void SYS_MSG_WAIT();
+  void SystemMessage_Gold(const std::string& text);
+  void SystemMessage_Gem(const std::string& text);
+  void Make_Popup_Text(const std::string& text, const engine::Color& colour);
+
+  // ---- popups and effects ----
+  void Make_Popup_Wave(int n);
+  void Make_Popup_Ingame_Get_Wp(int weapon);
+  void Make_Popup_Ingame_Get_Material(int index, int count);
+  void Make_Popup_Get_Material(int index, int count);
+  void Make_Popup_Get_Item_3_Wp_Item1_Item2_bcoin(int weapon, int count1, int count2, int count3);
+  void Make_Popup_Get_Item_3_Wp_Item1_Item2_m32(int weapon, int count1, int count2, int count3);
+  void Make_Popup_Get_Eq_1x(int weapon);
+  void Make_Popup_Get_Eq_10x(const std::vector<int>& ids);
+  void Make_Popup_Get_Eq_50x(const std::vector<int>& ids);
+  void Make_Popup_Weapon_Success(int index, int levels);
+  void Make_Popup_Weapon_Fail();
+  void Make_Fx_Upgrade_Wp(int star);
+  void Make_Fx_Break_Wp(int star);
+  void TO_NGUI_EF_UPGRADE(int index, engine::GameObject* parent);
+  void SysMsg_Break_Weapon(int silverKeys, int goldKeys, int material1, int count1, int material2,
+                           int count2);
+  void SystemMessage_LVUP(int level);
+  void SystemMessage_Tuto_View(int n);
+  void MakeNotenough(int n);
+  void WaitPossible();
+
+  // ---- sounds (silent while the "effectoff" preference is not 0) ----
+  void AudioPlay(int n);
+  void AudioPlay_Click(int n);
+  void AudioPlay_Success(int n);
+  void AudioPlay_Buy(int n);
+  void AudioPlay_Upgrade(int n);
+  void AudioPlay_Craft(int n);
+  void AudioPlay_Break(int n);
+  void AudioPlay_Equip(int n);
+  void AudioPlay_Drop(int n);
+  void AudioPlay_Error();
+  void AudioPlay_Elect();
+
+  const engine::MessageTable& Messages() const override;
+
+ private:
+  engine::GameObject* Parent() const;
+  // Instantiates a template under the popup parent; logs and returns null when it cannot.
+  engine::GameObject* Make(std::string_view templateName, std::string_view what);
+  engine::GameObject* MakeAt(const std::vector<std::string>& templates, int index,
+                             std::string_view what);
+  // Destroys the family's live copy, if any.
+  static void Replace(engine::Ref<engine::GameObject>& slot);
+  void MakeMaterialPopup(const std::string& templateName, int index, int count);
+  void MakeGetItem3(const std::string& templateName, int weapon, int count1, int count2, int count3);
+  void MakeEq10x(const std::string& templateName, const std::vector<int>& ids, std::string_view what);
+  void PlayClip(const engine::AudioClip& clip);
+  void PlayFrom(const std::vector<engine::AudioClip>& clips, int n, std::string_view kind);
+  engine::Routine WaitPossibleRoutine();
+};

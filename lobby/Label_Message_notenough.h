@@ -1,0 +1,21 @@
+#pragma once
+// Label_Message_notenough: the "not enough" notice, with its jump to a shop tab.
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+
+class Label_Message_notenough : public engine::Component {
+ public:
+  static constexpr const char* kShopScene = "4_Shop";
+
+  engine::Ref<engine::GameObject> This;  // unset: this component's object
+
+  void Desthisob();
+  // n 0 to 3 picks the shop tab; any other n opens the shop on the tab it last showed.
+  void toscene(int n);
+
+  const engine::MessageTable& Messages() const override;
+
+ private:
+  void Close();
+};

@@ -1,0 +1,18 @@
+#include "lobby/UI_WaitActive_One.h"
+
+void UI_WaitActive_One::OnEnable() {
+  if (!started_) return;
+  StopCoroutine("WaitActive");
+  StartCoroutine("WaitActive", WaitActive());
+}
+
+void UI_WaitActive_One::Start() {
+  started_ = true;
+  StartCoroutine("WaitActive", WaitActive());
+}
+
+engine::Routine UI_WaitActive_One::WaitActive() {
+  if (engine::GameObject* go = UI_Active.get()) go->SetActive(false);
+  co_await engine::WaitForSeconds(WaitTime);
+  if (engine::GameObject* go = UI_Active.get()) go->SetActive(true);
+}
