@@ -118,7 +118,7 @@ class CipherPool {
  private:
   CipherPool() {
     const unsigned hw = std::thread::hardware_concurrency();
-    const int extra = std::clamp(static_cast<int>(hw) - 1, 0, 3);
+    const int extra = std::clamp(static_cast<int>(hw) - 1, 0, 7);
     for (int i = 0; i < extra; ++i) workers_.emplace_back([this] { Loop(); });
   }
   ~CipherPool() {
