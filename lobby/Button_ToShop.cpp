@@ -1,6 +1,5 @@
 #include "lobby/Button_ToShop.h"
 
-
 #include <iterator>
 #include <string>
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "scenes/SceneNames.h"
+#include "scenes/templates_feedback.h"
 
 void RegisterAllScenes() {
   using engine::SceneManager;
@@ -49,4 +50,5 @@ void RegisterAllScenes() {
       {kBattleDeathKnight, BuildScene_7_Game_DeathKnight},
   };
   for (const auto& [name, build] : scenes) SceneManager::Register(std::string(name), build);
+  RegisterFeedbackTemplates();
 }
