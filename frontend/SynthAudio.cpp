@@ -1,0 +1,197 @@
+#include "frontend/SynthAudio.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Debug.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kTwoPi = 6.2831853f;
+constexpr float kLoopGap = 0.25f;  // seconds of silence between repeats of a looping cue
+constexpr float kMaster = 0.25f;
+
+Cue Make(std::initializer_list<Note> notes, float gain = 1.0f) {
+  Cue c;
+  for (const Note& n : notes)
+    if (c.count < 4) c.notes[c.count++] = n;
+  c.gain = gain;
+  return c;
+}
+
+bool Has(const std::string& lower, std::string_view word) { return lower.find(word) != std::string::npos; }
+
+int RoleOf(std::string_view name) {
+  std::string lower(name);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (Has(lower, "great")) return 7;
+  if (Has(lower, "advance")) return 5;
+  if (Has(lower, "mine") || Has(lower, "hit")) return 6;
+  if (Has(lower, "error") || Has(lower, "refuse") || Has(lower, "fail") || Has(lower, "deny")) return 2;
+  if (Has(lower, "buy") || Has(lower, "purchase") || Has(lower, "upgrade") || Has(lower, "success")) return 4;
+  if (Has(lower, "gain") || Has(lower, "reward") || Has(lower, "coin") || Has(lower, "get")) return 1;
+  if (Has(lower, "click") || Has(lower, "select") || Has(lower, "tap")) return 0;
+  // "ui_sound_4", "AudioSound_2": the index the game plays it by.
+  size_t end = name.size(), begin = end;
+  while (begin > 0 && std::isdigit(static_cast<unsigned char>(name[begin - 1]))) --begin;
+  int n = -1;
+  if (begin < end) std::from_chars(name.data() + begin, name.data() + end, n);
+  return n;
+}
+
+}  // namespace
+
+float Cue::length() const {
+  float s = 0.0f;
+  for (int i = 0; i < count; ++i) s += notes[i].seconds;
+  return s;
+}
+
+Cue CueFor(std::string_view clipName) {
+  switch (RoleOf(clipName)) {
+    case 0: return Make({{1400, 1100, 0.035f, Note::Square}}, 0.5f);
+    case 1: return Make({{660, 660, 0.07f}, {880, 880, 0.07f}, {1320, 1320, 0.12f}});
+    case 2: return Make({{240, 160, 0.2f, Note::Square}}, 0.6f);
+    case 4: return Make({{880, 880, 0.08f}, {1175, 1175, 0.16f}});
+    case 5: return Make({{400, 1600, 0.32f, Note::Triangle}});
+    case 6: return Make({{0, 0, 0.05f, Note::Noise}, {160, 70, 0.1f}});
+    case 7: return Make({{523, 523, 0.08f, Note::Triangle}, {659, 659, 0.08f, Note::Triangle},
+                         {784, 784, 0.08f, Note::Triangle}, {1047, 1047, 0.2f, Note::Triangle}});
+    default: break;
+  }
+  // FNV-1a: the same name always sounds the same.
+  unsigned h = 2166136261u;
+  for (char ch : clipName) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+  const float f = 300.0f + static_cast<float>(h % 900u);
+  const float slide = ((h >> 10) & 1u) ? 1.5f : 1.0f;
+  const Note::Wave wave = ((h >> 11) & 1u) ? Note::Square : Note::Sine;
+  return Make({{f, f * slide, 0.12f + static_cast<float>((h >> 12) % 12u) * 0.01f, wave}}, 0.6f);
+}
+
+SynthAudio::~SynthAudio() { Close(); }
+
+bool SynthAudio::Open() {
+  if (device_) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    engine::Debug::Log(std::string("Sound: no audio (") + SDL_GetError() + "); playing silently");
+    return false;
+  }
+  SDL_AudioSpec want{}, have{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = 512;
+  want.callback = &SynthAudio::Callback;
+  want.userdata = this;
+  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!device_) {
+    engine::Debug::Log(std::string("Sound: no audio device (") + SDL_GetError() + "); playing silently");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  rate_ = have.freq;
+  SDL_PauseAudioDevice(device_, 0);
+  return true;
+}
+
+void SynthAudio::Close() {
+  if (!device_) return;
+  SDL_CloseAudioDevice(device_);
+  device_ = 0;
+  voices_.clear();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SynthAudio::Start(int voice, const engine::AudioClip& clip, float volume, bool loop) {
+  if (!device_) return;
+  Voice v;
+  v.id = voice;
+  v.cue = CueFor(clip.name);
+  v.volume = volume;
+  v.loop = loop;
+  SDL_LockAudioDevice(device_);
+  voices_.push_back(v);
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SynthAudio::Stop(int voice) {
+  if (!device_) return;
+  SDL_LockAudioDevice(device_);
+  std::erase_if(voices_, [voice](const Voice& v) { return v.id == voice; });
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SynthAudio::SetVolume(int voice, float volume) {
+  if (!device_) return;
+  SDL_LockAudioDevice(device_);
+  for (Voice& v : voices_)
+    if (v.id == voice) v.volume = volume;
+  SDL_UnlockAudioDevice(device_);
+}
+
+void SynthAudio::SetPaused(bool paused) {
+  if (device_) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+int SynthAudio::voiceCount() const {
+  if (!device_) return 0;
+  SDL_LockAudioDevice(device_);
+  const int n = static_cast<int>(voices_.size());
+  SDL_UnlockAudioDevice(device_);
+  return n;
+}
+
+void SynthAudio::Callback(void* self, Uint8* stream, int len) {
+  static_cast<SynthAudio*>(self)->Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)));
+}
+
+void SynthAudio::Mix(float* out, int frames) {
+  std::fill(out, out + frames, 0.0f);
+  const double dt = 1.0 / rate_;
+  for (Voice& v : voices_) {
+    const float total = v.cue.length();
+    for (int i = 0; i < frames; ++i) {
+      double t = v.time;
+      if (t >= total) {
+        if (!v.loop) break;
+        if (t < total + kLoopGap) {
+          v.time += dt;
+          continue;
+        }
+        v.time = t = 0.0;
+      }
+      // Find the note playing at t.
+      int k = 0;
+      double start = 0.0;
+      while (k + 1 < v.cue.count && t >= start + v.cue.notes[k].seconds) start += v.cue.notes[k++].seconds;
+      const Note& n = v.cue.notes[k];
+      const double local = t - start;
+      const double u = n.seconds > 0.0f ? local / n.seconds : 1.0;
+      const double freq = n.f0 + (n.f1 - n.f0) * u;
+      v.phase += freq * dt;
+      v.phase -= std::floor(v.phase);
+      float s = 0.0f;
+      switch (n.wave) {
+        case Note::Sine: s = std::sin(kTwoPi * static_cast<float>(v.phase)); break;
+        case Note::Square: s = v.phase < 0.5 ? 0.6f : -0.6f; break;
+        case Note::Triangle: s = static_cast<float>(4.0 * std::fabs(v.phase - 0.5) - 1.0); break;
+        case Note::Noise:
+          v.noise = v.noise * 1664525u + 1013904223u;
+          s = static_cast<float>(v.noise >> 8) / 8388608.0f - 1.0f;
+          break;
+      }
+      // A short attack and a linear fade keep the cue free of clicks.
+      const float env = static_cast<float>(std::min(local / 0.004, 1.0) * (1.0 - u));
+      out[i] += s * env * v.cue.gain * v.volume * kMaster;
+      v.time += dt;
+    }
+  }
+  std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.time >= v.cue.length(); });
+  for (int i = 0; i < frames; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
+}
+
+}  // namespace frontend

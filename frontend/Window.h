@@ -1,0 +1,74 @@
+#pragma once
+// The desktop window: one SDL window and renderer, the frame loop that steps the game in
+// real time, the mapping of mouse, wheel and keys to engine input, and the drawing of the
+// 3D view, the UI and the developer overlays, in that order.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/UI.h"
+#include "frontend/OverlayGui.h"
+#include "frontend/ScenePainter.h"
+#include "frontend/SynthAudio.h"
+#include "frontend/TextRenderer.h"
+#include "frontend/UiPainter.h"
+
+namespace korv {
+class IGameLoop;
+struct RunOptions;
+}  // namespace korv
+
+namespace frontend {
+
+class Window {
+ public:
+  static constexpr int kDefaultWidth = 1280;
+  static constexpr int kDefaultHeight = 720;
+  static constexpr float kMaxFrame = 0.1f;  // longer stalls step as this much
+
+  Window() = default;
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // False (logged) when SDL has no video or no renderer.
+  bool Open(const char* title, int width = kDefaultWidth, int height = kDefaultHeight);
+  void Close();
+
+  // Runs until the window closes, the game quits, or the capture time is reached. Returns
+  // the exit code: 0, or 1 when a requested screenshot could not be written.
+  int Run(const korv::RunOptions& options, korv::IGameLoop& loop);
+
+  // Draws one frame into the back buffer (not presented).
+  void RenderFrame();
+  // The back buffer as a PNG; false (logged) on failure.
+  bool SaveScreenshot(const std::string& path);
+
+ private:
+  // False when the window was closed.
+  bool PumpEvents(korv::IGameLoop& loop, bool capture);
+  void OnEvent(const SDL_Event& e, korv::IGameLoop& loop, bool capture, bool& running);
+  engine::Vector2 ToScreen(int x, int y) const;
+  void UpdateSize();
+  void SetPaused(korv::IGameLoop& loop, bool paused);
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  bool vsync_ = false;
+  bool sdlInit_ = false;
+  int width_ = kDefaultWidth, height_ = kDefaultHeight;  // output pixels
+  float pointScale_ = 1.0f;                               // output pixels per window point
+  bool paused_ = false;
+  bool mouseToGame_[3] = {false, false, false};  // the game took this button's press
+  TextRenderer text_;
+  bool textOk_ = false;
+  SynthAudio audio_;
+  UiPainter ui_;
+  ScenePainter scene_;
+  OverlayGui overlay_;
+  bool overlayOk_ = false;
+  std::vector<engine::UIDrawItem> drawList_;
+};
+
+}  // namespace frontend
