@@ -1,0 +1,81 @@
+#pragma once
+// DataStream_PFB: the real-time countdowns. Twenty slots that gate free rewards and rewarded
+// videos, and one ticket refill timer per battle mode; both also run down while the game is
+// away, through the "TIME_SAVE" stamp.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+#include "core/DataManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+// Index into DataStream_PFB::Stream_Time / Stream_On (saved in GameData::Stream_Time):
+// StreamSlot::FreeWeaponDraw. The other slots are never started.
+struct StreamSlot {
+  enum : int {
+    ShopGemVideo = 0,
+    TenWeaponDrawVideo = 1,
+    FreeWeaponDraw = 2,
+    ShopFreeGems = 3,
+    DungeonTicketVideo = 4,
+    ShopFreeKeyVideo = 15,
+  };
+
+  // Seconds a slot runs when its user starts it.
+  static constexpr float Seconds(int slot) {
+    switch (slot) {
+      case ShopGemVideo: return 300.0f;
+      case DungeonTicketVideo: return 1500.0f;
+      default: return 600.0f;
+    }
+  }
+};
+
+class DataStream_PFB : public engine::Component, public IDataStreamSave {
+ public:
+  static constexpr int kCount = 20;
+  static constexpr std::string_view kTimeSaveKey = "TIME_SAVE";
+  static constexpr std::string_view kShopScene = "4_Shop";
+
+  // The last one woken.
+  static inline engine::Ref<DataStream_PFB> instance;
+
+  // Redraws the shop's video buttons when a countdown ends in the shop; the shop sets it.
+  static inline std::function<void()> shopVideoRedraw;
+
+  std::array<float, kCount> Stream_Time{};
+  std::array<bool, kCount> Stream_On{};
+  std::array<float, kCount> Time_Ticket_T{};
+  std::array<int, kCount> Max_Ticket_Ins{};
+  // The last time away computed from "TIME_SAVE", in 100 ns ticks.
+  std::int64_t Time_Diffence = 0;
+
+  void Awake() override;
+  void Start() override;
+  void Update() override;
+  void OnApplicationPause(bool paused) override;
+
+  void Change_SetTimeData_Research_data();
+  void Save_Data_Time() override;
+  void Save_Data_Time_With_Save();
+  void Save_Time_Added() override;
+  void GetTimeDiff();
+  void Added_Time(int seconds);
+  void Plus_Ticket_Time_Added(int seconds);
+  void Plus_Ticket(int mode, int count);
+  void Stream_Data_Update();
+
+ private:
+  engine::Routine Wait_Get_Time();
+  static GameData& Record();
+
+  // Set once Start has taken the timers from the record; before that the live values are
+  // blanks that must not be copied over it.
+  bool timersLoaded_ = false;
+  // Until the stamp found at start is applied, writing a new one would lose the time away.
+  bool awayPending_ = true;
+  bool missingRulesLogged_ = false;
+};
