@@ -1,0 +1,238 @@
+// The window frontend run for one frame on SDL's dummy video driver with the software
+// renderer: what it draws, what input it feeds, and the pieces it is made of.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "app/common/WindowHost.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Camera.h"
+#include "engine/ui/DevOverlay.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+#include "frontend/SynthAudio.h"
+#include "frontend/TextRenderer.h"
+#include "frontend/UiPainter.h"
+
+namespace {
+
+using namespace engine;
+
+// Declares a developer button every frame, as game code does.
+class OverlayUser : public Component {
+ public:
+  void Update() override { DevOverlay::Button("Add gold", {1100, 20, 160, 40}); }
+};
+
+class StepLoop final : public korv::IGameLoop {
+ public:
+  int frames = 0;
+  void Frame(float dt) override {
+    ++frames;
+    Engine::Step(dt);
+  }
+  void Pause(bool paused) override { Engine::SetApplicationPaused(paused); }
+  bool Done() const override { return false; }
+};
+
+struct Pixel {
+  int r, g, b;
+};
+
+Pixel At(SDL_Surface* s, int x, int y) {
+  Uint8 r, g, b, a;
+  const Uint8* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+  Uint32 value = 0;
+  std::memcpy(&value, row + x * s->format->BytesPerPixel, s->format->BytesPerPixel);
+  SDL_GetRGBA(value, s->format, &r, &g, &b, &a);
+  return {r, g, b};
+}
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
+    Debug::SetEchoToStderr(false);
+    Engine::Init();
+    Input::Reset();
+    Screen::Reset();
+    DevOverlay::Reset();
+    shot_ = std::filesystem::path(KORV_BIN_DIR) / "frontend_window_test.png";
+    std::filesystem::remove(shot_);
+  }
+  void TearDown() override {
+    Engine::Init();
+    Input::Reset();
+    Screen::Reset();
+    DevOverlay::Reset();
+    SDL_Quit();
+  }
+
+  // UI units: origin at the screen centre, y up.
+  static UISprite* Sprite(GameObject* root, const char* name, Vector2 at, Vector2 size, Color c) {
+    GameObject* go = GameObject::Create(name, root);
+    go->transform().localPosition = {at.x, at.y, 0};
+    auto* s = go->AddComponent<UISprite>();
+    s->width = size.x;
+    s->height = size.y;
+    s->color = c;
+    return s;
+  }
+
+  std::filesystem::path shot_;
+};
+
+TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
+  GameObject* cam = GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->AddComponent<Camera>();
+  auto* box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
+  box->transform().localPosition = {2.5f, 0, 8};  // right of centre
+  box->color = Color::green;
+
+  GameObject* root = GameObject::Create("UI Root");
+  root->AddComponent<UIRoot>();
+  Sprite(root, "Panel", {-440, -160}, {200, 200}, Color::red);                           // lower left
+  Sprite(root, "Gem", {-440, 160}, {120, 120}, Color::white)->spriteName = "icon_gem";  // upper left
+  // The rest of the icon set and the other fills, for a look at the picture.
+  const char* icons[] = {"gold", "key", "potion", "star", "lock", "arrow_left", "arrow"};
+  for (int i = 0; i < 7; ++i)
+    Sprite(root, icons[i], {100.0f + i * 70.0f, 160}, {60, 60}, Color::white)->spriteName = icons[i];
+  auto* pie = Sprite(root, "Cooldown", {200, 0}, {100, 100}, Color(1, 1, 1, 0.6f));
+  pie->type = UISpriteType::Filled;
+  pie->fillDirection = UIFillDirection::Radial360;
+  pie->SetFillAmount(0.7f);
+  Sprite(root, "Button", {-100, 0}, {220, 80}, Color(0.3f, 0.5f, 0.9f))->type = UISpriteType::Sliced;
+  auto* bar = Sprite(root, "Bar", {0, 300}, {400, 40}, Color::blue);
+  bar->type = UISpriteType::Filled;
+  bar->SetFillAmount(0.5f);  // the left half only
+  GameObject::Create("Tools")->AddComponent<OverlayUser>();
+  auto* label = GameObject::Create("Label", root)->AddComponent<UILabel>();
+  label->width = 600;
+  label->height = 60;
+  label->transform().localPosition = {0, -300, 0};
+  label->SetFontSize(40);
+  label->alignment = UITextAlignment::Center;
+  label->SetText("[ffff00]골드[-] Привет");
+
+  // Input queued before the frame reaches the game in it.
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 100;
+  e.motion.y = 200;
+  SDL_PushEvent(&e);
+  e = {};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_ESCAPE;
+  SDL_PushEvent(&e);
+
+  StepLoop loop;
+  korv::RunOptions options;
+  options.screenshotPath = shot_.string();
+  options.quitAfter = 0.0;
+  ASSERT_EQ(korv::RunWindow(options, loop), 0);
+  EXPECT_EQ(loop.frames, 1);
+  EXPECT_EQ(Input::mousePosition().x, 100.0f);
+  EXPECT_EQ(Input::mousePosition().y, 520.0f) << "window y runs down, the game's up";
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+
+  ASSERT_TRUE(std::filesystem::exists(shot_));
+  EXPECT_GT(std::filesystem::file_size(shot_), 1000u);
+  SDL_Surface* img = IMG_Load(shot_.string().c_str());
+  ASSERT_NE(img, nullptr) << IMG_GetError();
+  EXPECT_EQ(img->w, 1280);
+  EXPECT_EQ(img->h, 720);
+  const Pixel bg = At(img, 5, 5);
+  const Pixel panel = At(img, 200, 520);  // UI (-440, -160) from the top-left
+  EXPECT_GT(panel.r, 200);
+  EXPECT_LT(panel.g, 40);
+  const Pixel barLeft = At(img, 560, 60), barRight = At(img, 720, 60);
+  EXPECT_GT(barLeft.b, 200);
+  EXPECT_EQ(barRight.b, bg.b) << "a half-filled bar stops at its middle";
+  const Pixel gem = At(img, 200, 200);
+  EXPECT_GT(gem.b, 150);
+  EXPECT_LT(gem.r, 150) << "the gem icon, not a white box";
+  // The box's near face centre: x = 2.5 / (7.5 tan 30 * 16/9), half a screen per unit.
+  const Pixel boxPixel = At(img, 848, 360);
+  EXPECT_GT(boxPixel.g, 100) << "the 3D box shows right of centre";
+  // Some text pixels in the label's band.
+  int lit = 0;
+  for (int x = 400; x < 880; ++x)
+    for (int y = 640; y < 700; ++y)
+      if (At(img, x, y).r > 150) ++lit;
+  EXPECT_GT(lit, 200);
+  // The overlay button, bottom right.
+  const Pixel button = At(img, 1180, 680);
+  EXPECT_NE(button.b, bg.b);
+  SDL_FreeSurface(img);
+}
+
+TEST(SynthAudio, UiCuesAreDistinctAndNamesKeepTheirTone) {
+  using frontend::CueFor;
+  const char* byRole[] = {"ui_click", "ui_gain", "ui_error", "ui_buy", "ui_advance", "ui_mine", "ui_great"};
+  const char* byIndex[] = {"AudioSound_0", "AudioSound_1", "AudioSound_2", "AudioSound_4",
+                           "AudioSound_5", "AudioSound_6", "AudioSound_7"};
+  for (int i = 0; i < 7; ++i) {
+    const frontend::Cue a = CueFor(byRole[i]), b = CueFor(byIndex[i]);
+    EXPECT_EQ(a.count, b.count) << byRole[i];
+    EXPECT_FLOAT_EQ(a.notes[0].f0, b.notes[0].f0) << byRole[i];
+    EXPECT_GT(a.length(), 0.0f);
+    EXPECT_LT(a.length(), 1.0f) << "UI cues stay short";
+    for (int j = 0; j < i; ++j) {
+      const frontend::Cue o = CueFor(byRole[j]);
+      EXPECT_FALSE(o.count == a.count && o.notes[0].f0 == a.notes[0].f0 && o.notes[0].f1 == a.notes[0].f1)
+          << byRole[i] << " sounds like " << byRole[j];
+    }
+  }
+  EXPECT_FLOAT_EQ(CueFor("bgm_lobby").notes[0].f0, CueFor("bgm_lobby").notes[0].f0);
+  EXPECT_NE(CueFor("bgm_lobby").notes[0].f0, CueFor("sword_swing").notes[0].f0);
+}
+
+TEST(UiPainter, SpriteNamesPickTheBuiltInIcons) {
+  using frontend::Icon;
+  const std::pair<const char*, Icon> cases[] = {
+      {"icon_gold", Icon::Coin},   {"Coin_Big", Icon::Coin},   {"ICON_GEM", Icon::Gem},   {"dia_01", Icon::Gem},
+      {"key_silver", Icon::Key},   {"GoldKey", Icon::Key},     {"potion_red", Icon::Potion},
+      {"star_on", Icon::Star},     {"lock", Icon::Lock},       {"arrow_left", Icon::Arrow},
+      {"panel_bg", Icon::None},    {"", Icon::None},
+  };
+  for (const auto& [name, icon] : cases) EXPECT_EQ(frontend::IconFor(name), icon) << name;
+}
+
+TEST(TextRenderer, EachScriptGetsAFaceThatHasIt) {
+  frontend::TextRenderer text;
+  using F = frontend::TextRenderer;
+  struct Case {
+    const char* text;
+    int language;
+    F::Face face;
+  };
+  const Case cases[] = {
+      {"Gold 100", 0, F::kLatin},       {"Золото", 9, F::kLatin},      {"골드 100", 0, F::kKorean},
+      {"ゴールド", 0, F::kJapanese},     {"金币", 3, F::kSimplified},    {"金幣", 4, F::kTraditional},
+      {"金", 2, F::kJapanese},           {"金", 1, F::kKorean},
+  };
+  for (const Case& c : cases) {
+    text.BeginFrame(0, c.language);
+    EXPECT_EQ(text.Pick(c.text, ""), c.face) << c.text;
+  }
+  text.BeginFrame(0, 0);
+  EXPECT_EQ(text.Pick("Lv 5", "Font_KR"), F::kKorean) << "the font name may say the region";
+  EXPECT_EQ(text.Pick("Lv 5", "Title_Bold"), F::kLatinBold);
+}
+
+}  // namespace
