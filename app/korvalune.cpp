@@ -7,23 +7,6 @@
 #include "app/common/Options.h"
 #include "app/common/WindowHost.h"
 
-#ifdef KORV_HAVE_FRONTEND
-namespace {
-
-class WindowLoop final : public korv::IGameLoop {
- public:
-  explicit WindowLoop(korv::GameSession& s) : session_(s) {}
-  void Frame(float realDt) override { session_.Step(realDt); }
-  void Pause(bool paused) override { paused ? session_.Pause() : session_.Resume(); }
-  bool Done() const override { return session_.QuitRequested(); }
-
- private:
-  korv::GameSession& session_;
-};
-
-}  // namespace
-#endif
-
 int main(int argc, char** argv) {
   korv::RunOptions options;
   std::string error;
@@ -36,9 +19,9 @@ int main(int argc, char** argv) {
   }
   if (!options.headless) {
 #ifdef KORV_HAVE_FRONTEND
-    korv::GameSession session(options.dataDir);
+    korv::GameSession session(options.dataDir, stderr, korv::GameSession::Mode::Window);
     session.Boot();
-    WindowLoop loop(session);
+    korv::SessionLoop loop(session);
     const int code = korv::RunWindow(options, loop);
     session.Quit();
     return code;

@@ -5,11 +5,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UISprite.h"
+
+engine::UISprite* SceneFade::FadeTarget() { return gameObject()->GetComponent<engine::UISprite>(); }
 
 void SceneFade::Start() {
-  engine::GameObject* target = FadeTarget();
-  engine::Color c = engine::Color::white;
-  if (target && FadeSpriteAdapter::read && FadeSpriteAdapter::read(target, c)) remembered_ = c;
+  if (engine::UISprite* target = FadeTarget()) remembered_ = target->color;
   color_ = remembered_;
   UseIt = false;
   if (ThisType == TYPE::FadeIn) AlphaFloat = 0.0f;
@@ -39,8 +40,7 @@ void SceneFade::Update() {
   }
   color_ = remembered_;
   color_.a = std::clamp(AlphaFloat, 0.0f, 1.0f);
-  engine::GameObject* target = FadeTarget();
-  if (target && FadeSpriteAdapter::write) FadeSpriteAdapter::write(target, color_);
+  if (engine::UISprite* target = FadeTarget()) target->color = color_;
 }
 
 engine::Routine SceneFade::GOnext() {

@@ -1,6 +1,5 @@
 #pragma once
 // Fade-and-load: fades a sprite in or out, then loads a scene.
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -8,13 +7,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
-// Where a fade shows its colour. Until the UI sprites exist the colour lives on the fade
-// component alone; the UI module installs these two to read and tint an object's sprite.
-struct FadeSpriteAdapter {
-  // False when nothing draws on the object (the fade then starts from white).
-  static inline std::function<bool(engine::GameObject*, engine::Color&)> read;
-  static inline std::function<void(engine::GameObject*, const engine::Color&)> write;
-};
+namespace engine {
+class UISprite;
+}
 
 // The fade shared by the splash and the general fade-and-load.
 class SceneFade : public engine::Component {
@@ -29,7 +24,7 @@ class SceneFade : public engine::Component {
   float AlphaFloat = 0.0f;
   bool UseIt = false;  // the fade has ended
 
-  // The colour last given to the sprite.
+  // The colour last given to the sprite (kept also when there is no sprite).
   const engine::Color& SpriteColor() const { return color_; }
 
   void Start() override;
@@ -37,7 +32,8 @@ class SceneFade : public engine::Component {
   engine::Routine GOnext();
 
  protected:
-  virtual engine::GameObject* FadeTarget() { return gameObject(); }
+  // The sprite that fades: the one on this object unless a subclass names another.
+  virtual engine::UISprite* FadeTarget();
   virtual void OnFadeInEnd() = 0;
   virtual void OnWaitEnd() = 0;
 

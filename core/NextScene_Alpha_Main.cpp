@@ -10,9 +10,9 @@ NextScene_Alpha_Main::NextScene_Alpha_Main() {
   ThisType = TYPE::FadeOut;
 }
 
-engine::GameObject* NextScene_Alpha_Main::FadeTarget() {
-  if (engine::GameObject* sprite = ThisSprite.get()) return sprite;
-  return gameObject();
+engine::UISprite* NextScene_Alpha_Main::FadeTarget() {
+  if (engine::UISprite* sprite = ThisSprite.get()) return sprite;
+  return SceneFade::FadeTarget();
 }
 
 void NextScene_Alpha_Main::toscene_go() {

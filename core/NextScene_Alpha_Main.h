@@ -5,18 +5,19 @@
 
 #include "core/NextScene_Alpha.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UISprite.h"
 
 class NextScene_Alpha_Main : public SceneFade {
  public:
   NextScene_Alpha_Main();
 
-  engine::Ref<engine::GameObject> ThisSprite;  // the sprite that fades; its own object when unset
+  engine::Ref<engine::UISprite> ThisSprite;  // the sprite that fades; its own object's when unset
   std::string NextScne_Agreed = "1_AD";
 
   void toscene_go();
 
  protected:
-  engine::GameObject* FadeTarget() override;
+  engine::UISprite* FadeTarget() override;
   void OnFadeInEnd() override;
   void OnWaitEnd() override;
 };

@@ -19,8 +19,7 @@ void LoadingBase::Update() {
     boolscene = false;
   }
   progress_ = Time_Next > 0 ? streamtime / static_cast<float>(Time_Next) : 1.0f;
-  if (engine::GameObject* bar = persent_bar.get(); bar && ProgressBarAdapter::write)
-    ProgressBarAdapter::write(bar, progress_);
+  if (engine::UIProgressBar* bar = persent_bar.get()) bar->SetValue(progress_);
 }
 
 void loading::LoadNext() { engine::SceneManager::LoadScene(NextScene); }

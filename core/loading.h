@@ -1,26 +1,20 @@
 #pragma once
 // The plain loading scene: waits a configured time with a progress bar, then loads a scene.
-#include <functional>
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-
-// Where a loading scene shows its progress (0..1). Until the UI progress bar exists the
-// value lives on the component alone; the UI module installs this to fill the bar.
-struct ProgressBarAdapter {
-  static inline std::function<void(engine::GameObject*, float)> write;
-};
+#include "engine/ui/UIProgressBar.h"
 
 // Shared by both loading scenes: the wait, the bar and the one load.
 class LoadingBase : public engine::Component {
  public:
   int Time_Next = 1;
-  engine::Ref<engine::GameObject> persent_bar;
+  engine::Ref<engine::UIProgressBar> persent_bar;
   float streamtime = 0.0f;
   bool boolscene = true;
 
+  // What the bar shows (kept also when there is no bar).
   float Progress() const { return progress_; }
 
   void Start() override;

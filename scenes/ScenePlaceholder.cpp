@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "scenes/UiBuild.h"
 
 void ScenePlaceholder::Start() {
   engine::Debug::Log("Scene " + SceneName + " (placeholder)");
@@ -15,6 +16,8 @@ engine::Routine ScenePlaceholder::GoNext() {
 }
 
 void BuildPlaceholder(std::string_view scene, std::string_view next, float wait) {
+  // The scene's name on screen, so a window shows where the chain is.
+  MakeLabel(MakeUIRoot(), "SceneName", scene, 48.0f);
   auto* p = engine::GameObject::Create("Placeholder")->AddComponent<ScenePlaceholder>();
   p->SceneName = scene;
   p->NextScene = next;

@@ -19,5 +19,5 @@ class ScenePlaceholder : public engine::Component {
   engine::Routine GoNext();
 };
 
-// Places the stand-in of the scene being built.
+// Places the stand-in of the scene being built, with a UI Root showing the scene's name.
 void BuildPlaceholder(std::string_view scene, std::string_view next = {}, float wait = 1.0f);

@@ -7,9 +7,12 @@
 #include "core/NextScene_Alpha_Main.h"
 #include "core/State_Main.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
 
 void BuildScene_0_Main() {
   using engine::GameObject;
@@ -27,9 +30,12 @@ void BuildScene_0_Main() {
   launch->AddComponent<Main_DataReset>();
   launch->AddComponent<Main_Init_Data>();
 
-  GameObject* ui = GameObject::Create("UI Root");
-  GameObject* splash = GameObject::Create("Splash", ui);
-  auto* fade = splash->AddComponent<NextScene_Alpha_Main>();
+  // The splash covers the whole virtual screen; its title fades with it.
+  GameObject* ui = MakeUIRoot();
+  engine::UISprite* splash = MakeSprite(ui, "Splash", "Splash", "splash", engine::UIRoot::kVirtualWidth,
+                                        engine::UIRoot::kVirtualHeight, {}, {0.07f, 0.09f, 0.16f, 1.0f});
+  MakeLabel(splash->gameObject(), "Title", "KORVALUNE", 96.0f, {0.0f, 40.0f}, engine::Color::white, 1);
+  auto* fade = splash->gameObject()->AddComponent<NextScene_Alpha_Main>();
   fade->ThisSprite = splash;
   fade->NextScne = scene_names::kConsent;
   fade->NextScne_Agreed = scene_names::kAd;

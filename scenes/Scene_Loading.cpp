@@ -4,14 +4,20 @@
 #include "engine/core/GameObject.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
 
 namespace {
 
+// "UI Root/Loading" with a label and the bar "Bar" near the bottom of the screen.
 engine::GameObject* LoadingScreen() {
-  engine::GameObject* ui = engine::GameObject::Create("UI Root");
-  engine::GameObject* panel = engine::GameObject::Create("Loading", ui);
-  engine::GameObject::Create("Bar", panel);
+  engine::GameObject* panel = MakeUINode(MakeUIRoot(), "Loading");
+  MakeLabel(panel, "Label", "Loading", 40.0f, {0.0f, -200.0f});
+  MakeProgressBar(panel, "Bar", 800.0f, 24.0f, {0.0f, -260.0f});
   return panel;
+}
+
+engine::UIProgressBar* Bar(engine::GameObject* panel) {
+  return panel->transform().Find("Bar")->gameObject()->GetComponent<engine::UIProgressBar>();
 }
 
 }  // namespace
@@ -20,7 +26,7 @@ void BuildScene_8_Loading_togame() {
   engine::GameObject* panel = LoadingScreen();
   auto* l = panel->AddComponent<loading_togame>();
   l->Time_Next = 1;
-  l->persent_bar = panel->transform().Find("Bar")->gameObject();
+  l->persent_bar = Bar(panel);
   for (std::string_view s : scene_names::kBattleNormal) l->NextScene.emplace_back(s);
   l->NextScene_Boss = scene_names::kBattleBossRaid;
   l->NextScene_M2 = scene_names::kBattleGolem;
@@ -31,6 +37,6 @@ void BuildScene_9_Loading_tolobby() {
   engine::GameObject* panel = LoadingScreen();
   auto* l = panel->AddComponent<loading>();
   l->Time_Next = 1;
-  l->persent_bar = panel->transform().Find("Bar")->gameObject();
+  l->persent_bar = Bar(panel);
   l->NextScene = scene_names::kLobby;
 }

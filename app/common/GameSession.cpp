@@ -4,13 +4,20 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/net/Http.h"
+#include "engine/net/Worker.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Settings.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UICamera.h"
 #include "scenes/Scenes.h"
 
 namespace korv {
@@ -30,19 +37,20 @@ std::string FormatEvent(const RunEvent& e) {
   return line;
 }
 
-GameSession::GameSession(std::string dataDir, std::FILE* echo)
-    : dataDir_(std::move(dataDir)), echo_(echo) {}
+GameSession::GameSession(std::string dataDir, std::FILE* echo, Mode mode)
+    : dataDir_(std::move(dataDir)), echo_(echo), mode_(mode) {}
 
 GameSession::~GameSession() { Quit(); }
 
 void GameSession::Emit(RunEvent::Kind kind, std::string text) {
-  events_.push_back({time_, kind, std::move(text)});
+  RunEvent e{time_, kind, std::move(text)};
   if (echo_) {
-    const std::string line = FormatEvent(events_.back());
+    const std::string line = FormatEvent(e);
     std::fwrite(line.data(), 1, line.size(), echo_);
     std::fputc('\n', echo_);
     std::fflush(echo_);
   }
+  if (mode_ == Mode::Headless) events_.push_back(std::move(e));
 }
 
 bool GameSession::Logged(std::string_view text) const {
@@ -55,6 +63,14 @@ bool GameSession::Logged(std::string_view text) const {
 
 void GameSession::Boot(std::string_view firstScene) {
   engine::Engine::Init();
+  // Init drops every hook, so the modules that plug into the frame go back in after it.
+  engine::Input::Reset();
+  engine::Input::Install();
+  engine::Audio::Install();
+  engine::UI::Reset();
+  engine::UICamera::Reset();
+  engine::Device::SetHeadless(mode_ == Mode::Headless);
+  if (mode_ == Mode::Headless) engine::Screen::Reset();
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
   if (!engine::PlayerPrefs::Open(dataDir_))
@@ -80,7 +96,11 @@ void GameSession::Step(float dt) {
   if (engine::Clock::IsFixed()) engine::Clock::Advance(dt);
   if (paused_) return;
   time_ += dt;
+  // Completions run between frames, so the frame's updates see them.
+  engine::Worker::Poll();
+  engine::Http::Poll();
   engine::Engine::Step(dt);
+  if (engine::Device::QuitRequested()) Quit();
 }
 
 void GameSession::Run(double seconds) {
@@ -115,12 +135,15 @@ void GameSession::Resume() {
   engine::Engine::SetApplicationPaused(false);
 }
 
-bool GameSession::QuitRequested() const { return engine::Device::QuitRequested(); }
+bool GameSession::QuitRequested() const { return quit_ || engine::Device::QuitRequested(); }
 
 void GameSession::Quit() {
   if (!booted_ || quit_) return;
   quit_ = true;
   engine::Engine::Shutdown();
+  // Late replies have nobody left to take them.
+  engine::Http::Shutdown();
+  engine::Worker::Shutdown();
   engine::PlayerPrefs::Save();
   engine::PlayerPrefs::Flush();
   engine::PlayerPrefs::Close();

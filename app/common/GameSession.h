@@ -21,13 +21,21 @@ struct RunEvent {
 // "[    4.000] scene GDPR_KORVALUNE"
 std::string FormatEvent(const RunEvent& e);
 
+// Everything a frame needs besides the engine's own step (input and sound hooks, network
+// completions, the fixed clock, saving on pause and quit) happens here, so the window and
+// the headless runs step the game identically.
 class GameSession {
  public:
   static constexpr float kFixedStep = 1.0f / 60.0f;
   static constexpr std::string_view kFirstScene = "0_Main";
 
+  // Headless: the device reports no display (URLs are logged, not opened) and the pretend
+  // screen is the virtual 1280 x 720. Window: the frontend sets the screen; events are not
+  // kept (a long session would pile them up), only echoed.
+  enum class Mode { Headless, Window };
+
   // Events are kept (Events()) and, when echo is given, printed as they happen.
-  explicit GameSession(std::string dataDir, std::FILE* echo = nullptr);
+  explicit GameSession(std::string dataDir, std::FILE* echo = nullptr, Mode mode = Mode::Headless);
   ~GameSession();  // quits if still running
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
@@ -36,7 +44,8 @@ class GameSession {
   void Boot(std::string_view firstScene = kFirstScene);
 
   // One frame of dt seconds (the fixed step when headless). While the application is paused
-  // no frame runs; only the injected clock moves on (time spent in the background).
+  // no frame runs; only the injected clock moves on (time spent in the background). When the
+  // game asks to quit during the frame, the session quits at its end.
   void Step(float dt = kFixedStep);
   // Steps whole frames covering seconds.
   void Run(double seconds);
@@ -47,9 +56,12 @@ class GameSession {
   void Resume();
   bool Paused() const { return paused_; }
 
-  // OnApplicationQuit everywhere, then the preferences are on disk.
+  // OnApplicationQuit everywhere, unfinished network work dropped, then the preferences
+  // are on disk.
   void Quit();
+  // The game asked to quit, or the session has quit.
   bool QuitRequested() const;
+  bool Done() const { return quit_; }
 
   double Time() const { return time_; }
   const std::string& DataDir() const { return dataDir_; }
@@ -60,6 +72,7 @@ class GameSession {
  private:
   std::string dataDir_;
   std::FILE* echo_;
+  Mode mode_;
   std::vector<RunEvent> events_;
   double time_ = 0.0;
   bool booted_ = false;

@@ -1,6 +1,7 @@
 #include "app/common/Script.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
+#include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
 
 namespace korv {
 namespace {
@@ -59,6 +66,92 @@ bool SetPref(std::string_view key, std::string_view value) {
   return true;
 }
 
+// A path may be written in quotes; the quotes are not part of it.
+std::string_view Unquote(std::string_view s) {
+  if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+  return s;
+}
+
+// "PATH TEXT", "PATH \"TEXT WITH SPACES\"" or "\"PATH\" TEXT": paths hold spaces ("UI Root/...").
+bool SplitPathAndText(std::string_view rest, std::string_view& path, std::string_view& text) {
+  rest = Trim(rest);
+  if (!rest.empty() && rest.front() == '"') {
+    const std::size_t close = rest.find('"', 1);
+    if (close == std::string_view::npos) return false;
+    path = rest.substr(1, close - 1);
+    text = Unquote(Trim(rest.substr(close + 1)));
+    return !path.empty();
+  }
+  if (!rest.empty() && rest.back() == '"') {
+    const std::size_t open = rest.find('"');
+    if (open == rest.size() - 1) return false;
+    path = Trim(rest.substr(0, open));
+    text = rest.substr(open + 1, rest.size() - open - 2);
+    return !path.empty();
+  }
+  const std::size_t space = rest.find_last_of(" \t");
+  if (space == std::string_view::npos) return false;
+  path = Trim(rest.substr(0, space));
+  text = rest.substr(space + 1);
+  return !path.empty();
+}
+
+// A point of the virtual screen in UI units (what "dump ui" prints: origin at the centre,
+// y up) as a screen point, through the first UI root as the UI camera sees it.
+engine::Vector2 VirtualToScreen(engine::Vector2 ui) {
+  if (const engine::UIRoot* root = engine::UIRoot::First()) return root->UIToScreen(ui);
+  return engine::UIRoot::UIToScreen(ui, engine::UIRoot::kVirtualWidth, engine::UIRoot::kVirtualHeight);
+}
+
+bool ParsePoint(std::string_view rest, engine::Vector2& out) {
+  const std::string_view xs = Word(rest);
+  const std::string_view ys = Word(rest);
+  float x = 0.0f, y = 0.0f;
+  if (!rest.empty() || !ParseWhole(xs, x) || !ParseWhole(ys, y) || !std::isfinite(x) || !std::isfinite(y))
+    return false;
+  out = {x, y};
+  return true;
+}
+
+bool OnVirtualScreen(engine::Vector2 p) {
+  return std::fabs(p.x) <= engine::UIRoot::kVirtualWidth * 0.5f &&
+         std::fabs(p.y) <= engine::UIRoot::kVirtualHeight * 0.5f;
+}
+
+// The window's mouse drives touch 0; the script's touches take the same road.
+void InjectPointer(engine::Vector2 screen, int change) {  // change: 1 down, -1 up, 0 move
+  if (engine::Input::mouseAsTouch) {
+    engine::Input::InjectMouse(screen, change == 0 ? -1 : 0, change > 0);
+  } else {
+    const engine::TouchPhase phase = change > 0 ? engine::TouchPhase::Began
+                                     : change < 0 ? engine::TouchPhase::Ended
+                                                  : engine::TouchPhase::Moved;
+    engine::Input::InjectTouch(0, phase, screen);
+  }
+}
+
+// Why a click at path would not reach it; "" when it would.
+std::string WhyNotClickable(std::string_view path) {
+  engine::GameObject* go = engine::UI::FindByPath(path);
+  if (!go) return "nothing has the path " + std::string(path);
+  if (!go->activeInHierarchy()) return std::string(path) + " is not active";
+  const engine::UIWidget* w = go->GetComponent<engine::UIWidget>();
+  if (!w) return std::string(path) + " has no widget";
+  if (!w->isVisible()) return std::string(path) + " is not visible";
+  const engine::GameObject* hit = engine::UICamera::HitTest(w->screenCenter());
+  if (hit == go) return "";
+  if (!hit) return std::string(path) + " takes no touches";
+  return std::string(path) + " is covered by " + engine::UI::PathOf(hit);
+}
+
+bool HasVisibleWidget(std::string_view path) {
+  const engine::GameObject* go = engine::UI::FindByPath(path);
+  if (!go) return false;
+  for (const engine::UIWidget* w : go->GetComponents<engine::UIWidget>())
+    if (w->isVisible()) return true;
+  return false;
+}
+
 // The record of the running save manager, else the stored one.
 bool SaveJson(std::string& json, std::string& error) {
   if (DataManager* dm = DataManager::instance.get()) {
@@ -87,6 +180,7 @@ bool SaveJson(std::string& json, std::string& error) {
 ScriptResult RunScript(GameSession& session, std::string_view text) {
   ScriptResult result;
   int lineNo = 0;
+  bool touchDown = false;  // a drag begun with "touch down"
   auto fail = [&](std::string why) {
     session.Emit(RunEvent::Kind::Fail, "line " + std::to_string(lineNo) + ": " + std::move(why));
     result.exitCode = 1;
@@ -142,6 +236,68 @@ ScriptResult RunScript(GameSession& session, std::string_view text) {
       session.Pause();
     } else if (cmd == "resume") {
       session.Resume();
+    } else if (cmd == "click") {
+      const std::string_view path = Unquote(rest);
+      if (path.empty()) {
+        fail("click needs a widget path");
+        break;
+      }
+      if (std::string why = WhyNotClickable(path); !why.empty()) {
+        fail("cannot click: " + why);
+        break;
+      }
+      engine::UI::Click(path);
+      session.Step();
+    } else if (cmd == "touch") {
+      std::string_view args = rest;
+      std::string_view phase = Word(args);
+      int change = 2;  // a tap: down, then up a frame later
+      if (phase == "down") change = 1;
+      else if (phase == "move") change = 0;
+      else if (phase == "up") change = -1;
+      else args = rest;
+      engine::Vector2 at;
+      if (!ParsePoint(args, at)) {
+        fail("touch needs X Y in UI units (touch X Y, touch down|move|up X Y)");
+        break;
+      }
+      if (!OnVirtualScreen(at)) {
+        fail("touch point is off the virtual screen (-640..640, -360..360)");
+        break;
+      }
+      if ((change == 1 || change == 2) == touchDown) {
+        fail(touchDown ? "the touch is already down (touch up first)" : "no touch is down (touch down first)");
+        break;
+      }
+      const engine::Vector2 screen = VirtualToScreen(at);
+      InjectPointer(screen, change == 2 ? 1 : change);
+      session.Step();
+      if (change == 2) {
+        InjectPointer(screen, -1);
+        session.Step();
+      }
+      if (change == 1) touchDown = true;
+      if (change == -1) touchDown = false;
+    } else if (cmd == "hold") {
+      const std::string name(Word(rest));
+      double s = 0.0;
+      if (name.empty() || !ParseWhole(rest, s) || !(s > 0.0)) {
+        fail("hold needs a button name and a number of seconds");
+        break;
+      }
+      engine::Input::SetButtonHeld(name, true);
+      session.Run(s);
+      engine::Input::SetButtonHeld(name, false);
+      session.Step();
+    } else if (cmd == "back") {
+      if (!rest.empty()) {
+        fail("back takes nothing after it");
+        break;
+      }
+      engine::Input::InjectKey(engine::KeyCode::Escape, true);
+      session.Step();
+      engine::Input::InjectKey(engine::KeyCode::Escape, false);
+      session.Step();
     } else if (cmd == "expect") {
       const std::string_view what = Word(rest);
       if (what == "scene") {
@@ -149,20 +305,43 @@ ScriptResult RunScript(GameSession& session, std::string_view text) {
         if (active != rest) fail("expected scene " + std::string(rest) + ", the scene is " + active);
       } else if (what == "log") {
         if (!session.Logged(rest)) fail("expected a log line containing \"" + std::string(rest) + "\"");
+      } else if (what == "ui") {
+        const std::string_view path = Unquote(rest);
+        if (!HasVisibleWidget(path)) fail("expected a visible widget at " + std::string(path));
+      } else if (what == "text") {
+        std::string_view path, expected;
+        if (!SplitPathAndText(rest, path, expected)) {
+          fail("expect text needs a label path and a text");
+          break;
+        }
+        const engine::GameObject* go = engine::UI::FindByPath(path);
+        const engine::UILabel* label = go ? go->GetComponent<engine::UILabel>() : nullptr;
+        if (!label) {
+          fail("expected a label at " + std::string(path));
+        } else if (label->PlainText() != expected && label->text() != expected) {
+          fail("expected " + std::string(path) + " to read \"" + std::string(expected) + "\", it reads \"" +
+               label->text() + "\"");
+        }
       } else {
-        fail("expect what? (scene NAME or log TEXT)");
+        fail("expect what? (scene NAME, log TEXT, ui PATH or text PATH TEXT)");
       }
     } else if (cmd == "dump") {
-      if (Word(rest) != "save") {
-        fail("dump what? (save)");
+      const std::string_view what = Word(rest);
+      if (what == "ui") {
+        const std::vector<std::string> lines = engine::UI::DumpTree();
+        if (lines.empty()) session.Emit(RunEvent::Kind::Output, "(no visible widgets)");
+        for (const std::string& l : lines) session.Emit(RunEvent::Kind::Output, l);
+      } else if (what == "save") {
+        std::string json, error;
+        if (!SaveJson(json, error)) {
+          fail(error);
+          break;
+        }
+        session.Emit(RunEvent::Kind::Output, std::move(json));
+      } else {
+        fail("dump what? (save or ui)");
         break;
       }
-      std::string json, error;
-      if (!SaveJson(json, error)) {
-        fail(error);
-        break;
-      }
-      session.Emit(RunEvent::Kind::Output, std::move(json));
     } else if (cmd == "quit") {
       result.quit = true;
     } else {

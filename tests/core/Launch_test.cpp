@@ -13,6 +13,7 @@
 #include "core/loading.h"
 #include "core/loading_togame.h"
 #include "engine/core/Time.h"
+#include "engine/ui/UISprite.h"
 #include "tests/core/SaveTestSupport.h"
 
 namespace {
@@ -134,29 +135,27 @@ TEST_F(LaunchTest, FadeInLoadsAtOnceFadeOutWaits) {
   engine::Time::timeScale = 1.0f;
 }
 
-TEST_F(LaunchTest, FadeShowsItsColourThroughTheAdapter) {
-  engine::GameObject* tinted = nullptr;
-  engine::Color last;
-  FadeSpriteAdapter::read = [](engine::GameObject*, engine::Color& c) {
-    c = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
-    return true;
-  };
-  FadeSpriteAdapter::write = [&](engine::GameObject* go, const engine::Color& c) {
-    tinted = go;
-    last = c;
-  };
+TEST_F(LaunchTest, FadeTintsItsSpriteKeepingTheSpriteColour) {
   engine::SceneManager::LoadSceneNow("Start");
-  engine::GameObject* sprite = engine::GameObject::Create("Sprite");
+  auto* sprite = engine::GameObject::Create("Sprite")->AddComponent<engine::UISprite>();
+  sprite->color = engine::Color(0.2f, 0.4f, 0.6f, 1.0f);
   auto* splash = engine::GameObject::Create("Splash")->AddComponent<NextScene_Alpha_Main>();
   splash->ThisSprite = sprite;
   for (int i = 0; i < 75; ++i) engine::Engine::Step(kStep);
-  EXPECT_EQ(tinted, sprite);
-  EXPECT_FLOAT_EQ(last.r, 0.2f);
-  EXPECT_NEAR(last.a, 0.5f, 0.01f);
+  EXPECT_FLOAT_EQ(sprite->color.r, 0.2f);
+  EXPECT_FLOAT_EQ(sprite->color.b, 0.6f);
+  EXPECT_NEAR(sprite->color.a, 0.5f, 0.01f);
   for (int i = 0; i < 90; ++i) engine::Engine::Step(kStep);
-  EXPECT_EQ(last.a, 0.0f);  // never below clear
-  FadeSpriteAdapter::read = nullptr;
-  FadeSpriteAdapter::write = nullptr;
+  EXPECT_EQ(sprite->color.a, 0.0f);  // never below clear
+
+  // Without a named sprite the fade takes the one on its own object.
+  auto* own = engine::GameObject::Create("Own")->AddComponent<engine::UISprite>();
+  auto* fade = own->gameObject()->AddComponent<NextScene_Alpha>();
+  fade->ThisType = SceneFade::TYPE::FadeIn;
+  fade->TransTime = 1.0f;
+  fade->NextScne = "Next";
+  engine::Engine::Step(kStep);
+  EXPECT_NEAR(own->color.a, kStep, 1e-4f);
 }
 
 TEST_F(LaunchTest, LoadingSceneRunsAtNormalSpeedAndLoadsOnce) {
