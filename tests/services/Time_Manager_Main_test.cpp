@@ -1,0 +1,243 @@
+// Device time and network time against the loopback SNTP stand-in.
+#include "services/Time_Manager_Main.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Clock.h"
+#include "engine/net/Worker.h"
+#include "engine/prefs/Settings.h"
+
+extern char** environ;
+
+namespace {
+
+// The stand-in server as a child process on a port it picks itself.
+class StandIn {
+ public:
+  explicit StandIn(const std::vector<std::string>& extra) {
+    const std::string exe = std::string(KORV_BIN_DIR) + "/korvalune-sntp";
+    if (!std::filesystem::exists(exe)) {
+      error_ = exe + " is not built";
+      return;
+    }
+    std::vector<std::string> args{exe, "--port", "0"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int out[2];
+    if (::pipe(out) != 0) {
+      error_ = "pipe failed";
+      return;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const int rc = ::posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(out[1]);
+    if (rc != 0) {
+      pid_ = -1;
+      ::close(out[0]);
+      error_ = "spawn failed";
+      return;
+    }
+    // "listening on 127.0.0.1:<port>" once the socket is bound.
+    std::string line;
+    pollfd p{out[0], POLLIN, 0};
+    while (line.find('\n') == std::string::npos && ::poll(&p, 1, 10000) > 0) {
+      char buf[128];
+      const ssize_t n = ::read(out[0], buf, sizeof buf);
+      if (n <= 0) break;
+      line.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(out[0]);
+    const auto colon = line.rfind(':');
+    if (line.rfind("listening on 127.0.0.1:", 0) != 0 || colon == std::string::npos) {
+      error_ = "the stand-in did not start: \"" + line + "\"";
+      return;
+    }
+    port_ = std::stoi(line.substr(colon + 1));
+  }
+  ~StandIn() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGTERM);
+      int status = 0;
+      ::waitpid(pid_, &status, 0);
+    }
+  }
+  int port() const { return port_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  pid_t pid_ = -1;
+  int port_ = 0;
+  std::string error_;
+};
+
+// Asks for the network time from a routine and counts the frames it waited.
+class NetworkTimeProbe : public engine::Component {
+ public:
+  bool done = false;
+  bool ok = false;
+  int framesWaited = 0;
+  engine::DateTime result;
+
+  void Start() override { StartCoroutine("Ask", Ask()); }
+
+ private:
+  engine::Routine Ask() {
+    NetworkTimeRequest request = Time_Manager_Main::GetNetworkTime();
+    while (!request.IsDone()) {
+      ++framesWaited;
+      co_await engine::NextFrame();
+    }
+    result = request.Result();
+    ok = request.Succeeded();
+    done = true;
+  }
+};
+
+engine::DateTime LocalOfUtc(engine::DateTime utc, int extraMs = 0) {
+  const std::int64_t unixMs = (utc.ticks - engine::kUnixEpochTicks) / engine::kTicksPerMillisecond;
+  return engine::UnixMsToLocal(unixMs + extraMs);
+}
+
+class NetworkTimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Debug::SetEchoToStderr(false);
+    engine::Engine::Init();
+  }
+  void TearDown() override {
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+    engine::Worker::Shutdown();
+    engine::Settings::ClearOverrides();
+    engine::Clock::UseSystem();
+  }
+
+  // Points the game at the stand-in and steps frames until the routine has its answer.
+  NetworkTimeProbe* Ask(const StandIn& server, int deadlineMs = 3000) {
+    engine::Settings::SetOverride(Time_Manager_Main::kHostSetting, "127.0.0.1");
+    engine::Settings::SetOverride(Time_Manager_Main::kPortSetting, std::to_string(server.port()));
+    engine::Settings::SetOverride(Time_Manager_Main::kDeadlineSetting, std::to_string(deadlineMs));
+    engine::GameObject* go = engine::GameObject::Create("Time");
+    go->AddComponent<Time_Manager_Main>();
+    NetworkTimeProbe* probe = go->AddComponent<NetworkTimeProbe>();
+    // A guard against a hang, well past any deadline used here.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!probe->done && std::chrono::steady_clock::now() < giveUp) {
+      engine::Engine::Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(probe->done);
+    return probe;
+  }
+};
+
+TEST_F(NetworkTimeTest, ReplyGivesTheServersTransmitTimeInLocalTime) {
+  struct Case {
+    const char* time;
+    int extraMs;
+  };
+  // A fraction of half the 32-bit range is half a second.
+  for (const Case& c : {Case{"2026-03-01T12:00:00.5", 500}, Case{"2031-07-15T23:59:59", 0}}) {
+    SCOPED_TRACE(c.time);
+    StandIn server({"--time", c.time});
+    ASSERT_EQ(server.error(), "");
+    engine::LogCapture log;
+    NetworkTimeProbe* probe = Ask(server);
+    EXPECT_TRUE(probe->ok);
+    const engine::DateTime utc = *engine::ParseIso(std::string(c.time).substr(0, 19));
+    EXPECT_EQ(probe->result, LocalOfUtc(utc, c.extraMs));
+    EXPECT_EQ(engine::Millisecond(probe->result), c.extraMs);
+    EXPECT_FALSE(log.ContainsError("Error?"));
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+  }
+}
+
+TEST_F(NetworkTimeTest, FailuresLogAndGive1900) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;
+    int deadlineMs;
+  };
+  const Case cases[] = {
+      {"silent server", {"--silent"}, 300},
+      {"reply shorter than 48 bytes", {"--short"}, 3000},
+      {"zero transmit timestamp", {"--time", "1900-01-01T00:00:00"}, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandIn server(c.args);
+    ASSERT_EQ(server.error(), "");
+    engine::LogCapture log;
+    NetworkTimeProbe* probe = Ask(server, c.deadlineMs);
+    EXPECT_FALSE(probe->ok);
+    EXPECT_EQ(probe->result, engine::MakeDateTime(1900, 1, 1));
+    EXPECT_TRUE(log.ContainsError("Error?"));
+    engine::Engine::Shutdown();
+    engine::Engine::Init();
+  }
+}
+
+TEST_F(NetworkTimeTest, SilentServerFailsAtTheDeadlineWhileFramesKeepStepping) {
+  StandIn server({"--silent"});
+  ASSERT_EQ(server.error(), "");
+  engine::LogCapture log;
+  NetworkTimeProbe* probe = Ask(server, 400);
+  EXPECT_FALSE(probe->ok);
+  EXPECT_GT(probe->framesWaited, 0);
+  EXPECT_TRUE(log.ContainsError("Error?"));
+  EXPECT_TRUE(log.Contains("no answer within 400 ms") || log.Contains("no reply within"));
+}
+
+TEST_F(NetworkTimeTest, TransmitTimestampParsing) {
+  std::string reply(48, '\0');
+  EXPECT_FALSE(Time_Manager_Main::ReadTransmitTime(reply).has_value());  // all zero
+  EXPECT_FALSE(Time_Manager_Main::ReadTransmitTime(std::string(47, '\x01')).has_value());
+  // Only a fraction set is a real (if odd) time, not a zero timestamp.
+  reply[44] = static_cast<char>(0x80);
+  const auto half = Time_Manager_Main::ReadTransmitTime(reply);
+  ASSERT_TRUE(half.has_value());
+  EXPECT_EQ(*half, LocalOfUtc(engine::MakeDateTime(1900, 1, 1), 500));
+}
+
+TEST(DeviceTime, ClockBefore2000ReadsAsNoTime) {
+  struct Case {
+    engine::DateTime now;
+    bool valid;
+  };
+  const Case cases[] = {
+      {engine::MakeDateTime(1999, 12, 31, 23, 59, 59), false},
+      {engine::MakeDateTime(1999, 6, 1), false},
+      {engine::MakeDateTime(2000, 1, 1), true},
+      {engine::MakeDateTime(2026, 12, 27, 10, 0, 0), true},
+  };
+  for (const Case& c : cases) {
+    engine::Clock::SetFixed(c.now);
+    EXPECT_EQ(Time_Manager_Main::Check_Now_Time(), c.valid ? c.now.ticks : 0) << engine::FormatIso(c.now);
+    EXPECT_EQ(Time_Manager_Main::GetNetworkTime_Offline(), c.now);
+  }
+  engine::Clock::UseSystem();
+}
+
+}  // namespace
