@@ -150,6 +150,7 @@ void DataStream_PFB::Plus_Ticket_Time_Added(int seconds) {
     engine::Debug::LogError("DataStream_PFB: no DB_Dungeon_Manager is live; no tickets come back for the time away");
     return;
   }
+  bool granted = false;
   for (int m = 0; m < kBattleModes; ++m) {
     const std::size_t mi = static_cast<std::size_t>(m);
     const GameData& d = Record();
@@ -168,12 +169,15 @@ void DataStream_PFB::Plus_Ticket_Time_Added(int seconds) {
     const std::int64_t gained = rest > 0 ? 0 : -rest / period + 1;
     const std::int64_t plus = std::min(gained, cap - now);
     if (plus > 0) {
-      Plus_Ticket(m, static_cast<int>(plus));
+      rules->Get_Plus_Ticket(Record(), m, static_cast<int>(plus));
+      granted = true;
       now += plus;
       rest += period * plus;
     }
     Time_Ticket_T[mi] = static_cast<float>(now >= cap ? period : std::clamp<std::int64_t>(rest, 0, period));
   }
+  // Stored once the timers are final, so the record never pairs new tickets with old timers.
+  if (granted) Save_Data_Time_With_Save();
 }
 
 void DataStream_PFB::Plus_Ticket(int mode, int count) {
