@@ -20,7 +20,8 @@ class NetworkTimeRequest {
   NetworkTimeRequest() = default;
 
   // True once the reply has been read or the deadline has passed. A failure logs "Error?"
-  // on the call that finds it.
+  // on the call that finds it. It completes finished background jobs (engine::Worker::Poll),
+  // so the answer never waits for the frame loop to poll.
   bool IsDone();
   // The server's transmit time in local time; 1900-01-01 00:00:00 on failure or before done.
   engine::DateTime Result() const;
