@@ -130,6 +130,13 @@ void InjectPointer(engine::Vector2 screen, int change) {  // change: 1 down, -1 
   }
 }
 
+// Whether the pointer InjectPointer drives is down now (a drag begun with "touch down").
+bool PointerDown() {
+  if (engine::Input::mouseAsTouch) return engine::Input::GetMouseButton(0);
+  const engine::Touch* t = engine::Input::FindTouch(0);
+  return t && t->phase != engine::TouchPhase::Ended && t->phase != engine::TouchPhase::Canceled;
+}
+
 // Why a click at path would not reach it; "" when it would.
 std::string WhyNotClickable(std::string_view path) {
   engine::GameObject* go = engine::UI::FindByPath(path);
@@ -180,7 +187,6 @@ bool SaveJson(std::string& json, std::string& error) {
 ScriptResult RunScript(GameSession& session, std::string_view text) {
   ScriptResult result;
   int lineNo = 0;
-  bool touchDown = false;  // a drag begun with "touch down"
   auto fail = [&](std::string why) {
     session.Emit(RunEvent::Kind::Fail, "line " + std::to_string(lineNo) + ": " + std::move(why));
     result.exitCode = 1;
@@ -265,8 +271,9 @@ ScriptResult RunScript(GameSession& session, std::string_view text) {
         fail("touch point is off the virtual screen (-640..640, -360..360)");
         break;
       }
-      if ((change == 1 || change == 2) == touchDown) {
-        fail(touchDown ? "the touch is already down (touch up first)" : "no touch is down (touch down first)");
+      const bool down = PointerDown();
+      if ((change == 1 || change == 2) == down) {
+        fail(down ? "the touch is already down (touch up first)" : "no touch is down (touch down first)");
         break;
       }
       const engine::Vector2 screen = VirtualToScreen(at);
@@ -276,8 +283,6 @@ ScriptResult RunScript(GameSession& session, std::string_view text) {
         InjectPointer(screen, -1);
         session.Step();
       }
-      if (change == 1) touchDown = true;
-      if (change == -1) touchDown = false;
     } else if (cmd == "hold") {
       const std::string name(Word(rest));
       double s = 0.0;
