@@ -2,21 +2,13 @@
 // handler, drags, the back key, held buttons, the tree dump and the UI expectations; and the
 // start-up chain as the window shows it (splash fade, loading bar, scene names).
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <atomic>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/common/GameSession.h"
-#include "app/common/Script.h"
 #include "core/loading.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
-#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICamera.h"
@@ -26,6 +18,7 @@
 #include "engine/ui/UISprite.h"
 #include "scenes/SceneNames.h"
 #include "scenes/UiBuild.h"
+#include "tests/scenario/ScenarioSession.h"
 
 namespace {
 
@@ -68,43 +61,13 @@ void BuildProbeScene() {
   MakeLabel(panel, "Title", "[ff0000]Hello[-] there", 32.0f, {0.0f, 300.0f});
 }
 
-class ScriptUiTest : public ::testing::Test {
+class ScriptUiTest : public scenario::SessionTest {
  protected:
   void SetUp() override {
-    static std::atomic<int> n{0};
-    dir = std::filesystem::temp_directory_path() /
-          ("korv-scriptui-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    std::filesystem::remove_all(dir);
-    engine::Debug::SetEchoToStderr(false);
-    engine::Device::SetUniqueIdentifier("feedfacecafe0123abcd");
-    engine::Device::SetSystemLanguage("English");
-    session = std::make_unique<korv::GameSession>(dir.string());
-    session->Boot();
+    SessionTest::SetUp();
     engine::SceneManager::Register(kProbeScene, BuildProbeScene);
   }
-  void TearDown() override {
-    session.reset();
-    engine::Device::ResetOverrides();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  int Run(const std::string& script) { return korv::RunScript(*session, script).exitCode; }
   ProbeReceiver& Probe() { return *ProbeReceiver::instance.get(); }
-  // The failure line the last run printed, or "".
-  std::string LastFailure() const {
-    for (auto it = session->Events().rbegin(); it != session->Events().rend(); ++it)
-      if (it->kind == korv::RunEvent::Kind::Fail) return it->text;
-    return "";
-  }
-  std::vector<std::string> OutputSince(std::size_t from) const {
-    std::vector<std::string> out;
-    for (std::size_t i = from; i < session->Events().size(); ++i)
-      if (session->Events()[i].kind == korv::RunEvent::Kind::Output) out.push_back(session->Events()[i].text);
-    return out;
-  }
-
-  std::filesystem::path dir;
-  std::unique_ptr<korv::GameSession> session;
 };
 
 TEST_F(ScriptUiTest, ClickByPathAndTapAtTheCentreRunTheSameBoundHandler) {
