@@ -57,6 +57,7 @@ void DataManager::Update() {
   gameData.Delay_Stream_Mine += dt;
   gameData.Infor_Play_Time += dt;
   Play_Time_Stream += dt;
+  if (TestMode) TestOverlay();
 }
 
 void DataManager::NewGame() {

@@ -42,6 +42,8 @@ class DataManager : public Singleton<DataManager> {
   void Awake() override;
   void Start() override;
   void Update() override;
+  // Developer buttons (TESTALL, deletall), shown while TestMode is set.
+  void TestOverlay();
 
   void SaveData();
   void SaveData_Pass();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/State_Main.h"
 #include "engine/core/Debug.h"
 
 #if __has_include("engine/prefs/PlayerPrefs.h")
@@ -76,9 +77,20 @@ DataTableManager::~DataTableManager() {
   if (g_instance == this) g_instance = nullptr;
 }
 
-DataTableManager* DataTableManager::Instance() { return g_instance; }
+DataTableManager* DataTableManager::Instance() {
+  return g_instance && !g_instance->IsDestroyed() ? g_instance : nullptr;
+}
 
 void DataTableManager::Awake() { g_instance = this; }
+
+void DataTableManager::Start() {
+  LoadAll(TablesFolder.empty() ? DefaultFolder() : TablesFolder);
+  // Missing files were logged and read as empty tables; the lookups stay safe either way.
+  if (State_Main* state = State_Main::instance.get())
+    state->ON_DataTableManager = true;
+  else
+    engine::Debug::LogError("DataTableManager: no run state to mark the tables ready");
+}
 
 bool DataTableManager::LoadAll(const std::string& folder) {
   std::string* texts[] = {&csv,        &csv_Language, &csv_Name,      &csv_Skin,

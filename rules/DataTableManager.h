@@ -1,6 +1,7 @@
 #pragma once
 // Owns the 14 data tables, loaded once at start and read-only afterwards, and serves the
-// text lookups in the language chosen by the "Language" preference.
+// text lookups in the language chosen by the "Language" preference. Placed in a scene it
+// loads the tables when it starts; a free-standing one is filled with LoadAll or the texts.
 //
 // Table files in the data folder (one per table text):
 //   csv            -> Weapon.csv     -> refWeapon
@@ -22,6 +23,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Component.h"
 #include "rules/RefCraft.h"
 #include "rules/RefFastquest.h"
 #include "rules/RefHelmet.h"
@@ -38,10 +40,10 @@
 #include "rules/RefWeapon.h"
 #include "rules/RefWing.h"
 
-class DataTableManager {
+class DataTableManager : public engine::Component {
  public:
   DataTableManager() = default;
-  ~DataTableManager();
+  ~DataTableManager() override;
   DataTableManager(const DataTableManager&) = delete;
   DataTableManager& operator=(const DataTableManager&) = delete;
 
@@ -49,7 +51,13 @@ class DataTableManager {
   static DataTableManager* Instance();
 
   // Publishes this manager as Instance().
-  void Awake();
+  void Awake() override;
+  // Loads the tables from TablesFolder (DefaultFolder() when empty) and marks them ready in
+  // the run state.
+  void Start() override;
+
+  // Scene setting: where the table files are; "" for the shipped ones.
+  std::string TablesFolder;
 
   // Reads the 14 files of `folder` into the table texts, then runs Initialize. A missing file
   // is logged and leaves its table empty; returns false when any file could not be read.

@@ -1,15 +1,23 @@
 // The first scene: the persistent root with the run-wide state and the save manager, the
 // launch components and the splash.
+#include "core/BGM_MANAGER.h"
 #include "core/DataManager.h"
+#include "core/DebugManager.h"
+#include "core/FontManager.h"
+#include "core/FrameManager.h"
 #include "core/Main_DataReset.h"
 #include "core/Main_DontDes.h"
 #include "core/Main_Init_Data.h"
+#include "core/Main_Vip.h"
 #include "core/NextScene_Alpha_Main.h"
 #include "core/State_Main.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
+#include "engine/prefs/Settings.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
+#include "rules/DataTableManager.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -25,6 +33,30 @@ void BuildScene_0_Main() {
   GameObject::Create("DataBaseScript", root)->AddComponent<DataBaseScript>();
   auto* data = GameObject::Create("DataManager", root)->AddComponent<DataManager>();
   data->ThisScene = scene_names::kMain;
+  // The tables load when this scene's first frame starts them; every scene looks texts up.
+  GameObject::Create("DataTableManager", root)->AddComponent<DataTableManager>();
+
+  // Presentation: label fonts by "Language" (the CJK faces by region), the frame-rate
+  // policy, the lobby music and the developer log (off in shipped builds).
+  auto* fonts = GameObject::Create("FontManager", root)->AddComponent<FontManager>();
+  fonts->Font_UI = {"NotoSans",        "NotoSansCJK KR", "NotoSansCJK JP", "NotoSansCJK SC",
+                    "NotoSansCJK TC",  "NotoSans",       "NotoSans",       "NotoSans",
+                    "NotoSans",        "NotoSans"};
+  GameObject::Create("FrameManager", root)->AddComponent<FrameManager>();
+  GameObject* music = GameObject::Create("BGM_MANAGER", root);
+  auto* musicSource = music->AddComponent<engine::AudioSource>();
+  musicSource->clip = {"bgm_lobby", 96.0f};
+  musicSource->loop = true;
+  music->AddComponent<BGM_MANAGER>()->thisaudio = musicSource;
+  GameObject::Create("DebugManager", root)->AddComponent<DebugManager>()->TestMode = false;
+
+  // Build facts; the links are deployment settings.
+  auto* vip = GameObject::Create("Main_Vip", root)->AddComponent<Main_Vip>();
+  vip->Vip = false;
+  vip->APPID = engine::Settings::GetString("app_id", "korvalune");
+  vip->URL_REVIEW_N = engine::Settings::GetString("url_review", "https://korvalune.example/review");
+  vip->URL_REVIEW_VIP = engine::Settings::GetString("url_review_vip", "https://korvalune.example/review-vip");
+  vip->URL_REVIEW_IOS = engine::Settings::GetString("url_review_ios", "https://korvalune.example/review-ios");
 
   GameObject* launch = GameObject::Create("Launch");
   launch->AddComponent<Main_DataReset>();

@@ -1,4 +1,6 @@
 // Scenes whose contents come later. The start-up chain runs through the first three.
+#include "core/DataUpdata_Script.h"
+#include "engine/core/GameObject.h"
 #include "scenes/ScenePlaceholder.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
@@ -7,7 +9,12 @@ using namespace scene_names;
 
 void BuildScene_GDPR_KORVALUNE() { BuildPlaceholder(kConsent, kAd); }
 void BuildScene_1_AD() { BuildPlaceholder(kAd, kDataUpdate); }
-void BuildScene_2_DataUpdate() { BuildPlaceholder(kDataUpdate, kLobby); }
+void BuildScene_2_DataUpdate() {
+  BuildPlaceholder(kDataUpdate);
+  auto* fix = engine::GameObject::Create("DataUpdata_Script")->AddComponent<DataUpdata_Script>();
+  fix->Time_Next = 1;
+  fix->NextScene = kLobby;
+}
 
 void BuildScene_3_Lobby() { BuildPlaceholder(kLobby); }
 void BuildScene_4_Shop() { BuildPlaceholder(kShop); }

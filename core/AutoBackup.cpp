@@ -1,0 +1,5 @@
+#include "core/AutoBackup.h"
+
+void AutoBackup::Start() {}
+
+void AutoBackup::SetiCloudNoBackupFlag() {}

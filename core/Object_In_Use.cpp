@@ -1,0 +1,1 @@
+#include "core/Object_In_Use.h"

@@ -1,0 +1,3 @@
+#include "core/ResourseManager.h"
+
+void ResourseManager::Start() { instance = this; }

@@ -1,0 +1,3 @@
+#include "core/Store_Tracking.h"
+
+void Store_Tracking::Start() {}
