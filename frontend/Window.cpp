@@ -12,6 +12,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "frontend/LeakCheck.h"
 
 namespace frontend {
 namespace {
@@ -101,7 +102,10 @@ void Window::Close() {
   renderer_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
-  if (sdlInit_) SDL_Quit();
+  if (sdlInit_) {
+    KeepDriversLoaded();
+    SDL_Quit();
+  }
   sdlInit_ = false;
 }
 
