@@ -32,7 +32,9 @@ int RoleOf(std::string_view name) {
   if (Has(lower, "advance")) return 5;
   if (Has(lower, "mine") || Has(lower, "hit")) return 6;
   if (Has(lower, "error") || Has(lower, "refuse") || Has(lower, "fail") || Has(lower, "deny")) return 2;
-  if (Has(lower, "buy") || Has(lower, "purchase") || Has(lower, "upgrade") || Has(lower, "success")) return 4;
+  if (Has(lower, "buy") || Has(lower, "purchase") || Has(lower, "upgrade") || Has(lower, "success") ||
+      Has(lower, "done"))
+    return 4;
   if (Has(lower, "gain") || Has(lower, "reward") || Has(lower, "coin") || Has(lower, "get")) return 1;
   if (Has(lower, "click") || Has(lower, "select") || Has(lower, "tap")) return 0;
   // "ui_sound_4", "AudioSound_2": the index the game plays it by.

@@ -183,7 +183,9 @@ TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
 
 TEST(SynthAudio, UiCuesAreDistinctAndNamesKeepTheirTone) {
   using frontend::CueFor;
-  const char* byRole[] = {"ui_click", "ui_gain", "ui_error", "ui_buy", "ui_advance", "ui_mine", "ui_great"};
+  // The names the feedback service's clips have, in index order 0, 1, 2, 4, 5, 6, 7.
+  const char* byRole[] = {"ui_click", "ui_gain", "ui_refused", "ui_done", "ui_advance", "ui_mine",
+                          "ui_great_upgrade"};
   const char* byIndex[] = {"AudioSound_0", "AudioSound_1", "AudioSound_2", "AudioSound_4",
                            "AudioSound_5", "AudioSound_6", "AudioSound_7"};
   for (int i = 0; i < 7; ++i) {
