@@ -58,7 +58,7 @@ void OverlayGui::ProcessEvent(const SDL_Event& e) {
   if (open_) ImGui_ImplSDL2_ProcessEvent(&e);
 }
 
-void OverlayGui::Draw(int outputWidth, int outputHeight) {
+void OverlayGui::Draw(int outputWidth, const SDL_Rect& view) {
   if (!open_) return;
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
@@ -88,7 +88,7 @@ void OverlayGui::Draw(int outputWidth, int outputHeight) {
           {it.rect.x - engine::UIRoot::kVirtualWidth * 0.5f, it.rect.y - engine::UIRoot::kVirtualHeight * 0.5f},
           engine::UIRoot::kVirtualWidth, engine::UIRoot::kVirtualHeight);
       const ImVec2 size(it.rect.width * ui / scale_, it.rect.height * ui / scale_);
-      const ImVec2 pos(bl.x / scale_, (outputHeight - bl.y) / scale_ - size.y);
+      const ImVec2 pos((view.x + bl.x) / scale_, (view.y + view.h - bl.y) / scale_ - size.y);
       ImGui::PushID(static_cast<int>(i));
       if (it.kind == engine::DevOverlayKind::Button) {
         ImGui::SetCursorScreenPos(pos);

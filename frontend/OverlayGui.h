@@ -21,8 +21,9 @@ class OverlayGui {
   // True while the pointer is over an overlay button, so the game does not take that press.
   bool WantsPointer() const { return hot_; }
 
-  // Builds and draws this frame's items over everything else.
-  void Draw(int outputWidth, int outputHeight);
+  // Builds and draws this frame's items over everything else; view is the game's screen
+  // inside the output.
+  void Draw(int outputWidth, const SDL_Rect& view);
 
  private:
   void Render();

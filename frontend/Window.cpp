@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/common/WindowHost.h"
 #include "engine/audio/Audio.h"
@@ -12,6 +13,7 @@
 #include "engine/input/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIRoot.h"
 #include "frontend/LeakCheck.h"
 
 namespace frontend {
@@ -55,6 +57,9 @@ bool Window::Open(const char* title, int width, int height) {
     return false;
   }
   sdlInit_ = true;
+  // The game owns the engine; the window only hooks input and sound into it.
+  engine::Input::Install();
+  engine::Audio::Install();
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -118,11 +123,17 @@ void Window::UpdateSize() {
     height_ = oh;
   }
   pointScale_ = ww > 0 ? static_cast<float>(width_) / ww : 1.0f;
-  engine::Screen::SetSize(width_, height_);
+  const float fit = std::min(static_cast<float>(width_) / engine::UIRoot::kVirtualWidth,
+                             static_cast<float>(height_) / engine::UIRoot::kVirtualHeight);
+  view_.w = std::max(1, static_cast<int>(std::lround(engine::UIRoot::kVirtualWidth * fit)));
+  view_.h = std::max(1, static_cast<int>(std::lround(engine::UIRoot::kVirtualHeight * fit)));
+  view_.x = (width_ - view_.w) / 2;
+  view_.y = (height_ - view_.h) / 2;
+  engine::Screen::SetSize(view_.w, view_.h);
 }
 
 engine::Vector2 Window::ToScreen(int x, int y) const {
-  return {x * pointScale_, height_ - y * pointScale_};
+  return {x * pointScale_ - view_.x, view_.h - (y * pointScale_ - view_.y)};
 }
 
 void Window::SetPaused(korv::IGameLoop& loop, bool paused) {
@@ -201,13 +212,18 @@ bool Window::PumpEvents(korv::IGameLoop& loop, bool capture) {
 
 void Window::RenderFrame() {
   UpdateSize();
-  SDL_SetRenderDrawColor(renderer_, 18, 20, 26, 255);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  scene_.Draw(renderer_, width_, height_);
+  SDL_RenderSetViewport(renderer_, &view_);
+  SDL_SetRenderDrawColor(renderer_, 18, 20, 26, 255);
+  SDL_RenderFillRect(renderer_, nullptr);
+  scene_.Draw(renderer_, view_.w, view_.h);
   if (textOk_) text_.BeginFrame(engine::Time::frameCount, engine::PlayerPrefs::GetInt("Language", 0));
   engine::UI::CollectDrawList(drawList_);
-  ui_.Draw(renderer_, textOk_ ? &text_ : nullptr, drawList_, height_);
-  if (overlayOk_) overlay_.Draw(width_, height_);
+  ui_.Draw(renderer_, textOk_ ? &text_ : nullptr, drawList_, view_.h);
+  SDL_RenderSetViewport(renderer_, nullptr);
+  if (overlayOk_) overlay_.Draw(width_, view_);
 }
 
 bool Window::SaveScreenshot(const std::string& path) {
@@ -261,9 +277,6 @@ int Window::Run(const korv::RunOptions& options, korv::IGameLoop& loop) {
 namespace korv {
 
 int RunWindow(const RunOptions& options, IGameLoop& loop) {
-  // The game owns the engine; the window only hooks input and sound into it.
-  engine::Input::Install();
-  engine::Audio::Install();
   frontend::Window window;
   if (!window.Open("Korvalune")) return 1;
   return window.Run(options, loop);

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window: one SDL window and renderer, the frame loop that steps the game in
 // real time, the mapping of mouse, wheel and keys to engine input, and the drawing of the
-// 3D view, the UI and the developer overlays, in that order.
+// 3D view, the UI and the developer overlays, in that order. The game sees a screen of the
+// UI root's shape (engine::Screen), letterboxed in the window whatever its size.
 #include <SDL.h>
 
 #include <string>
@@ -59,6 +60,8 @@ class Window {
   bool sdlInit_ = false;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;  // output pixels
   float pointScale_ = 1.0f;                               // output pixels per window point
+  // The game's screen: the largest 16:9 area centred in the window, bars around it.
+  SDL_Rect view_{0, 0, kDefaultWidth, kDefaultHeight};
   bool paused_ = false;
   bool mouseToGame_[3] = {false, false, false};  // the game took this button's press
   TextRenderer text_;

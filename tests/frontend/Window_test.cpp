@@ -24,6 +24,7 @@
 #include "frontend/SynthAudio.h"
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPainter.h"
+#include "frontend/Window.h"
 
 namespace {
 
@@ -178,6 +179,38 @@ TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
   // The overlay button, bottom right.
   const Pixel button = At(img, 1180, 680);
   EXPECT_NE(button.b, bg.b);
+  SDL_FreeSurface(img);
+}
+
+TEST_F(WindowTest, ASquareWindowLetterboxesTheGameScreen) {
+  GameObject* root = GameObject::Create("UI Root");
+  root->AddComponent<UIRoot>();
+  Sprite(root, "Full", {0, 0}, {1280, 720}, Color::red);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.x = 500;
+  e.motion.y = 500;
+  SDL_PushEvent(&e);
+
+  frontend::Window window;
+  ASSERT_TRUE(window.Open("test", 1000, 1000));
+  StepLoop loop;
+  korv::RunOptions options;
+  options.screenshotPath = shot_.string();
+  ASSERT_EQ(window.Run(options, loop), 0);
+  window.Close();
+
+  EXPECT_EQ(Screen::width, 1000);
+  EXPECT_EQ(Screen::height, 563) << "the game sees a 16:9 screen";
+  EXPECT_NEAR(Input::mousePosition().x, 500.0f, 1e-3f);
+  EXPECT_NEAR(Input::mousePosition().y, 281.0f, 1e-3f) << "measured from the bottom of the game's screen";
+  SDL_Surface* img = IMG_Load(shot_.string().c_str());
+  ASSERT_NE(img, nullptr) << IMG_GetError();
+  EXPECT_EQ(img->h, 1000);
+  const Pixel bar = At(img, 500, 100), game = At(img, 500, 500), below = At(img, 500, 900);
+  EXPECT_EQ(bar.r + bar.g + bar.b, 0);
+  EXPECT_GT(game.r, 200);
+  EXPECT_EQ(below.r + below.g + below.b, 0);
   SDL_FreeSurface(img);
 }
 
