@@ -15,11 +15,13 @@ engine::Routine ScenePlaceholder::GoNext() {
   engine::SceneManager::LoadScene(NextScene);
 }
 
-void BuildPlaceholder(std::string_view scene, std::string_view next, float wait) {
+engine::GameObject* BuildPlaceholder(std::string_view scene, std::string_view next, float wait) {
   // The scene's name on screen, so a window shows where the chain is.
-  MakeLabel(MakeUIRoot(), "SceneName", scene, 48.0f);
+  engine::GameObject* ui = MakeUIRoot();
+  MakeLabel(ui, "SceneName", scene, 48.0f);
   auto* p = engine::GameObject::Create("Placeholder")->AddComponent<ScenePlaceholder>();
   p->SceneName = scene;
   p->NextScene = next;
   p->WaitTime = wait;
+  return ui;
 }

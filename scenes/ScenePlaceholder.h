@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
 class ScenePlaceholder : public engine::Component {
@@ -19,5 +20,6 @@ class ScenePlaceholder : public engine::Component {
   engine::Routine GoNext();
 };
 
-// Places the stand-in of the scene being built, with a UI Root showing the scene's name.
-void BuildPlaceholder(std::string_view scene, std::string_view next = {}, float wait = 1.0f);
+// Places the stand-in of the scene being built, with a UI Root showing the scene's name;
+// returns that UI Root.
+engine::GameObject* BuildPlaceholder(std::string_view scene, std::string_view next = {}, float wait = 1.0f);

@@ -2,7 +2,10 @@
 // launch components and the splash.
 #include "core/BGM_MANAGER.h"
 #include "core/DataManager.h"
+#include "core/BackGroundManager.h"
 #include "core/DebugManager.h"
+#include "core/EffectManager.h"
+#include "core/Korvalune_Culture.h"
 #include "core/FontManager.h"
 #include "core/FrameManager.h"
 #include "core/Main_DataReset.h"
@@ -18,6 +21,8 @@
 #include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
+#include "battle/DB_Dungeon_Manager.h"
+#include "scenes/templates_feedback.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -35,6 +40,11 @@ void BuildScene_0_Main() {
   data->ThisScene = scene_names::kMain;
   // The tables load when this scene's first frame starts them; every scene looks texts up.
   GameObject::Create("DataTableManager", root)->AddComponent<DataTableManager>();
+  GameObject::Create("DB_Dungeon_Manager", root)->AddComponent<DB_Dungeon_Manager>();
+  // Feedback lives for the run: toasts and popups go under the current scene's UI root.
+  ConfigureEffectManager(*GameObject::Create("EffectManager", root)->AddComponent<EffectManager>());
+  GameObject::Create("BackGroundManager", root)->AddComponent<BackGroundManager>();
+  GameObject::Create("Korvalune_Culture", root)->AddComponent<Korvalune_Culture>()->Bool_Ru = false;
 
   // Presentation: label fonts by "Language" (the CJK faces by region), the frame-rate
   // policy, the lobby music and the developer log (off in shipped builds).

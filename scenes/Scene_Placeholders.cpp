@@ -1,6 +1,7 @@
 // Scenes whose contents come later. The start-up chain runs through the first three.
 #include "core/DataUpdata_Script.h"
 #include "engine/core/GameObject.h"
+#include "scenes/LobbyServices.h"
 #include "scenes/ScenePlaceholder.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
@@ -16,16 +17,31 @@ void BuildScene_2_DataUpdate() {
   fix->NextScene = kLobby;
 }
 
-void BuildScene_3_Lobby() { BuildPlaceholder(kLobby); }
-void BuildScene_4_Shop() { BuildPlaceholder(kShop); }
-void BuildScene_5_Weapon() { BuildPlaceholder(kWeapon); }
+void BuildScene_3_Lobby() {
+  PlaceTopBar(BuildPlaceholder(kLobby));
+  PlaceCountdowns();
+}
+void BuildScene_4_Shop() {
+  PlaceTopBar(BuildPlaceholder(kShop));
+  PlaceCountdowns();
+}
+void BuildScene_5_Weapon() {
+  PlaceTopBar(BuildPlaceholder(kWeapon));
+  PlaceCountdowns();
+}
 void BuildScene_6_Character() { BuildPlaceholder(kCharacter); }
 void BuildScene_10_Mine() { BuildPlaceholder(kMine); }
-void BuildScene_11_Upgrade() { BuildPlaceholder(kUpgrade); }
+void BuildScene_11_Upgrade() {
+  PlaceTopBar(BuildPlaceholder(kUpgrade));
+  PlaceCountdowns();
+}
 void BuildScene_12_Armor() { BuildPlaceholder(kArmor); }
 void BuildScene_13_Skill() { BuildPlaceholder(kSkill); }
 void BuildScene_14_Craft() { BuildPlaceholder(kCraft); }
-void BuildScene_15_Select() { BuildPlaceholder(kSelect); }
+void BuildScene_15_Select() {
+  PlaceTopBar(BuildPlaceholder(kSelect));
+  PlaceCountdowns();
+}
 void BuildScene_16_Book() { BuildPlaceholder(kBook); }
 void BuildScene_17_Passive() { BuildPlaceholder(kPassive); }
 void BuildScene_Lobby() { BuildPlaceholder(kLobbyOld); }
