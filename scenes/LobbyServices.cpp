@@ -22,17 +22,22 @@ void PlaceTopBar(engine::GameObject* uiRoot) {
     const char* name;
     const char* icon;
     float x;
+    float labelOffset;  // ticket labels carry the refill time, so they sit further out
+    engine::Color tint;
   };
-  static constexpr Cell kCells[] = {
-      {"GOLD", "gold", -560.0f},   {"GEM", "gem", -400.0f},        {"S_KEY", "key_silver", -240.0f},
-      {"G_KEY", "key_gold", -100.0f}, {"TICKET", "ticket", 80.0f}, {"TICKET_m2", "ticket_golem", 320.0f},
+  static const Cell kCells[] = {
+      {"GOLD", "gold", -580.0f, 70.0f, engine::Color::white},
+      {"GEM", "gem", -420.0f, 70.0f, engine::Color::white},
+      {"S_KEY", "key_silver", -260.0f, 70.0f, {0.78f, 0.8f, 0.85f, 1.0f}},
+      {"G_KEY", "key_gold", -120.0f, 70.0f, engine::Color::white},
+      {"TICKET", "ticket", 60.0f, 120.0f, {0.85f, 0.35f, 0.3f, 1.0f}},
+      {"TICKET_m2", "ticket_golem", 330.0f, 120.0f, {0.45f, 0.6f, 0.4f, 1.0f}},
   };
   engine::UILabel* labels[std::size(kCells)] = {};
   for (std::size_t i = 0; i < std::size(kCells); ++i) {
     const Cell& c = kCells[i];
-    MakeSprite(bar, std::string("ICON_") + c.name, "UI", c.icon, 36.0f, 36.0f, {c.x, 0.0f},
-               engine::Color::white, 11);
-    labels[i] = MakeLabel(bar, std::string("LABEL_") + c.name, "0", 24.0f, {c.x + 70.0f, 0.0f},
+    MakeSprite(bar, std::string("ICON_") + c.name, "UI", c.icon, 36.0f, 36.0f, {c.x, 0.0f}, c.tint, 11);
+    labels[i] = MakeLabel(bar, std::string("LABEL_") + c.name, "0", 24.0f, {c.x + c.labelOffset, 0.0f},
                           engine::Color::white, 12);
   }
 
