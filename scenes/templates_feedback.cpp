@@ -261,8 +261,8 @@ void Register(std::string_view name, engine::TemplateBuilder builder) {
 }  // namespace
 
 void RegisterFeedbackTemplates() {
-  Register(ft::kToastPositive, [](GameObject* p) { return BuildToast(p, ft::kToastPositive, Color::green, {0.0f, 200.0f, 0.0f}); });
-  Register(ft::kToastNegative, [](GameObject* p) { return BuildToast(p, ft::kToastNegative, Color::red, {0.0f, 200.0f, 0.0f}); });
+  Register(ft::kToastPositive, [](GameObject* p) { return BuildToast(p, ft::kToastPositive, Color(0.12f, 0.45f, 0.22f, 0.92f), {0.0f, 200.0f, 0.0f}); });
+  Register(ft::kToastNegative, [](GameObject* p) { return BuildToast(p, ft::kToastNegative, Color(0.62f, 0.12f, 0.12f, 0.92f), {0.0f, 200.0f, 0.0f}); });
   Register(ft::kToastGold, [](GameObject* p) { return BuildCurrencyToast(p, ft::kToastGold, "gold"); });
   Register(ft::kToastGem, [](GameObject* p) { return BuildCurrencyToast(p, ft::kToastGem, "gem"); });
   Register(ft::kWave, [](GameObject* p) { return BuildWave(p); });
