@@ -72,7 +72,10 @@ class WindowTest : public ::testing::Test {
     Input::Reset();
     Screen::Reset();
     DevOverlay::Reset();
-    shot_ = std::filesystem::path(KORV_BIN_DIR) / "frontend_window_test.png";
+    // One file per test: CTest runs the cases of this suite side by side.
+    shot_ = std::filesystem::path(KORV_BIN_DIR) /
+            (std::string("frontend_window_") +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
     std::filesystem::remove(shot_);
   }
   void TearDown() override {
