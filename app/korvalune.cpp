@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   if (!korv::ParseRunOptions(argc, argv, options, error)) {
     std::fprintf(stderr,
                  "korvalune: %s\nusage: korvalune [--headless] [--data-dir DIR] [--script FILE] "
-                 "[--seconds N]\n",
+                 "[--seconds N] [--screenshot FILE] [--quit-after SECONDS]\n",
                  error.c_str());
     return 2;
   }

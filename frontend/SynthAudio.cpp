@@ -54,6 +54,17 @@ float Cue::length() const {
 }
 
 Cue CueFor(std::string_view clipName) {
+  // Music clips ("bgm_lobby", "bgm_battle"): a slow, quiet arpeggio instead of a cue, so a
+  // looping track hums along rather than beeping.
+  if (clipName.substr(0, 3) == "bgm") {
+    const bool battle = clipName.find("battle") != std::string_view::npos;
+    const float root = battle ? 196.0f : 220.0f;
+    return Make({{root, root, 0.6f, Note::Triangle},
+                 {root * 1.2f, root * 1.2f, 0.6f, Note::Triangle},
+                 {root * 1.5f, root * 1.5f, 0.6f, Note::Triangle},
+                 {root * 1.2f, root * 1.2f, 0.6f, Note::Triangle}},
+                0.18f);
+  }
   switch (RoleOf(clipName)) {
     case 0: return Make({{1400, 1100, 0.035f, Note::Square}}, 0.5f);
     case 1: return Make({{660, 660, 0.07f}, {880, 880, 0.07f}, {1320, 1320, 0.12f}});

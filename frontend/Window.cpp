@@ -7,6 +7,7 @@
 
 #include "app/common/WindowHost.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -239,6 +240,19 @@ bool Window::SaveScreenshot(const std::string& path) {
   return ok;
 }
 
+void Window::ApplyPresentation() {
+  const bool keepAwake = engine::Application::neverSleep;
+  if (keepAwake != screenKeptAwake_) {
+    if (keepAwake)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+    screenKeptAwake_ = keepAwake;
+  }
+  const bool wantVsync = engine::Application::vSyncCount > 0;
+  if (wantVsync != vsync_ && SDL_RenderSetVSync(renderer_, wantVsync ? 1 : 0) == 0) vsync_ = wantVsync;
+}
+
 int Window::Run(const korv::RunOptions& options, korv::IGameLoop& loop) {
   const bool capture = !options.screenshotPath.empty() || options.quitAfter > 0.0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -262,12 +276,14 @@ int Window::Run(const korv::RunOptions& options, korv::IGameLoop& loop) {
       }
       break;
     }
+    ApplyPresentation();
     SDL_RenderPresent(renderer_);
-    // Without vsync a frame waits out the rest of a 60th of a second.
-    if (!vsync_) {
-      const double spent = (SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-    }
+    // A frame waits out the rest of its share of the game's target rate (60 when the game
+    // leaves it to the display); with vsync on at 60 the present has already waited.
+    const int target = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;
+    const double budget = 1.0 / target;
+    const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+    if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000.0));
   }
   return code;
 }

@@ -53,10 +53,13 @@ class Window {
   engine::Vector2 ToScreen(int x, int y) const;
   void UpdateSize();
   void SetPaused(korv::IGameLoop& loop, bool paused);
+  // The game's frame-rate and display-sleep requests (engine::Application).
+  void ApplyPresentation();
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool vsync_ = false;
+  bool screenKeptAwake_ = false;
   bool sdlInit_ = false;
   int width_ = kDefaultWidth, height_ = kDefaultHeight;  // output pixels
   float pointScale_ = 1.0f;                               // output pixels per window point

@@ -35,7 +35,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
       std::string s;
       if (!value(s)) return false;
       auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), options.seconds);
-      if (ec != std::errc() || end != s.data() + s.size() || options.seconds < 0.0) {
+      if (ec != std::errc() || end != s.data() + s.size() || !(options.seconds >= 0.0)) {  // NaN too
         error = "--seconds needs a number of seconds";
         return false;
       }
