@@ -309,7 +309,11 @@ std::string PlayerPrefs::Folder() {
   return S().folder;
 }
 
-void PlayerPrefs::SetInt(std::string_view key, int value) {
+namespace {
+
+// One value per key: setting a key of another type replaces it.
+template <class T>
+void SetScalar(std::string_view key, T value) {
   std::lock_guard lock(S().mutex);
   auto it = S().map.find(key);
   if (it == S().map.end())
@@ -318,30 +322,21 @@ void PlayerPrefs::SetInt(std::string_view key, int value) {
     it->second = value;
 }
 
-int PlayerPrefs::GetInt(std::string_view key, int def) {
+template <class T>
+T GetScalar(std::string_view key, T def) {
   std::lock_guard lock(S().mutex);
   auto it = S().map.find(key);
   if (it == S().map.end()) return def;
-  const int* v = std::get_if<int>(&it->second);
+  const T* v = std::get_if<T>(&it->second);
   return v ? *v : def;
 }
 
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-  std::lock_guard lock(S().mutex);
-  auto it = S().map.find(key);
-  if (it == S().map.end())
-    S().map.emplace(std::string(key), value);
-  else
-    it->second = value;
-}
+}  // namespace
 
-float PlayerPrefs::GetFloat(std::string_view key, float def) {
-  std::lock_guard lock(S().mutex);
-  auto it = S().map.find(key);
-  if (it == S().map.end()) return def;
-  const float* v = std::get_if<float>(&it->second);
-  return v ? *v : def;
-}
+void PlayerPrefs::SetInt(std::string_view key, int value) { SetScalar(key, value); }
+int PlayerPrefs::GetInt(std::string_view key, int def) { return GetScalar(key, def); }
+void PlayerPrefs::SetFloat(std::string_view key, float value) { SetScalar(key, value); }
+float PlayerPrefs::GetFloat(std::string_view key, float def) { return GetScalar(key, def); }
 
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
   std::lock_guard lock(S().mutex);
