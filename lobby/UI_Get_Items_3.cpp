@@ -22,7 +22,8 @@ void UI_Get_Items_3::Start() {
 
 void UI_Get_Items_3::Update() {
   State_Main* s = State_Main::instance.get();
-  if (s && !s->UI_ACTIVE && engine::Input::GetKeyDown(engine::KeyCode::Escape)) Desthis();
+  // The press is taken so a back handler later in the frame does not also leave the screen.
+  if (s && !s->UI_ACTIVE && engine::Input::ConsumeKeyDown(engine::KeyCode::Escape)) Desthis();
 }
 
 void UI_Get_Items_3::Set_Items_wp_item1_item2_item_3(int weapon, int count1, int count2, int count3) {

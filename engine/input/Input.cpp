@@ -189,6 +189,13 @@ bool Input::GetKey(KeyCode k) { int i = KeyIndex(k); return i >= 0 && S().keyHel
 bool Input::GetKeyDown(KeyCode k) { int i = KeyIndex(k); return i >= 0 && S().keyDown[i]; }
 bool Input::GetKeyUp(KeyCode k) { int i = KeyIndex(k); return i >= 0 && S().keyUp[i]; }
 
+bool Input::ConsumeKeyDown(KeyCode k) {
+  const int i = KeyIndex(k);
+  if (i < 0 || !S().keyDown[i]) return false;
+  S().keyDown[i] = false;
+  return true;
+}
+
 const std::string& Input::inputString() { return S().text; }
 
 ControlScheme Input::controlScheme() { return S().scheme; }

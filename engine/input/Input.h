@@ -70,6 +70,10 @@ class Input {
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);  // went down this frame
   static bool GetKeyUp(KeyCode key);    // went up this frame
+  // Takes this frame's press of `key` for the caller: true when it went down this frame, and
+  // GetKeyDown reads false for it for the rest of the frame, so one back press that closes a
+  // popup is not also seen by the screen beneath. The held state is unchanged.
+  static bool ConsumeKeyDown(KeyCode key);
   // UTF-8 text typed this frame ('\b' for backspace and '\n' for enter are kept as typed).
   static const std::string& inputString();
 

@@ -12,6 +12,7 @@
 #include "lobby/Label_Message_notenough.h"
 #include "lobby/RewardManager.h"
 #include "lobby/RewardScene.h"
+#include "lobby/ToBackBtn.h"
 #include "lobby/UI_Get_Items_3.h"
 #include "lobby/UI_Get_Wp.h"
 #include "lobby/UI_TOPFORM.h"
@@ -191,6 +192,52 @@ TEST_F(FeedbackTest, SweepPopupBackKeyClosesOnlyWhileTheLockIsHeld) {
   EXPECT_TRUE(Named(ft::kSweepM32).empty());
   EXPECT_TRUE(state->UI_ACTIVE);
   EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 1);
+}
+
+// Whichever of the two runs first in the frame, one back press does one thing.
+class SweepPopupBack : public FeedbackTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SweepPopupBack, PressThatClosesThePopupDoesNotAlsoLeaveTheScreen) {
+  const bool backFirst = GetParam();
+  auto makeBack = [&] {
+    engine::GameObject::Create("Back", ui)->AddComponent<ToBackBtn>()->BackScene = "3_Lobby";
+  };
+  if (backFirst) makeBack();
+  fx->Make_Popup_Get_Item_3_Wp_Item1_Item2_bcoin(12, 1, 2, 3);
+  if (!backFirst) makeBack();
+  Step();
+  ASSERT_FALSE(state->UI_ACTIVE);
+
+  engine::Audio::ClearPlayedLog();
+  PressBack();
+  // Leaving would have released the scene's objects, the run state with them.
+  ASSERT_EQ(engine::SceneManager::ActiveSceneName(), "FeedbackScene");
+  ASSERT_FALSE(engine::SceneManager::LoadPending());
+  EXPECT_TRUE(Named(ft::kSweepBossCoin).empty());
+  EXPECT_TRUE(state->UI_ACTIVE);
+  EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 1) << "the popup's click only";
+
+  PressBack();
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "3_Lobby") << "the next press leaves";
+}
+
+INSTANTIATE_TEST_SUITE_P(Order, SweepPopupBack, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "BackHandlerFirst" : "PopupFirst");
+});
+
+TEST_F(FeedbackTest, ATakenKeyPressIsGoneForTheFrameOnly) {
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Step();
+  EXPECT_TRUE(engine::Input::ConsumeKeyDown(engine::KeyCode::Escape));
+  EXPECT_FALSE(engine::Input::GetKeyDown(engine::KeyCode::Escape));
+  EXPECT_FALSE(engine::Input::ConsumeKeyDown(engine::KeyCode::Escape)) << "taken once";
+  EXPECT_TRUE(engine::Input::GetKey(engine::KeyCode::Escape)) << "still held";
+  EXPECT_FALSE(engine::Input::ConsumeKeyDown(engine::KeyCode::None));
+  engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  Step();
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Step();
+  EXPECT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::Escape)) << "a new press is seen";
 }
 
 TEST_F(FeedbackTest, WeaponFoundPopupShowsTheWeaponInItsStarColour) {
