@@ -5,7 +5,8 @@
 
 std::string Korvalune_Culture::CurrentCultureEnglishName() {
   const std::string& name = engine::Cultures::Current().name;
-  if (name == "RU") return "Russian (Russia)";
+  // "RU" is the language-only culture, so its name carries no country.
+  if (name == "RU") return "Russian";
   if (name.empty()) return "Invariant Language (Invariant Country)";
   return name;
 }

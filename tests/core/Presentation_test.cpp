@@ -117,7 +117,8 @@ TEST_F(PresentationTest, CultureSwitchesToRussianOnlyWhenAskedAndLogsItsName) {
   engine::GameObject::Create("Culture")->AddComponent<Korvalune_Culture>()->Bool_Ru = true;
   Step();
   EXPECT_EQ(engine::Cultures::FormatGrouped(1234567), "1\xC2\xA0" "234\xC2\xA0" "567");
-  EXPECT_TRUE(log.Contains("LAN:Russian (Russia)"));
+  const std::vector<std::string> want{"LAN:Russian"};
+  EXPECT_EQ(log.Lines(), want);
 }
 
 class MusicTest : public PresentationTest {
