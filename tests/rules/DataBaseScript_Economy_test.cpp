@@ -52,6 +52,27 @@ TEST_F(RulesEconomy, AbilityPricesAndTheCharmBands) {
   EXPECT_TRUE(cap.ContainsError("out of int range"));
 }
 
+TEST_F(RulesEconomy, AbilityPricesOfEverySlotFamily) {
+  // Level 4 and 7 of every slot: catches a slot filed under the wrong formula.
+  struct Case {
+    int slot, at4, at7;
+  };
+  const Case cases[] = {
+      {0, 450, 1275},  {1, 450, 1275},  {2, 450, 1275},   {11, 450, 1275}, {12, 450, 1275}, {13, 450, 1275},
+      {14, 450, 1275}, {15, 450, 1275}, {3, 24500, 74000}, {4, 1250, 2000}, {20, 18, 30},     {21, 18, 30},
+      {22, 18, 30},    {31, 33, 99},    {32, 33, 99},      {33, 33, 99},    {34, 33, 99},     {35, 33, 99},
+      {6, 0, 0},       {10, 0, 0},      {16, 0, 0},        {19, 0, 0},      {23, 0, 0},       {30, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(db.GetData_Price_Upgrade_Gem(c.slot, 4), c.at4) << c.slot;
+    EXPECT_EQ(db.GetData_Price_Upgrade_Gem(c.slot, 7), c.at7) << c.slot;
+  }
+  // Each charm band at its first level, then the 70s and 90s that fall to the last rule.
+  const std::pair<int, int> bands[] = {{10, 60},    {11, 68},    {21, 280},   {31, 800},   {41, 2040},
+                                       {51, 4920},  {61, 7760},  {71, 66000}, {81, 19300}, {99, 94000}};
+  for (auto [level, price] : bands) EXPECT_EQ(db.GetData_Price_Upgrade_Gem(21, level), price) << level;
+}
+
 TEST_F(RulesEconomy, UpgradeRedDots) {
   d.gold = 50;
   EXPECT_TRUE(db.Check_RedOn_Gold_Upgrade());
@@ -67,6 +88,11 @@ TEST_F(RulesEconomy, UpgradeRedDots) {
   EXPECT_TRUE(db.Check_RedOn_Charm_Upgrade());
   d.b_coin = 1;
   EXPECT_FALSE(db.Check_RedOn_Charm_Upgrade());
+  d.b_coin = 1e9;
+  d.Upgrade_Ability_Lv[20] = d.Upgrade_Ability_Lv[21] = 100;
+  EXPECT_TRUE(db.Check_RedOn_Charm_Upgrade());
+  d.Upgrade_Ability_Lv[22] = 100;
+  EXPECT_FALSE(db.Check_RedOn_Charm_Upgrade());  // every charm at its cap
 
   d.material[32] = 1000;
   for (int s : {31, 32, 34, 35}) d.Upgrade_Ability_Lv[s] = 100;
@@ -229,6 +255,33 @@ TEST_F(RulesEconomy, CostumePricesTypesAndNames) {
   EXPECT_EQ(db.DataGet_Skin_Buy_Type(3), 3);
   EXPECT_EQ(db.DataGet_Shd_Name(2), "Round Shield");
   EXPECT_EQ(db.DataGet_Skin_Name(3), "Ranger");
+
+  // Index 0 of every family filled with its own values, so a query reading another
+  // family's table shows.
+  RefShield& s0 = Shield(0, 0, 0, 0);
+  s0.SHIELD_RARE = 2, s0.SHIELD_PRICE = 11, s0.SHIELD_BUYTYPE = 1, s0.NAME_INT = 3001;
+  h.SHIELD_BUYTYPE = 2, h.NAME_INT = 3002;
+  RefWing& w0 = Wing(0, 0, 0, 0);
+  w0.WING_RARE = 4, w0.WING_PRICE = 33, w0.WING_BUYTYPE = 3, w0.NAME_INT = 3003;
+  RefSkin& k0 = Skin(0, 0, 0);
+  k0.SKIN_PRICE = 44, k0.SKIN_BUYTYPE = 4, k0.NAME_INT = 3004;
+  for (int id = 3001; id <= 3004; ++id) tables.refName[id].EN = "N" + std::to_string(id);
+  d.ShieldLv[0] = 3;
+  d.HelmetLv[0] = 5;
+  d.WingLv[0] = 7;
+  EXPECT_EQ(db.DataGet_Shd_Upgrade_Price(0), 40 * 3 + 20);
+  EXPECT_EQ(db.DataGet_Helmet_Upgrade_Price(0), 20 * 5 + 10);
+  EXPECT_EQ(db.DataGet_Wing_Upgrade_Price(0), 80 * 7 + 40);
+  const int prices[] = {db.DataGet_Shd_Price(0), db.DataGet_Helmet_Price(0), db.DataGet_Wing_Price(0),
+                        db.DataGet_SkinPrice(0)};
+  EXPECT_EQ(std::vector<int>(std::begin(prices), std::end(prices)), (std::vector<int>{11, 40, 33, 44}));
+  const int types[] = {db.DataGet_Shd_Buy_Type(0), db.DataGet_Helmet_Buy_Type(0), db.DataGet_Wing_Buy_Type(0),
+                       db.DataGet_Skin_Buy_Type(0)};
+  EXPECT_EQ(std::vector<int>(std::begin(types), std::end(types)), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(db.DataGet_Shd_Name(0), "N3001");
+  EXPECT_EQ(db.DataGet_Helmet_Name(0), "N3002");
+  EXPECT_EQ(db.DataGet_Wing_Name(0), "N3003");
+  EXPECT_EQ(db.DataGet_Skin_Name(0), "N3004");
   engine::PlayerPrefs::SetInt("Language", 12);
   EXPECT_EQ(db.DataGet_Skin_Name(3), "");
 }
@@ -254,14 +307,17 @@ TEST_F(RulesEconomy, SkillValuesAndPrices) {
 
 TEST_F(RulesEconomy, GoldPacksCraftingAndKeys) {
   using V = std::vector<int>;
-  EXPECT_EQ(db.GetData_Goldpack(0), (V{100, 10000}));
-  EXPECT_EQ(db.GetData_Goldpack(3), (V{2000, 250000}));
-  EXPECT_EQ(db.GetData_Goldpack(4), (V{10, 100}));
-  EXPECT_EQ(db.GetData_Craft_Material(71), (V{70, 10, 100, 0, 0}));
-  EXPECT_EQ(db.GetData_Craft_Material(76), (V{75, 10, 2500000, 0, 0}));
-  EXPECT_EQ(db.GetData_Craft_Material(91), (V{26, 10, 100, 1, 10}));
-  EXPECT_EQ(db.GetData_Craft_Material(95), (V{30, 10, 2000000, 1, 1000}));
-  EXPECT_EQ(db.GetData_Craft_Material(80), (V{71, 10, 1000, 0, 0}));
+  const std::pair<int, V> packs[] = {{0, {100, 10000}},  {1, {500, 55000}}, {2, {1000, 120000}},
+                                     {3, {2000, 250000}}, {4, {10, 100}},    {-1, {10, 100}}};
+  for (const auto& [pack, row] : packs) EXPECT_EQ(db.GetData_Goldpack(pack), row) << pack;
+  const std::pair<int, V> recipes[] = {
+      {71, {70, 10, 100, 0, 0}},     {72, {71, 10, 100, 0, 0}},      {73, {72, 10, 500, 0, 0}},
+      {74, {73, 10, 2500, 0, 0}},    {75, {74, 10, 50000, 0, 0}},    {76, {75, 10, 2500000, 0, 0}},
+      {91, {26, 10, 100, 1, 10}},    {92, {27, 10, 500, 1, 25}},     {93, {28, 10, 5000, 1, 50}},
+      {94, {29, 10, 100000, 1, 250}}, {95, {30, 10, 2000000, 1, 1000}}, {80, {71, 10, 1000, 0, 0}},
+      {70, {71, 10, 1000, 0, 0}},    {90, {71, 10, 1000, 0, 0}},     {96, {71, 10, 1000, 0, 0}},
+  };
+  for (const auto& [target, row] : recipes) EXPECT_EQ(db.GetData_Craft_Material(target), row) << target;
   EXPECT_EQ(db.GetData_Craft_Etc_Item(2), (V{1, 1000, 10000}));
   EXPECT_EQ(db.GetData_Craft_Etc_Item(1), (V{0, 1000, 10000}));
   EXPECT_EQ(db.GetData_Craft_Etc_Item(9), (V{1, 1000, 10000}));

@@ -48,11 +48,11 @@ TEST_F(RulesQuest, LevelQuestGoals) {
 }
 
 TEST_F(RulesQuest, LevelQuestTexts) {
-  EXPECT_EQ(db.Quest_Text(0), "T493(T212)");
-  EXPECT_EQ(db.Quest_Text(9), "T493(T1019)");
-  EXPECT_EQ(db.Quest_Text(3), "T60");
-  EXPECT_EQ(db.Quest_Text(8), "T23");
+  const char* texts[] = {"T493(T212)", "T493(T303)", "T493(T288)", "T60",  "T493(T113)",
+                         "T492",       "T116",       "T232",       "T23",  "T493(T1019)"};
+  for (int q = 0; q < 10; ++q) EXPECT_EQ(db.Quest_Text(q), texts[q]) << q;
   EXPECT_EQ(db.Quest_Text(10), "");
+  EXPECT_EQ(db.Quest_Text(-1), "");
   engine::PlayerPrefs::SetInt("Language", 9);
   EXPECT_EQ(db.Quest_Text(4), "R493(R113)");
 }
@@ -71,6 +71,22 @@ TEST_F(RulesQuest, DailyQuests) {
   EXPECT_EQ(db.Quest_Data_Daily(7), (V{1, 0, 100, 1, 11}));
   EXPECT_EQ(db.Quest_Data_Daily(8), (V{1, 1, 100, 0, 11}));
   EXPECT_EQ(db.Quest_Data_Daily(0), (V{0, 0, 0, 0, 15}));
+  // Need, gems and title of every daily quest, each counter at need - 1.
+  const struct {
+    int quest, need, gems, title;
+  } daily[] = {{1, 1000, 25, 492}, {2, 50, 100, 492}, {3, 50, 25, 493}, {4, 5, 25, 493}, {5, 25, 25, 353},
+               {6, 20, 25, 806},   {7, 1, 100, 11},   {8, 1, 100, 11},  {9, 1, 100, 11}};
+  GameData counted;
+  for (const auto& q : daily) {
+    if (q.quest <= 6) counted.Quest_Daily_Value[q.quest] = q.need - 1;
+    EXPECT_EQ(db.Quest_Data_Daily(counted, q.quest), (V{q.need, q.need - 1, q.gems, 1, q.title})) << q.quest;
+    EXPECT_EQ(db.Quest_Get_Numb_Daily(counted, q.quest), q.gems) << q.quest;
+    EXPECT_FALSE(db.Quest_Bool_Daily(counted, q.quest)) << q.quest;
+  }
+  counted.INAPP[4] = counted.INAPP[9] = 1;  // the daily gifts of packs 4 and 9
+  EXPECT_TRUE(db.Quest_Bool_Daily(counted, 7));
+  EXPECT_FALSE(db.Quest_Bool_Daily(counted, 8));
+  EXPECT_TRUE(db.Quest_Bool_Daily(counted, 9));
   EXPECT_EQ(db.Quest_Data_Daily(10), (V{0, 0, 0, 0, 15}));
   EXPECT_EQ(db.Quest_Get_Numb_Daily(2), 100);
 
@@ -87,7 +103,10 @@ TEST_F(RulesQuest, QuestGifts) {
   using V = std::vector<int>;
   EXPECT_EQ(db.Quest_Data_Gift(1), (V{1, 1, 99, 0, 200, 0, 0}));
   EXPECT_EQ(db.Quest_Data_Gift(3), (V{1, 0, 99, 74, 100, 0, 0}));
+  EXPECT_EQ(db.Quest_Data_Gift(2), (V{1, 1, 99, 0, 200, 0, 0}));
+  EXPECT_EQ(db.Quest_Data_Gift(4), (V{2, 0, 99, 75, 25, 0, 0}));
   EXPECT_EQ(db.Quest_Data_Gift(5), V(7, 0));
+  EXPECT_EQ(db.Quest_Data_Gift(0), V(7, 0));
   EXPECT_TRUE(db.Check_Quest_Can_Get_0_0_Sp_Gift(1));
   EXPECT_FALSE(db.Check_Quest_Can_Get_0_0_Sp_Gift(3));
   d.INAPP_BUY = 1;
