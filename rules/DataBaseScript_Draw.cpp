@@ -99,7 +99,8 @@ int DataBaseScript::DrawNormal() const {
 int DataBaseScript::Check_Draw_Index_By_Type(int type) const {
   if (type == 0) return DrawNormal();
   if (type != 1) return 1;
-  const int n = engine::Random::Range(1, 10001);
+  // Top excluded: n runs 1 to 9999.
+  const int n = engine::Random::Range(1, 10000);
   int rarity = 2;
   if (n <= 50) rarity = 4;
   else if (n <= 1550) rarity = 3;
@@ -128,15 +129,19 @@ int DataBaseScript::Get_Drop_Weapon_By_Mode_Stage(int mode, int stage, int diffi
 
 // ---- bag room ----
 
+// A record stored with a longer bag keeps its extra slots, but the bag is only the first
+// kBagSlots: a weapon stored beyond them would never be shown.
 int DataBaseScript::CheckArray_Weapon(const GameData& d) const {
-  for (std::size_t i = 0; i < d.WeaponHave.size(); ++i) {
+  const std::size_t slots = std::min<std::size_t>(d.WeaponHave.size(), kBagSlots);
+  for (std::size_t i = 0; i < slots; ++i) {
     if (d.WeaponHave[i] == 0) return static_cast<int>(i);
   }
   return kNoWeaponSlot;
 }
 
 int DataBaseScript::Check_Inven_Weapon_Now_Have(const GameData& d) const {
-  for (std::size_t i = 1; i < d.WeaponHave.size(); ++i) {
+  const std::size_t slots = std::min<std::size_t>(d.WeaponHave.size(), kBagSlots);
+  for (std::size_t i = 1; i < slots; ++i) {
     if (d.WeaponHave[i] == 0) return static_cast<int>(i);
   }
   return kBagSlots;

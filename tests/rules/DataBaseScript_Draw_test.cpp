@@ -193,6 +193,15 @@ TEST_F(RulesDraw, BagRoom) {
   EXPECT_FALSE(db.Check_Inven_Weapon_Draw(0));
   EXPECT_FALSE(db.Check_Inven_Weapon_Draw(101));
   EXPECT_FALSE(db.Check_Inven_Weapon_Draw(INT_MIN));
+  // A record stored with a longer bag: the slots past the hundredth are not bag room.
+  d.WeaponHave.assign(120, 2);
+  d.WeaponHave[100] = 0;
+  EXPECT_EQ(db.CheckArray_Weapon(), DataBaseScript::kNoWeaponSlot);
+  EXPECT_EQ(db.Check_Inven_Weapon_Now_Have(), 100);
+  d.WeaponHave[57] = 0;
+  EXPECT_EQ(db.CheckArray_Weapon(), 57);
+  EXPECT_EQ(db.Check_Inven_Weapon_Now_Have(), 57);
+
   d.WeaponHave.resize(40, 0);  // a record stored with a short bag
   EXPECT_FALSE(db.Check_Inven_Possible());
   EXPECT_TRUE(cap.ContainsError("WeaponHave"));

@@ -211,6 +211,25 @@ TEST_F(RulesStats, CombatPowerOfASimpleRecord) {
   EXPECT_EQ(db.Get_Total_Power(), 200 + 13 + 130 + 0 + 100 + 8);
 }
 
+TEST_F(RulesStats, CombatPowerAddsTheHpTermsOnceMoreAndTheCriticalPart) {
+  d.playerLevel = 1;
+  d.ArmorLv.assign(10, 0);
+  d.Upgrade_Ability_Lv[0] = 2;   // damage +10 %: 110, q = 220
+  d.Upgrade_Ability_Lv[13] = 5;  // critical chance 10.5
+  d.Upgrade_Ability_Lv[1] = 2;   // HP +10 %: 130 + 583
+  d.Upgrade_Ability_Lv[2] = 3;   // defence 8 + 3
+  EXPECT_EQ(db.Get_Total_Damage_End(), 110);
+  EXPECT_EQ(db.Get_Total_Hp_End(), 713);
+  EXPECT_EQ(db.Get_Total_Hpup_Per(), 10);
+  EXPECT_EQ(db.Get_Total_Defup(), 11);
+  // q + h / 50 + flat HP + HP percent + trunc(50 * (10.5 * 220) * 0.001) + defence
+  EXPECT_EQ(db.Get_Total_Power(), 220 + 14 + 130 + 10 + 115 + 11);
+
+  // A slow weapon: q = trunc(110 / 0.7) = 157.
+  Weapon(3, 3, 100, 0.7f);
+  EXPECT_EQ(db.Get_Total_Power(), 157 + 14 + 130 + 10 + 82 + 11);
+}
+
 TEST_F(RulesStats, StatPointSlots) {
   d.playerLevel = 17;
   EXPECT_EQ(db.Get_Total_Sp(), 17);
