@@ -35,7 +35,16 @@ void BuildScene_0_Main() {
   GameObject* root = GameObject::Create("Main");
   root->AddComponent<Main_DontDes>();
   root->AddComponent<State_Main>();
-  GameObject::Create("DataBaseScript", root)->AddComponent<DataBaseScript>();
+  // The rules object's limits that have no default in code: the game's own configuration.
+  auto* rules = GameObject::Create("DataBaseScript", root)->AddComponent<DataBaseScript>();
+  rules->Shield_UpgradeMaxLv = 30;
+  rules->Helmet_UpgradeMaxLv = 30;
+  rules->Wing_UpgradeMaxLv = 30;
+  rules->Mine_UpgradeMaxLv = 20;
+  rules->Speacial_UpgradeMaxLv = 20;
+  rules->Potion_UpgradeMaxLv = 20;
+  rules->Price_Potion = 500;
+  rules->Skill_MaxLv = 20;
   auto* data = GameObject::Create("DataManager", root)->AddComponent<DataManager>();
   data->ThisScene = scene_names::kMain;
   // The tables load when this scene's first frame starts them; every scene looks texts up.
