@@ -30,8 +30,8 @@ NOUNS = {
         N("Hatchet", "손도끼", "ハチェット", "手斧", "手斧", "Hachette", "f", "Hacha de mano", "f", "Beil", "n", "Machadinha", "f", "Топорик", "m"),
         N("Battle Axe", "전투 도끼", "バトルアックス", "战斧", "戰斧", "Hache de guerre", "f", "Hacha de guerra", "f", "Streitaxt", "f", "Machado de guerra", "m", "Боевой топор", "m"),
         N("Double Axe", "양날 도끼", "ダブルアックス", "双刃斧", "雙刃斧", "Hache double", "f", "Hacha doble", "f", "Doppelaxt", "f", "Machado duplo", "m", "Двойной топор", "m"),
-        N("Crescent Axe", "초승달 도끼", "三日月斧", "月牙斧", "月牙斧", "Hache en croissant", "f", "Hacha creciente", "f", "Sichelaxt", "f", "Machado crescente", "m", "Серповидный топор", "m"),
-        N("Executioner's Axe", "처형자의 도끼", "処刑斧", "处刑斧", "處刑斧", "Hache de bourreau", "f", "Hacha de verdugo", "f", "Henkersaxt", "f", "Machado de carrasco", "m", "Топор палача", "m"),
+        N("Crescent Axe", "초승달 도끼", "三日月斧", "月牙斧", "月牙斧", "Hache lunaire", "f", "Hacha de media luna", "f", "Sichelaxt", "f", "Machado de meia-lua", "m", "Серповидный топор", "m"),
+        N("Executioner Axe", "처형 도끼", "処刑斧", "处刑斧", "處刑斧", "Hache de bourreau", "f", "Hacha de verdugo", "f", "Henkersaxt", "f", "Machado de carrasco", "m", "Топор палача", "m"),
         N("Greataxe", "거대 도끼", "グレートアックス", "巨斧", "巨斧", "Grande hache", "f", "Gran hacha", "f", "Großaxt", "f", "Grande machado", "m", "Секира", "f"),
     ],
     2: [
