@@ -55,7 +55,7 @@ NOUNS = {
         N("Twinblades", "쌍검", "双剣", "双剑", "雙劍", "Lames jumelles", "fp", "Hojas gemelas", "fp", "Zwillingsklingen", "pl", "Lâminas gêmeas", "fp", "Парные клинки", "pl"),
         N("Dual Sabres", "쌍도", "双刀", "双刀", "雙刀", "Sabres jumeaux", "mp", "Sables gemelos", "mp", "Zwillingssäbel", "pl", "Sabres gêmeos", "mp", "Парные сабли", "pl"),
         N("Twin Fangs", "쌍아", "双牙", "双牙", "雙牙", "Crocs jumeaux", "mp", "Colmillos gemelos", "mp", "Zwillingsfänge", "pl", "Presas gêmeas", "fp", "Парные клыки", "pl"),
-        N("Twin Crescents", "쌍월도", "双月刃", "双月刃", "雙月刃", "Croissants jumeaux", "mp", "Medialunas gemelas", "fp", "Zwillingssicheln", "pl", "Crescentes gêmeos", "mp", "Парные серпы", "pl"),
+        N("Twin Crescents", "쌍월도", "双月刃", "双月刃", "雙月刃", "Faucilles jumelles", "fp", "Hoces gemelas", "fp", "Zwillingssicheln", "pl", "Foices gêmeas", "fp", "Парные серпы", "pl"),
         N("Twin Demonblades", "쌍마검", "双魔剣", "双魔剑", "雙魔劍", "Lames démoniaques", "fp", "Hojas demoníacas", "fp", "Dämonenklingen", "pl", "Lâminas demoníacas", "fp", "Демонические клинки", "pl"),
     ],
 }
