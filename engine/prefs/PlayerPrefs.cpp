@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <condition_variable>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <thread>
+#include <utility>
 #include <variant>
 
 #include "engine/core/Debug.h"
@@ -97,15 +99,24 @@ std::optional<Map> ParseText(const std::string& text, const std::string& name) {
       continue;
     }
     if (auto it = e.find("int"); it != e.end() && it->is_number_integer()) {
-      const auto v = it->get<int64_t>();
-      if (v < INT32_MIN || v > INT32_MAX) {
+      // An unsigned above INT64_MAX would wrap when read signed.
+      const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= INT32_MAX
+                                                 : it->get<int64_t>() >= INT32_MIN &&
+                                                       it->get<int64_t>() <= INT32_MAX;
+      const auto v = fits ? it->get<int64_t>() : 0;
+      if (!fits) {
         ++skipped;
         continue;
       }
       map[*key] = static_cast<int>(v);
     } else if (auto f = e.find("float"); f != e.end() && (f->is_number() || f->is_string())) {
       if (f->is_number()) {
-        map[*key] = static_cast<float>(f->get<double>());
+        const double d = f->get<double>();
+        if (!(std::fabs(d) <= FLT_MAX)) {  // no float holds it
+          ++skipped;
+          continue;
+        }
+        map[*key] = static_cast<float>(d);
       } else {
         const auto& s = f->get_ref<const std::string&>();
         if (s == "nan")
@@ -165,34 +176,35 @@ bool FsyncDir(const std::string& folder) {
 
 // Temp file, fsync, previous copy to .bak, rename over, fsync the folder. At every moment
 // either prefs.json or (between the renames) prefs.json.bak holds a complete version.
-bool WriteDurably(const std::string& folder, const std::string& text) {
+// Failures go to errors: this runs on the writer thread, which must not call the log.
+bool WriteDurably(const std::string& folder, const std::string& text, std::vector<std::string>& errors) {
   const std::string tmp = folder + "/" + kTemp, main = folder + "/" + kFile, bak = folder + "/" + kBackup;
   const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) {
-    Debug::LogError("prefs: cannot create " + tmp + ": " + ErrnoText());
+    errors.push_back("prefs: cannot create " + tmp + ": " + ErrnoText());
     return false;
   }
   if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
-    Debug::LogError("prefs: cannot write " + tmp + ": " + ErrnoText());
+    errors.push_back("prefs: cannot write " + tmp + ": " + ErrnoText());
     ::close(fd);
     ::unlink(tmp.c_str());
     return false;
   }
   if (::close(fd) != 0) {
-    Debug::LogError("prefs: cannot close " + tmp + ": " + ErrnoText());
+    errors.push_back("prefs: cannot close " + tmp + ": " + ErrnoText());
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(main.c_str(), bak.c_str()) != 0 && errno != ENOENT) {
-    Debug::LogError("prefs: cannot keep the previous copy: " + ErrnoText());
+    errors.push_back("prefs: cannot keep the previous copy: " + ErrnoText());
     ::unlink(tmp.c_str());
     return false;
   }
   if (::rename(tmp.c_str(), main.c_str()) != 0) {
-    Debug::LogError("prefs: cannot replace " + main + ": " + ErrnoText());
+    errors.push_back("prefs: cannot replace " + main + ": " + ErrnoText());
     return false;
   }
-  if (!FsyncDir(folder)) Debug::LogError("prefs: cannot sync folder " + folder + ": " + ErrnoText());
+  if (!FsyncDir(folder)) errors.push_back("prefs: cannot sync folder " + folder + ": " + ErrnoText());
   return true;
 }
 
@@ -231,6 +243,12 @@ class Writer {
     if (t.joinable()) t.join();
   }
 
+  // What the writer thread could not do, for the caller's thread to log.
+  std::vector<std::string> TakeErrors() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(errors_, {});
+  }
+
  private:
   void Loop() {
     std::unique_lock lock(mutex_);
@@ -241,9 +259,12 @@ class Writer {
       const uint64_t gen = requested_;
       const std::string folder = folder_;
       lock.unlock();
-      WriteDurably(folder, BuildText(*snapshot));
+      std::vector<std::string> errors;
+      WriteDurably(folder, BuildText(*snapshot), errors);
       snapshot.reset();
       lock.lock();
+      errors_.insert(errors_.end(), std::make_move_iterator(errors.begin()),
+                     std::make_move_iterator(errors.end()));
       written_ = gen;
       done_cv_.notify_all();
     }
@@ -254,6 +275,7 @@ class Writer {
   std::thread thread_;
   std::string folder_;
   std::shared_ptr<const Map> pending_;
+  std::vector<std::string> errors_;
   uint64_t requested_ = 0, written_ = 0;
   bool stop_ = false;
 };
@@ -268,6 +290,10 @@ struct Store {
 Store& S() {
   static Store store;
   return store;
+}
+
+void LogWriterErrors() {
+  for (const std::string& e : S().writer.TakeErrors()) Debug::LogError(e);
 }
 
 }  // namespace
@@ -391,12 +417,17 @@ void PlayerPrefs::Save() {
     folder = S().folder;
   }
   S().writer.Schedule(std::move(folder), std::move(snapshot));
+  LogWriterErrors();
 }
 
-void PlayerPrefs::Flush() { S().writer.Flush(); }
+void PlayerPrefs::Flush() {
+  S().writer.Flush();
+  LogWriterErrors();
+}
 
 void PlayerPrefs::Close() {
   S().writer.Stop();
+  LogWriterErrors();
   std::lock_guard lock(S().mutex);
   S().map.clear();
   S().folder.clear();

@@ -9,11 +9,13 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -230,6 +232,49 @@ TEST_F(PlayerPrefsTest, AFolderThatCannotBeMadeKeepsTheStoreInMemory) {
   PlayerPrefs::Save();
   PlayerPrefs::Flush();
   EXPECT_EQ(PlayerPrefs::GetInt("k"), 1);
+}
+
+// Numbers a value's type cannot hold are damage, not values: skipped rather than wrapped.
+TEST_F(PlayerPrefsTest, NumbersOutsideTheirTypeAreSkipped) {
+  fs::create_directories(dir_);
+  WriteAll(dir_ / "prefs.json", R"({"version":1,"entries":[
+      {"key":"ok","int":-7}, {"key":"huge","int":18446744073709551615},
+      {"key":"wide","int":9223372036854775808}, {"key":"far","float":1e300},
+      {"key":"low","float":-1e300}, {"key":"fine","float":0.25}]})");
+  LogCapture cap;
+  ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  EXPECT_EQ(PlayerPrefs::Keys(), (std::vector<std::string>{"fine", "ok"}));
+  EXPECT_EQ(PlayerPrefs::GetInt("ok"), -7);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("fine"), 0.25f);
+  EXPECT_TRUE(cap.ContainsError("skipped 4"));
+}
+
+// The writer thread never talks to the log itself: log receivers (the runner's event list,
+// captures in tests) are not made for other threads. Its failures reach the log on the
+// thread that saves or flushes, and the next good write stores everything.
+TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  fs::create_directories(dir_ / "prefs.json.tmp");  // the temporary file cannot be made
+  const std::thread::id self = std::this_thread::get_id();
+  std::vector<std::thread::id> threads;
+  std::mutex m;
+  const int sink = Debug::AddSink([&](LogLevel, const std::string&) {
+    std::lock_guard lock(m);
+    threads.push_back(std::this_thread::get_id());
+  });
+  LogCapture cap;
+  PlayerPrefs::SetInt("kept", 3);
+  PlayerPrefs::Save();
+  PlayerPrefs::Flush();
+  Debug::RemoveSink(sink);
+  EXPECT_TRUE(cap.ContainsError("cannot create"));
+  ASSERT_FALSE(threads.empty());
+  for (const std::thread::id& t : threads) EXPECT_EQ(t, self);
+
+  fs::remove_all(dir_ / "prefs.json.tmp");
+  PlayerPrefs::Save();
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 3);
 }
 
 // A process killed at any moment leaves a store that loads with one whole version.
