@@ -7,6 +7,8 @@
 std::string loading_togame::SceneFor(int mode, int stage) const {
   switch (mode) {
     case 0: {
+      // Stages count from 1 and the stage table has no row 0: "STAGE" 0 or below means
+      // nothing was handed over, and a battle without its row never ends.
       if (stage < 1 || stage > kMaxStage) return "";
       const std::size_t k = stage <= 10 ? 0 : static_cast<std::size_t>((stage - 1) / 10);
       return k < NextScene.size() ? NextScene[k] : "";

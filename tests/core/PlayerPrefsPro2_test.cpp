@@ -82,6 +82,34 @@ TEST_F(SaveTest, StoredTextDependsOnTheRecordAloneAndReadsBack) {
   PlayerPrefsPro2::SetCipherThreads(0);
 }
 
+// Values worked out independently (MD5 and the stock cipher tool), so a change of key
+// derivation, cipher variant, padding or name decoding shows here by value.
+TEST_F(SaveTest, StoredFormWorkedValues) {
+  PlayerPrefsPro2::Init("QUENDRAVIM");
+  EXPECT_EQ(crypto::ToHex(PlayerPrefsPro2::secret), "56ad7264b8c410eeea17e460e62f0d2d");
+
+  // MD5("gameData") = 3e40c24f654b5db313544900af53b5f7: each ill-formed part is one U+FFFD,
+  // and the 0x00 byte stays in the name.
+  const std::string name = HashedKeyName("gameData");
+  EXPECT_EQ(crypto::ToHex(std::span(reinterpret_cast<const std::uint8_t*>(name.data()), name.size())),
+            "3e40efbfbd4f654b5defbfbd13544900efbfbd53efbfbdefbfbd");
+
+  const struct {
+    const char* json;
+    const char* stored;
+  } cases[] = {{R"({"gold":1})", "yKTUdcLB9QESBnb4J9IJxQ=="}, {"", "etQJikm1HP8="}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlayerPrefsPro2::Encipher(c.json), c.stored) << c.json;
+    std::string json, error;
+    ASSERT_TRUE(PlayerPrefsPro2::Decipher(c.stored, json, error)) << error;
+    EXPECT_EQ(json, c.json);
+  }
+  ClassRead<GameData> read = PlayerPrefsPro2::GetClass_String<GameData>("gameData", "yKTUdcLB9QESBnb4J9IJxQ==");
+  ASSERT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.value.gold, 1.0);
+  EXPECT_EQ(read.value.Equiped_Skin, 1);
+}
+
 TEST_F(SaveTest, UnreadableTextsFailWithAReasonAndAFreshRecord) {
   PlayerPrefsPro2::Init("QUENDRAVIM");
   const std::string good = SaveCipherText(SampleRecord());
