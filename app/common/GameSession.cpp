@@ -1,5 +1,6 @@
 #include "app/common/GameSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -73,16 +74,22 @@ void GameSession::Boot(std::string_view firstScene) {
   if (mode_ == Mode::Headless) engine::Screen::Reset();
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
-  if (!engine::PlayerPrefs::Open(dataDir_))
-    engine::Debug::LogError("The data folder cannot be made; preferences stay in memory.");
-  engine::Settings::Open(dataDir_);
 
-  // The session prints log lines itself, stamped with its own clock.
+  // The session prints log lines itself, stamped with its own clock, from before the data
+  // folder is read, so what opening the store reports is part of the run.
   engine::Debug::SetEchoToStderr(false);
   engine::Debug::SetTimeSource([this] { return time_; });
   sink_ = engine::Debug::AddSink([this](engine::LogLevel level, const std::string& line) {
     Emit(level == engine::LogLevel::Error ? RunEvent::Kind::Error : RunEvent::Kind::Log, line);
   });
+  // One run per file; the run before stays beside it.
+  const std::filesystem::path log = std::filesystem::path(dataDir_) / kLogFile;
+  std::filesystem::rename(log, std::filesystem::path(dataDir_) / kPreviousLogFile, ec);
+  engine::Debug::OpenLogFile(log.string());
+
+  if (!engine::PlayerPrefs::Open(dataDir_))
+    engine::Debug::LogError("The data folder cannot be made; preferences stay in memory.");
+  engine::Settings::Open(dataDir_);
   engine::SceneManager::SetLoadListener(
       [this](const std::string& name) { Emit(RunEvent::Kind::Scene, name); });
 
@@ -104,8 +111,11 @@ void GameSession::Step(float dt) {
 }
 
 void GameSession::Run(double seconds) {
-  // Whole frames; the small tolerance keeps 2.5 s at exactly 150 frames.
-  const long frames = static_cast<long>(std::ceil(seconds / kFixedStep - 1e-6));
+  if (!(seconds > 0.0) || !std::isfinite(seconds)) return;
+  // Whole frames; the small tolerance keeps 2.5 s at exactly 150 frames. Capped so the count
+  // always fits (a year of frames is more than any run asks for).
+  const double wanted = std::ceil(seconds / kFixedStep - 1e-6);
+  const long frames = static_cast<long>(std::min(wanted, 365.0 * 86400.0 / kFixedStep));
   for (long i = 0; i < frames && !quit_; ++i) {
     Step(kFixedStep);
     if (QuitRequested()) break;
@@ -149,6 +159,7 @@ void GameSession::Quit() {
   engine::PlayerPrefs::Close();
   engine::Settings::Close();
   engine::SceneManager::SetLoadListener(nullptr);
+  engine::Debug::CloseLogFile();
   engine::Debug::RemoveSink(sink_);
   engine::Debug::SetTimeSource(nullptr);
   engine::Debug::SetEchoToStderr(true);

@@ -28,6 +28,9 @@ class GameSession {
  public:
   static constexpr float kFixedStep = 1.0f / 60.0f;
   static constexpr std::string_view kFirstScene = "0_Main";
+  // In the data folder: this run's log and the one before it.
+  static constexpr std::string_view kLogFile = "korvalune.log";
+  static constexpr std::string_view kPreviousLogFile = "korvalune-prev.log";
 
   // Headless: the device reports no display (URLs are logged, not opened) and the pretend
   // screen is the virtual 1280 x 720. Window: the frontend sets the screen; events are not
@@ -40,7 +43,7 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Opens the data folder and loads the first scene.
+  // Opens the data folder (the log file, preferences, settings) and loads the first scene.
   void Boot(std::string_view firstScene = kFirstScene);
 
   // One frame of dt seconds (the fixed step when headless). While the application is paused

@@ -22,6 +22,9 @@
 namespace korv {
 namespace {
 
+// A day of game time: far beyond any scene's needs, and a frame count that stays exact.
+constexpr double kLongestWait = 86400.0;
+
 std::string_view Trim(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
   while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
@@ -213,8 +216,8 @@ ScriptResult RunScript(GameSession& session, std::string_view text) {
       session.Step();
     } else if (cmd == "wait") {
       double s = 0.0;
-      if (!ParseWhole(rest, s) || s < 0.0) {
-        fail("wait needs a number of seconds");
+      if (!ParseWhole(rest, s) || !(s >= 0.0 && s <= kLongestWait)) {  // NaN too
+        fail("wait needs a number of seconds (0 to 86400)");
         break;
       }
       session.Run(s);
@@ -286,8 +289,8 @@ ScriptResult RunScript(GameSession& session, std::string_view text) {
     } else if (cmd == "hold") {
       const std::string name(Word(rest));
       double s = 0.0;
-      if (name.empty() || !ParseWhole(rest, s) || !(s > 0.0)) {
-        fail("hold needs a button name and a number of seconds");
+      if (name.empty() || !ParseWhole(rest, s) || !(s > 0.0 && s <= kLongestWait)) {
+        fail("hold needs a button name and a number of seconds (up to 86400)");
         break;
       }
       engine::Input::SetButtonHeld(name, true);

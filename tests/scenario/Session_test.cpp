@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <limits>
 #include <sstream>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
@@ -95,6 +97,53 @@ TEST_F(SessionLoopTest, PauseStoresThePreferencesAndStopsFramesButNotTheFixedClo
   session->Resume();
   ASSERT_EQ(Run("wait 0.1\n"), 0);
   EXPECT_GT(session->Time(), t);
+}
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The run's log lines go to a file in the data folder, stamped with game time; a new run
+// keeps the one before it, and lines logged after the quit are not the run's.
+TEST_F(SessionLoopTest, TheLogFileInTheDataFolderHoldsTheRunsLines) {
+  ASSERT_EQ(Run("wait 0.5\n"), 0);
+  engine::Debug::Log("first run marker");
+  const std::string text = ReadFile(dir / "korvalune.log");
+  EXPECT_NE(text.find("first run marker"), std::string::npos);
+  EXPECT_NE(text.find("[    0.500] first run marker"), std::string::npos);
+  session.reset();
+  engine::Debug::Log("said after the quit");
+  EXPECT_EQ(ReadFile(dir / "korvalune.log").find("said after the quit"), std::string::npos);
+
+  // A damaged store is reported by the next run itself, in its events and its file.
+  {
+    std::ofstream out(dir / "prefs.json", std::ios::binary | std::ios::trunc);
+    out << "{ not json";
+  }
+  korv::GameSession next(dir.string());
+  next.Boot();
+  EXPECT_TRUE(next.Logged("prefs.json is damaged"));
+  const std::string second = ReadFile(dir / "korvalune.log");
+  EXPECT_NE(second.find("prefs.json is damaged"), std::string::npos);
+  EXPECT_EQ(second.find("first run marker"), std::string::npos);
+  EXPECT_NE(ReadFile(dir / "korvalune-prev.log").find("first run marker"), std::string::npos);
+}
+
+// Seconds that are not a finite number never turn into a frame count.
+TEST_F(SessionLoopTest, WaitsThatAreNotFiniteFailTheRunWithoutStepping) {
+  for (const char* line : {"wait nan", "wait inf", "wait -inf", "wait 1e300", "hold BTN_ATTACK inf",
+                           "hold BTN_ATTACK nan", "hold BTN_ATTACK 1e300"}) {
+    const double t = session->Time();
+    EXPECT_EQ(Run(std::string(line) + "\n"), 1) << line;
+    EXPECT_EQ(session->Time(), t) << line;
+  }
+  const double t = session->Time();
+  session->Run(std::numeric_limits<double>::quiet_NaN());
+  session->Run(std::numeric_limits<double>::infinity());
+  EXPECT_EQ(session->Time(), t);
 }
 
 }  // namespace
