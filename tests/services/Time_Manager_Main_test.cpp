@@ -199,6 +199,26 @@ TEST_F(NetworkTimeTest, FailuresLogAndGive1900) {
   }
 }
 
+// Hosts that never reach a socket: no IPv4 address for them, so the lookup itself fails.
+TEST_F(NetworkTimeTest, HostWithNoIPv4AddressFailsWithoutAServer) {
+  for (const char* host : {"::1", ""}) {
+    SCOPED_TRACE(host);
+    engine::Settings::SetOverride(Time_Manager_Main::kHostSetting, host);
+    engine::Settings::SetOverride(Time_Manager_Main::kDeadlineSetting, "3000");
+    engine::LogCapture log;
+    NetworkTimeProbe* probe = engine::GameObject::Create("Time")->AddComponent<NetworkTimeProbe>();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!probe->done && std::chrono::steady_clock::now() < giveUp) {
+      engine::Engine::Step(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    ASSERT_TRUE(probe->done);
+    EXPECT_FALSE(probe->ok);
+    EXPECT_EQ(probe->result, engine::MakeDateTime(1900, 1, 1));
+    EXPECT_TRUE(log.ContainsError("Error?"));
+  }
+}
+
 TEST_F(NetworkTimeTest, SilentServerFailsAtTheDeadlineWhileFramesKeepStepping) {
   StandIn server({"--silent"});
   ASSERT_EQ(server.error(), "");
