@@ -10,8 +10,8 @@
 namespace engine {
 namespace {
 
-const Culture kDefault{"", ",", "."};
-const Culture kRussian{"RU", "\xC2\xA0", ","};
+const Culture kDefault{"", ",", ".", "MM/dd/yyyy HH:mm:ss"};
+const Culture kRussian{"RU", "\xC2\xA0", ",", "dd.MM.yyyy H:mm:ss"};
 
 std::mutex gMutex;
 const Culture* gCurrent = &kDefault;
@@ -67,6 +67,35 @@ std::string Cultures::FormatFixed(double v, int decimals) {
   if (text[0] == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   if (const size_t dot = text.find('.'); dot != std::string::npos) text.replace(dot, 1, c.decimal);
   return text;
+}
+
+std::string Cultures::FormatGeneralDate(DateTime t) {
+  const std::string& pattern = Cur().generalDate;
+  std::string out;
+  out.reserve(pattern.size() + 4);
+  auto put = [&](int v, int width) {
+    char buf[8];
+    const auto res = std::to_chars(buf, buf + sizeof buf, v);
+    for (int n = static_cast<int>(res.ptr - buf); n < width; ++n) out += '0';
+    out.append(buf, res.ptr);
+  };
+  for (size_t i = 0; i < pattern.size();) {
+    const char c = pattern[i];
+    size_t run = 1;
+    while (i + run < pattern.size() && pattern[i + run] == c) ++run;
+    const int width = static_cast<int>(run);
+    switch (c) {
+      case 'y': put(Year(t), width); break;
+      case 'M': put(Month(t), width); break;
+      case 'd': put(Day(t), width); break;
+      case 'H': put(Hour(t), width); break;
+      case 'm': put(Minute(t), width); break;
+      case 's': put(Second(t), width); break;
+      default: out.append(run, c); break;
+    }
+    i += run;
+  }
+  return out;
 }
 
 }  // namespace engine

@@ -4,12 +4,17 @@
 #include <string>
 #include <string_view>
 
+#include "engine/device/Clock.h"
+
 namespace engine {
 
 struct Culture {
   std::string name;
   std::string group;
   std::string decimal;
+  // The general date and time form: dd, d, MM, M, yyyy, HH, H, mm, ss; other characters
+  // are written as they stand.
+  std::string generalDate;
 };
 
 class Cultures {
@@ -18,6 +23,8 @@ class Cultures {
   static void SetCurrent(std::string_view name);  // "" default; "RU": group U+00A0, decimal ","
   static std::string FormatGrouped(int64_t v);    // groups of three digits, "-" sign
   static std::string FormatFixed(double v, int decimals);
+  // Default "MM/dd/yyyy HH:mm:ss"; "RU" "dd.MM.yyyy H:mm:ss".
+  static std::string FormatGeneralDate(DateTime t);
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/device/Clock.h"
 #include "engine/device/Culture.h"
 
 using namespace engine;
@@ -158,6 +159,20 @@ TEST_F(DeviceTest, QuitRaisesAFlagForTheRunner) {
   EXPECT_TRUE(Device::QuitRequested());
   Device::ClearQuitRequest();
   EXPECT_FALSE(Device::QuitRequested());
+}
+
+// The general date form is the culture's; the invariant one (the stored "TIME_SAVE") is not.
+TEST_F(DeviceTest, CultureFormatsTheGeneralDateForm) {
+  const DateTime t = MakeDateTime(2026, 12, 27, 9, 5, 3);
+  const DateTime evening = MakeDateTime(2027, 1, 2, 23, 59, 59);
+  Cultures::SetCurrent("");
+  EXPECT_EQ(Cultures::FormatGeneralDate(t), "12/27/2026 09:05:03");
+  EXPECT_EQ(Cultures::FormatGeneralDate(evening), "01/02/2027 23:59:59");
+  Cultures::SetCurrent("RU");
+  EXPECT_EQ(Cultures::FormatGeneralDate(t), "27.12.2026 9:05:03");
+  EXPECT_EQ(Cultures::FormatGeneralDate(evening), "02.01.2027 23:59:59");
+  EXPECT_EQ(FormatGeneral(t), "12/27/2026 09:05:03");
+  Cultures::SetCurrent("");
 }
 
 TEST_F(DeviceTest, CultureFormatsNumbers) {
