@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <cmath>
 #include <exception>
 #include <string>
 
@@ -60,13 +61,19 @@ bool Routine::Tick() {
   return !Done();
 }
 
+namespace {
+// NaN would never compare as reached: such a wait ends on the next frame instead.
+double WaitSeconds(float s) { return std::isnan(s) ? 0.0 : static_cast<double>(s); }
+}  // namespace
+
 void WaitForSeconds::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
-  h.promise().wait = {RoutineWait::Kind::ScaledSeconds, Time::time + seconds, Time::frameCount};
+  h.promise().wait = {RoutineWait::Kind::ScaledSeconds, Time::time + WaitSeconds(seconds),
+                      Time::frameCount};
 }
 
 void WaitForSecondsRealtime::await_suspend(
     std::coroutine_handle<Routine::promise_type> h) const noexcept {
-  h.promise().wait = {RoutineWait::Kind::RealSeconds, Time::unscaledTime + seconds,
+  h.promise().wait = {RoutineWait::Kind::RealSeconds, Time::unscaledTime + WaitSeconds(seconds),
                       Time::frameCount};
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "CoreTestSupport.h"
@@ -111,6 +112,8 @@ TEST_F(RoutineTest, WaitForSecondsResumesOnTheFirstFrameItIsDue) {
   } cases[] = {
       {0, 1.5f, 90}, {0, 0.0f, 1}, {0, 1.0f / 60.0f, 1}, {0, 0.02f, 2},
       {30, 0.5f, 60}, {10, 2.5f, 160}, {0, 0.5f, 30},
+      // A wait computed from broken numbers does not hang its routine forever.
+      {0, -1.0f, 1}, {5, std::nanf(""), 6},
   };
   for (const Case& c : cases) {
     Engine::Init();

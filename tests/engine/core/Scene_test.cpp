@@ -71,6 +71,24 @@ TEST_F(SceneTest, LoadIsDeferredToTheEndOfTheFrame) {
   EXPECT_EQ(Events(), (Ev{"N.Start", "N.Update", "N.LateUpdate"}));
 }
 
+// Two requests in one frame: the later one is the frame's load, and the earlier scene is
+// never built.
+TEST_F(SceneTest, TheLastLoadAskedForInAFrameIsTheOneMade) {
+  int builtFirst = 0, builtSecond = 0;
+  SceneManager::Register("First", [&] { ++builtFirst; });
+  SceneManager::Register("Second", [&] { ++builtSecond; GameObject::Create("S")->AddComponent<Recorder>(); });
+  std::vector<std::string> loaded;
+  SceneManager::SetLoadListener([&](const std::string& n) { loaded.push_back(n); });
+  SceneManager::LoadScene("First");
+  SceneManager::LoadScene("Second");
+  EXPECT_EQ(SceneManager::PendingSceneName(), "Second");
+  StepFrames(2);
+  EXPECT_EQ(builtFirst, 0);
+  EXPECT_EQ(builtSecond, 1);
+  EXPECT_EQ(loaded, (std::vector<std::string>{"Second"}));
+  EXPECT_EQ(Events(), (Ev{"S.Awake", "S.OnEnable", "S.Start", "S.Update", "S.LateUpdate"}));
+}
+
 TEST_F(SceneTest, LoadSceneNowDuringAFrameWaitsForItsEnd) {
   SceneManager::Register("Old", [] {
     auto* l = GameObject::Create("L")->AddComponent<Loader>();
