@@ -174,8 +174,8 @@ bool FsyncDir(const std::string& folder) {
   return ok;
 }
 
-// Temp file, fsync, previous copy to .bak, rename over, fsync the folder. At every moment
-// either prefs.json or (between the renames) prefs.json.bak holds a complete version.
+// Temp file, fsync, previous copy linked as .bak, rename over, fsync the folder. At every
+// moment prefs.json holds a complete version, and .bak the one before (or the same).
 // Failures go to errors: this runs on the writer thread, which must not call the log.
 bool WriteDurably(const std::string& folder, const std::string& text, std::vector<std::string>& errors) {
   const std::string tmp = folder + "/" + kTemp, main = folder + "/" + kFile, bak = folder + "/" + kBackup;
@@ -195,7 +195,15 @@ bool WriteDurably(const std::string& folder, const std::string& text, std::vecto
     ::unlink(tmp.c_str());
     return false;
   }
-  if (::rename(main.c_str(), bak.c_str()) != 0 && errno != ENOENT) {
+  // The previous copy becomes a second name of the current file, so prefs.json itself never
+  // goes missing; where hard links are not available it is moved aside instead.
+  if (::unlink(bak.c_str()) != 0 && errno != ENOENT) {
+    errors.push_back("prefs: cannot replace the previous copy: " + ErrnoText());
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::link(main.c_str(), bak.c_str()) != 0 && errno != ENOENT &&
+      ::rename(main.c_str(), bak.c_str()) != 0 && errno != ENOENT) {
     errors.push_back("prefs: cannot keep the previous copy: " + ErrnoText());
     ::unlink(tmp.c_str());
     return false;
