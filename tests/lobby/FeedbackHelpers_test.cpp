@@ -8,7 +8,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Culture.h"
+#include "engine/device/Device.h"
+#include "engine/ui/UILabel.h"
 #include "lobby/Button_ToScene.h"
+#include "lobby/LABEL_TIME_LANG.h"
 #include "lobby/Button_ToShop.h"
 #include "lobby/Label_Ingame_Stage_.h"
 #include "lobby/Mat_Inven_.h"
@@ -292,3 +297,30 @@ TEST_F(FeedbackTest, TipIsOneOfTheFiveTipTexts) {
 }
 
 }  // namespace
+
+namespace feedbacktest {
+
+// The time label follows the device culture's general date form, unlike the invariant
+// form the countdowns store.
+TEST_F(FeedbackTest, TimeLabelUsesTheCultureDateForm) {
+  struct Case {
+    const char* culture;
+    const char* text;
+  };
+  const Case cases[] = {{"", "12/27/2026 09:05:07 - Russian"}, {"RU", "27.12.2026 9:05:07 - Russian"}};
+  engine::Device::SetSystemLanguage("Russian");
+  engine::Clock::SetFixed(engine::MakeDateTime(2026, 12, 27, 9, 5, 7));
+  for (const Case& c : cases) {
+    engine::Cultures::SetCurrent(c.culture);
+    engine::GameObject* go = engine::GameObject::Create("Time");
+    auto* label = go->AddComponent<engine::UILabel>();
+    go->AddComponent<LABEL_TIME_LANG>()->LABEL_DATA = label;
+    Step();
+    EXPECT_EQ(label->text(), c.text) << c.culture;
+  }
+  engine::Cultures::SetCurrent("");
+  engine::Clock::UseSystem();
+  engine::Device::ResetOverrides();
+}
+
+}  // namespace feedbacktest
