@@ -91,24 +91,7 @@ inline float Div(float a, float b, std::string_view what, float fallback = 0.0f)
   return a / b;
 }
 
-// Element i of v, or `fallback` when i is outside it.
-template <class T>
-inline T At(const std::vector<T>& v, int i, std::string_view what, T fallback = T{}) {
-  if (i < 0 || static_cast<std::size_t>(i) >= v.size()) {
-    LogErrorOnce(std::string("index:").append(what),
-                 std::string("Numeric: index ")
-                     .append(std::to_string(i))
-                     .append(" outside ")
-                     .append(what)
-                     .append(" (")
-                     .append(std::to_string(v.size()))
-                     .append(" entries)"));
-    return fallback;
-  }
-  return v[static_cast<std::size_t>(i)];
-}
-
-// Whether i indexes v; logs like At when it does not.
+// Whether i indexes v; logs once per array name when it does not.
 template <class T>
 inline bool InRange(const std::vector<T>& v, int i, std::string_view what) {
   if (i < 0 || static_cast<std::size_t>(i) >= v.size()) {
@@ -123,6 +106,12 @@ inline bool InRange(const std::vector<T>& v, int i, std::string_view what) {
     return false;
   }
   return true;
+}
+
+// Element i of v, or `fallback` when i is outside it (logged like InRange).
+template <class T>
+inline T At(const std::vector<T>& v, int i, std::string_view what, T fallback = T{}) {
+  return InRange(v, i, what) ? v[static_cast<std::size_t>(i)] : fallback;
 }
 
 }  // namespace numeric
