@@ -172,8 +172,10 @@ void UIInput::Update() {
   Ref<Component> self(this);
   if (!Input::inputString().empty()) Insert(Input::inputString());
   if (!self || !selected_) return;
-  const int count = CountChars(value_);
   if (Input::GetKeyDown(KeyCode::Backspace)) Backspace();
+  if (!self || !selected_) return;
+  // Counted after Backspace, which may have shortened the text.
+  const int count = CountChars(value_);
   if (Input::GetKeyDown(KeyCode::Delete) && caret_ < count) {
     const size_t from = ByteOffset(value_, caret_), to = ByteOffset(value_, caret_ + 1);
     value_.erase(from, to - from);
