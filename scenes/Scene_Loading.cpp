@@ -1,17 +1,25 @@
 // The two loading scenes.
+#include "core/Language_Set_Csv.h"
 #include "core/loading.h"
 #include "core/loading_togame.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UILabel.h"
 #include "scenes/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 
 namespace {
 
+constexpr int kLoadingTextId = 1360;
+
 // "UI Root/Loading" with a label and the bar "Bar" near the bottom of the screen.
 engine::GameObject* LoadingScreen() {
   engine::GameObject* panel = MakeUINode(MakeUIRoot(), "Loading");
-  MakeLabel(panel, "Label", "Loading", 40.0f, {0.0f, -200.0f});
+  // "Loading..." in the player's language; the literal stands until the label starts.
+  MakeLabel(panel, "Label", "Loading...", 40.0f, {0.0f, -200.0f})
+      ->gameObject()
+      ->AddComponent<Language_Set_Csv>()
+      ->CSVNUM = kLoadingTextId;
   MakeProgressBar(panel, "Bar", 800.0f, 24.0f, {0.0f, -260.0f});
   return panel;
 }

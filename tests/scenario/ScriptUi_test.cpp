@@ -232,7 +232,7 @@ TEST_F(ScriptUiTest, LoadingBarFollowsTheWaitAndFillsItsForeground) {
     auto* l = engine::UI::FindByPath("UI Root/Loading")->GetComponent<LoadingBase>();
     ASSERT_TRUE(bar && l && bar->foreground) << scene;
     EXPECT_EQ(l->persent_bar.get(), bar);
-    ASSERT_EQ(Run("expect text UI Root/Loading/Label Loading\nexpect ui UI Root/Loading/Bar/Foreground\n"), 0);
+    ASSERT_EQ(Run("expect text UI Root/Loading/Label Loading...\nexpect ui UI Root/Loading/Bar/Foreground\n"), 0);
     for (double wait : {0.25, 0.25, 0.3}) {
       session->Run(wait);
       const float expected = l->streamtime / static_cast<float>(l->Time_Next);
