@@ -280,8 +280,9 @@ TEST_F(FeedbackTest, StageLabelShowsTheDifficultyOnlyForTheMission) {
     Step();
     EXPECT_EQ(l->Label_Diffi->text(), c.diffi) << c.mode;
     EXPECT_EQ(l->Label_Stage->text(), c.stageText) << c.stage;
-    if (c.mode == 0)
+    if (c.mode == 0) {
       EXPECT_EQ(l->Label_Diffi->color, DataBaseScript::InstanceOrDefault().Get_Color_Difficult(c.difficulty));
+    }
   }
 }
 

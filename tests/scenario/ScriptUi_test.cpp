@@ -178,7 +178,9 @@ TEST_F(ScriptUiTest, DumpAndExpectationsReadTheVisibleTree) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Run(c.script), c.failure ? 1 : 0) << c.script;
-    if (c.failure) EXPECT_NE(LastFailure().find(c.failure), std::string::npos) << c.script << " -> " << LastFailure();
+    if (c.failure) {
+      EXPECT_NE(LastFailure().find(c.failure), std::string::npos) << c.script << " -> " << LastFailure();
+    }
   }
   // A hidden widget no longer counts.
   engine::UI::FindByPath("UI Root/Panel/Cover")->SetActive(false);
