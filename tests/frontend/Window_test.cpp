@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -75,7 +76,8 @@ class WindowTest : public ::testing::Test {
     // One file per test: CTest runs the cases of this suite side by side.
     shot_ = std::filesystem::path(KORV_BIN_DIR) /
             (std::string("frontend_window_") +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".png");
+             ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+             std::to_string(::getpid()) + ".png");
     std::filesystem::remove(shot_);
   }
   void TearDown() override {
@@ -84,6 +86,8 @@ class WindowTest : public ::testing::Test {
     Screen::Reset();
     DevOverlay::Reset();
     SDL_Quit();
+    std::error_code ec;
+    std::filesystem::remove(shot_, ec);
   }
 
   // UI units: origin at the screen centre, y up.
