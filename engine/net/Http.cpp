@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,17 @@ bool IsHttpUrl(const std::string& url) {
   const size_t prefix = head.rfind("https://", 0) == 0 ? 8 : (head.rfind("http://", 0) == 0 ? 7 : 0);
   if (prefix == 0 || url.size() == prefix) return false;
   return std::none_of(url.begin(), url.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; });
+}
+
+// A line break or NUL would end the header line early and let the rest become headers of its own.
+bool IsHeaderText(const std::string& text) {
+  return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
+}
+
+bool HeadersAreSafe(const detail::HttpState& s) {
+  if (!IsHeaderText(s.contentType)) return false;
+  return std::all_of(s.options.headers.begin(), s.options.headers.end(),
+                     [](const auto& h) { return IsHeaderText(h.first) && IsHeaderText(h.second); });
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -252,11 +264,14 @@ StatePtr Launch(std::string method, const std::string& url, const HttpOptions& o
 }
 
 void Dispatch(const StatePtr& s) {
-  if (IsHttpUrl(s->url)) {
-    Engine::Get().Submit(s);
-  } else {
+  if (!IsHttpUrl(s->url)) {
     s->error = "only http and https links are allowed";
     Engine::Get().Reject(s);
+  } else if (!HeadersAreSafe(*s)) {
+    s->error = "a header holds a line break or NUL";
+    Engine::Get().Reject(s);
+  } else {
+    Engine::Get().Submit(s);
   }
 }
 }  // namespace

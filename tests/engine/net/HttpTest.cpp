@@ -29,6 +29,14 @@ class HttpTest : public ::testing::Test {
     s.Get("/header", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("X-Token"), "text/plain");
     });
+    s.Get("/injected", [](const httplib::Request& req, httplib::Response& res) {
+      if (req.has_header("X-Evil")) ++injected_;
+      res.set_content("reached", "text/plain");
+    });
+    s.Post("/injected", [](const httplib::Request& req, httplib::Response& res) {
+      if (req.has_header("X-Evil")) ++injected_;
+      res.set_content("reached", "text/plain");
+    });
     s.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
       res.set_content(req.get_header_value("Content-Type") + "|" + req.body, "text/plain");
     });
@@ -79,6 +87,7 @@ class HttpTest : public ::testing::Test {
   static inline std::thread* thread_ = nullptr;
   static inline int port_ = 0;
   static inline std::atomic<bool> stopping_{false};
+  static inline std::atomic<int> injected_{0};
 };
 
 }  // namespace
@@ -141,6 +150,15 @@ TEST_F(HttpTest, LimitsAndPolicyFailWithAnError) {
   cases.push_back({"no scheme", Http::Get("127.0.0.1/ok"), "only http and https"});
   cases.push_back({"space inside", Http::Get(Url("/ok x")), "only http and https"});
   cases.push_back({"redirect to file", Http::Get(Url("/to-file")), ""});
+  // A line break in a header would let the caller's text add headers of its own.
+  cases.push_back({"CR LF in a header value",
+                   Http::Get(Url("/injected"), {.headers = {{"X-Token", "t\r\nX-Evil: 1"}}}), "header"});
+  cases.push_back({"LF in a header name", Http::Get(Url("/injected"), {.headers = {{"X-Evil: 1\nX-Token", "t"}}}),
+                   "header"});
+  cases.push_back({"NUL in a header value",
+                   Http::Get(Url("/injected"), {.headers = {{"X-Token", std::string("t\0x", 3)}}}), "header"});
+  cases.push_back({"CR LF in the content type",
+                   Http::Post(Url("/injected"), "a", "text/plain\r\nX-Evil: 1"), "header"});
   for (auto& c : cases) EXPECT_FALSE(c.req.IsDone()) << c.name;  // even a refused link completes only in Poll
   for (auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,6 +168,7 @@ TEST_F(HttpTest, LimitsAndPolicyFailWithAnError) {
     EXPECT_NE(c.req.Error().find(c.error), std::string::npos) << c.req.Error();
     EXPECT_EQ(c.req.Body(), "");
   }
+  EXPECT_EQ(injected_, 0);
   // 5000 bytes pass with the default cap.
   HttpRequest big = Http::Get(Url("/big"));
   ASSERT_TRUE(Wait(big));
