@@ -3,6 +3,7 @@
 //   korvalune-rules list
 // Without --save the record of a new game is used. The record is never stored.
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -45,8 +46,15 @@ class Call {
       std::from_chars_result r{};
       switch (kinds[k]) {
         case 'i': r = std::from_chars(first, last, v.i); break;
-        case 'f': r = std::from_chars(first, last, v.f); break;
-        case 'd': r = std::from_chars(first, last, v.d); break;
+        // "nan" and "inf" parse, but no query takes them as an amount.
+        case 'f':
+          r = std::from_chars(first, last, v.f);
+          if (r.ec == std::errc{} && !std::isfinite(v.f)) r.ec = std::errc::invalid_argument;
+          break;
+        case 'd':
+          r = std::from_chars(first, last, v.d);
+          if (r.ec == std::errc{} && !std::isfinite(v.d)) r.ec = std::errc::invalid_argument;
+          break;
         case 'b':
           if (a == "true" || a == "1") v.b = true;
           else if (a == "false" || a == "0") v.b = false;

@@ -85,6 +85,13 @@ TEST_F(RulesTool, RefusesBadInput) {
   EXPECT_EQ(RunTool(Tables() + "Need_Exp").code, 1);
   EXPECT_EQ(RunTool(Tables() + "Need_Exp ten").code, 1);
   EXPECT_EQ(RunTool(Tables() + "Need_Exp 1 2").code, 1);
+  // Arguments that are no number of their kind, out of its range, or not finite.
+  for (const char* args : {"Need_Exp 99999999999", "Need_Exp -99999999999", "Need_Exp 5x", "Need_Exp 1.5",
+                           "Need_Exp ''", "View_Persent_Exp_String 1e39", "View_Persent_Exp_String nan",
+                           "View_Persent_Exp_String inf", "Get_String_Number_Gold -inf",
+                           "Get_Data_End_Persent_Up 1 2 maybe"}) {
+    EXPECT_EQ(RunTool(Tables() + args).code, 1) << args;
+  }
   const fs::path bad = dir / "bad.json";
   std::ofstream(bad) << "{not json";
   EXPECT_EQ(RunTool(Tables() + "--save " + bad.string() + " Need_Exp 1").code, 1);
