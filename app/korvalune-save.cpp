@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +18,7 @@
 namespace {
 
 constexpr std::string_view kKey = DataManager::kSaveKey;
+constexpr std::size_t kMaxRecordBytes = 64u << 20;  // far beyond any record
 
 int Usage() {
   std::fprintf(stderr,
@@ -75,10 +75,16 @@ int Raw(const std::string& dir) {
 int Load(const std::string& dir, const std::string& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) return Fail("cannot read " + file);
-  std::ostringstream text;
-  text << in.rdbuf();
+  // Stops one chunk past the cap, so neither a huge file nor an endless stream is held whole.
+  std::string text;
+  char chunk[1 << 16];
+  while (text.size() <= kMaxRecordBytes && in.read(chunk, sizeof chunk).gcount() > 0)
+    text.append(chunk, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return Fail("cannot read " + file);
+  if (text.size() > kMaxRecordBytes)
+    return Fail(file + " is larger than " + std::to_string(kMaxRecordBytes >> 20) + " MiB, no save record");
   GameData record;
-  GameDataReadResult parsed = GameDataFromJson(text.str(), record);
+  GameDataReadResult parsed = GameDataFromJson(text, record);
   if (!parsed.ok) return Fail(file + " is not a save record: " + parsed.error);
 
   std::string error;

@@ -97,6 +97,31 @@ TEST_F(ToolsTest, BadInputFailsClearlyAndOverwritesNothing) {
   EXPECT_NE(load.out.find("not a save record"), std::string::npos) << load.out;
   EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
 
+  struct BadFile {
+    const char* name;
+    std::uintmax_t size;  // a sparse file of this size when text is null
+    const char* text;
+    const char* error;
+  };
+  for (const BadFile& b : {BadFile{"garbage.bin", 0, "\x01\x02 not json at all", "not a save record"},
+                           BadFile{"empty.json", 0, "", "not a save record"},
+                           BadFile{"huge.json", 200u << 20, nullptr, "larger than"}}) {
+    const fs::path file = dir / b.name;
+    if (b.text) {
+      std::ofstream(file, std::ios::binary) << b.text;
+    } else {
+      std::ofstream(file).close();
+      fs::resize_file(file, b.size);
+    }
+    Result bad = Shell(Save("load '" + file.string() + "'"));
+    EXPECT_EQ(bad.code, 1) << b.name;
+    EXPECT_NE(bad.out.find(b.error), std::string::npos) << b.name << ": " << bad.out;
+    EXPECT_EQ(ReadFile(dir / "prefs.json"), before) << b.name;
+    fs::remove(file);
+  }
+  EXPECT_EQ(Shell(Save("load '" + dir.string() + "'")).code, 1);
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
+
   // A record stored under another passphrase cannot be dumped, and stays as it is.
   std::ofstream(dir / "settings.json") << R"({"save_passphrase": "ANOTHERKEY"})";
   Result dump = Shell(Save("dump"));
