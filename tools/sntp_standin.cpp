@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -91,7 +92,9 @@ int main(int argc, char** argv) {
       o.fixedUtc = engine::ParseIso(argv[++i]);
       if (!o.fixedUtc) return Usage("--time needs yyyy-MM-ddTHH:mm:ss");
     } else if (a == "--offset" && hasValue) {
-      if (!ParseNumber(argv[++i], o.offsetSeconds)) return Usage("--offset needs a number of seconds");
+      // Bounded so the shifted time stays a finite count of ticks.
+      if (!ParseNumber(argv[++i], o.offsetSeconds) || !(std::fabs(o.offsetSeconds) <= 1e10))
+        return Usage("--offset needs a number of seconds within +-1e10");
     } else if (a == "--silent") {
       o.silent = true;
     } else if (a == "--short") {

@@ -142,4 +142,20 @@ TEST_F(ToolsTest, BadInputFailsClearlyAndOverwritesNothing) {
   EXPECT_NE(Shell(Game("--bogus")).code, 0);
 }
 
+TEST_F(ToolsTest, TimeStandInListensOnLoopbackAndRefusesBadArguments) {
+  const std::string sntp = (fs::path(KORV_BIN_DIR) / "korvalune-sntp").string();
+  if (!fs::exists(sntp)) GTEST_SKIP() << "korvalune-sntp is not built";
+  // It runs until stopped; timeout ends it once it has said where it listens.
+  Result run = Shell("timeout 1 " + sntp + " --port 0");
+  EXPECT_EQ(run.out.rfind("listening on 127.0.0.1:", 0), 0u) << run.out;
+
+  for (const char* args : {"", "--port", "--port x", "--port 70000", "--port -1", "--port 0 --offset nan",
+                           "--port 0 --offset inf", "--port 0 --offset -inf", "--port 0 --offset 1e300",
+                           "--port 0 --time 2040-01-01T00:00:00", "--port 0 --time yesterday", "--port 0 --bogus"}) {
+    Result bad = Shell("timeout 5 " + sntp + " " + args);
+    EXPECT_EQ(bad.code, 2) << args << ": " << bad.out;
+    EXPECT_NE(bad.out.find("usage:"), std::string::npos) << args;
+  }
+}
+
 }  // namespace
