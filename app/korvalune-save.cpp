@@ -97,7 +97,7 @@ int Load(const std::string& dir, const std::string& file) {
   }
   PlayerPrefsPro2::SetClass(kKey, record);
   engine::PlayerPrefs::Save();
-  engine::PlayerPrefs::Flush();
+  if (!engine::PlayerPrefs::Flush()) return Fail("the store could not be written in " + dir);
   std::fprintf(stdout, "stored %s in %s\n", file.c_str(), dir.c_str());
   return 0;
 }

@@ -233,10 +233,12 @@ class Writer {
     cv_.notify_all();
   }
 
-  void Flush() {
+  // Waits for every scheduled write; false when the newest one did not reach the disk.
+  bool Flush() {
     std::unique_lock lock(mutex_);
     const uint64_t target = requested_;
     done_cv_.wait(lock, [&] { return written_ >= target || !thread_.joinable(); });
+    return lastOk_;
   }
 
   void Stop() {
@@ -268,9 +270,10 @@ class Writer {
       const std::string folder = folder_;
       lock.unlock();
       std::vector<std::string> errors;
-      WriteDurably(folder, BuildText(*snapshot), errors);
+      const bool ok = WriteDurably(folder, BuildText(*snapshot), errors);
       snapshot.reset();
       lock.lock();
+      lastOk_ = ok;
       errors_.insert(errors_.end(), std::make_move_iterator(errors.begin()),
                      std::make_move_iterator(errors.end()));
       written_ = gen;
@@ -286,6 +289,7 @@ class Writer {
   std::vector<std::string> errors_;
   uint64_t requested_ = 0, written_ = 0;
   bool stop_ = false;
+  bool lastOk_ = true;
 };
 
 struct Store {
@@ -428,9 +432,10 @@ void PlayerPrefs::Save() {
   LogWriterErrors();
 }
 
-void PlayerPrefs::Flush() {
-  S().writer.Flush();
+bool PlayerPrefs::Flush() {
+  const bool ok = S().writer.Flush();
   LogWriterErrors();
+  return ok;
 }
 
 void PlayerPrefs::Close() {

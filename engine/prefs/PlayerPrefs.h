@@ -27,7 +27,8 @@ class PlayerPrefs {
   static std::vector<std::string> Keys();  // sorted; developer tools and tests
 
   static void Save();   // schedules a durable write of the current contents; never blocks on disk
-  static void Flush();  // waits until every scheduled write is on disk
+  // Waits until every scheduled write is on disk; false when the newest write failed (logged).
+  static bool Flush();
   static void Close();  // Flush and forget
 };
 

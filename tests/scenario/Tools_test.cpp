@@ -84,6 +84,15 @@ TEST_F(ToolsTest, HeadlessRunPrintsTheChainAndTheSaveToolReadsTheRecord) {
 
   Result path = Shell(Save("path"));
   EXPECT_EQ(path.out, dir.string() + "\n");
+
+  // A store that cannot be written is reported as a failure, not as stored.
+  fs::create_directories(dir / "prefs.json.tmp");
+  record["gold"] = 42;
+  std::ofstream(file) << record.dump();
+  Result blocked = Shell(Save("load '" + file.string() + "'"));
+  EXPECT_EQ(blocked.code, 1) << blocked.out;
+  EXPECT_NE(blocked.out.find("could not be written"), std::string::npos) << blocked.out;
+  EXPECT_EQ(nlohmann::json::parse(Shell(Save("dump")).out)["gold"], 31337);
 }
 
 TEST_F(ToolsTest, BadInputFailsClearlyAndOverwritesNothing) {

@@ -265,7 +265,7 @@ TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
   LogCapture cap;
   PlayerPrefs::SetInt("kept", 3);
   PlayerPrefs::Save();
-  PlayerPrefs::Flush();
+  EXPECT_FALSE(PlayerPrefs::Flush());  // the caller learns the store is not on disk
   Debug::RemoveSink(sink);
   EXPECT_TRUE(cap.ContainsError("cannot create"));
   ASSERT_FALSE(threads.empty());
@@ -273,6 +273,7 @@ TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
 
   fs::remove_all(dir_ / "prefs.json.tmp");
   PlayerPrefs::Save();
+  EXPECT_TRUE(PlayerPrefs::Flush());
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("kept"), 3);
 }
