@@ -78,6 +78,14 @@ std::string GenerateId() {
   return id;
 }
 
+// What GenerateId makes: 32 lower-case hex digits.
+bool IsDeviceId(std::string_view id) {
+  if (id.size() != 32) return false;
+  for (char c : id)
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  return true;
+}
+
 std::string ResolveId(const std::string& folder) {
   for (const char* path : {"/etc/machine-id", "/var/lib/dbus/machine-id"}) {
     const std::string machine = ReadFirstLine(path);
@@ -91,7 +99,8 @@ std::string ResolveId(const std::string& folder) {
   if (folder.empty()) return GenerateId();  // no folder yet: this run only
   const std::string path = folder + "/device-id";
   std::string id = ReadFirstLine(path);
-  if (!id.empty()) return id;
+  if (IsDeviceId(id)) return id;
+  if (!id.empty()) Debug::LogError("device: the stored device id in " + path + " is damaged; a new one is made");
   id = GenerateId();
   std::ofstream out(path, std::ios::trunc);
   out << id << '\n';
