@@ -1,17 +1,6 @@
 #pragma once
-// One item or equipment name (data/Name.csv) in the ten languages, same column order as
-// RefLanguage.
-#include <string>
+// One item or equipment name (data/Name.csv) in the ten languages: the same columns as a
+// language-table row.
+#include "rules/RefLanguage.h"
 
-struct RefName {
-  std::string EN;
-  std::string KO;
-  std::string JP;
-  std::string CN;
-  std::string CN2;
-  std::string FR;
-  std::string SP;
-  std::string GE;
-  std::string PO;
-  std::string RU;
-};
+struct RefName : RefLanguage {};

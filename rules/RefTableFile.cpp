@@ -198,11 +198,6 @@ const RefColumn<RefLanguage> kLanguageColumns[] = {
     {"PO", &RefLanguage::PO},
     {"RU", &RefLanguage::RU},
 };
-const RefColumn<RefName> kNameColumns[] = {
-    {"EN", &RefName::EN}, {"KO", &RefName::KO}, {"JP", &RefName::JP}, {"CN", &RefName::CN},
-    {"CN2", &RefName::CN2}, {"FR", &RefName::FR}, {"SP", &RefName::SP}, {"GE", &RefName::GE},
-    {"PO", &RefName::PO}, {"RU", &RefName::RU},
-};
 
 // Tables that share a base row's columns reuse its list with the members rebased.
 template <class Derived, class Base, std::size_t N>
@@ -406,7 +401,6 @@ KORV_COLUMNS(RefSkill, kSkillColumns)
 KORV_COLUMNS(RefFastquest, kFastquestColumns)
 KORV_COLUMNS(RefStage, kStageColumns)
 KORV_COLUMNS(RefLanguage, kLanguageColumns)
-KORV_COLUMNS(RefName, kNameColumns)
 #undef KORV_COLUMNS
 
 #define KORV_REBASED_COLUMNS(Row, array)                              \
@@ -416,6 +410,7 @@ KORV_COLUMNS(RefName, kNameColumns)
     return cols;                                                      \
   }
 KORV_REBASED_COLUMNS(RefHelmet, kShieldColumns)
+KORV_REBASED_COLUMNS(RefName, kLanguageColumns)
 KORV_REBASED_COLUMNS(RefStage_M1, kStageColumns)
 KORV_REBASED_COLUMNS(RefStage_M2, kStageColumns)
 KORV_REBASED_COLUMNS(RefStage_M3, kStageColumns)
