@@ -14,7 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 namespace {
 

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/common/WindowHost.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -137,13 +136,13 @@ engine::Vector2 Window::ToScreen(int x, int y) const {
   return {x * pointScale_ - view_.x, view_.h - (y * pointScale_ - view_.y)};
 }
 
-void Window::SetPaused(korv::IGameLoop& loop, bool paused) {
+void Window::SetPaused(IGameLoop& loop, bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
   loop.Pause(paused);
 }
 
-void Window::OnEvent(const SDL_Event& e, korv::IGameLoop& loop, bool capture, bool& running) {
+void Window::OnEvent(const SDL_Event& e, IGameLoop& loop, bool capture, bool& running) {
   if (overlayOk_) overlay_.ProcessEvent(e);
   switch (e.type) {
     case SDL_QUIT:
@@ -204,7 +203,7 @@ void Window::OnEvent(const SDL_Event& e, korv::IGameLoop& loop, bool capture, bo
   }
 }
 
-bool Window::PumpEvents(korv::IGameLoop& loop, bool capture) {
+bool Window::PumpEvents(IGameLoop& loop, bool capture) {
   bool running = true;
   SDL_Event e;
   while (SDL_PollEvent(&e)) OnEvent(e, loop, capture, running);
@@ -253,7 +252,7 @@ void Window::ApplyPresentation() {
   if (wantVsync != vsync_ && SDL_RenderSetVSync(renderer_, wantVsync ? 1 : 0) == 0) vsync_ = wantVsync;
 }
 
-int Window::Run(const korv::RunOptions& options, korv::IGameLoop& loop) {
+int Window::Run(const WindowOptions& options, IGameLoop& loop) {
   const bool capture = !options.screenshotPath.empty() || options.quitAfter > 0.0;
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
@@ -288,14 +287,10 @@ int Window::Run(const korv::RunOptions& options, korv::IGameLoop& loop) {
   return code;
 }
 
-}  // namespace frontend
-
-namespace korv {
-
-int RunWindow(const RunOptions& options, IGameLoop& loop) {
-  frontend::Window window;
+int RunWindow(const WindowOptions& options, IGameLoop& loop) {
+  Window window;
   if (!window.Open("Korvalune")) return 1;
   return window.Run(options, loop);
 }
 
-}  // namespace korv
+}  // namespace frontend

@@ -9,16 +9,12 @@
 #include <vector>
 
 #include "engine/ui/UI.h"
+#include "frontend/GameLoop.h"
 #include "frontend/OverlayGui.h"
 #include "frontend/ScenePainter.h"
 #include "frontend/SynthAudio.h"
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPainter.h"
-
-namespace korv {
-class IGameLoop;
-struct RunOptions;
-}  // namespace korv
 
 namespace frontend {
 
@@ -39,7 +35,7 @@ class Window {
 
   // Runs until the window closes, the game quits, or the capture time is reached. Returns
   // the exit code: 0, or 1 when a requested screenshot could not be written.
-  int Run(const korv::RunOptions& options, korv::IGameLoop& loop);
+  int Run(const WindowOptions& options, IGameLoop& loop);
 
   // Draws one frame into the back buffer (not presented).
   void RenderFrame();
@@ -48,11 +44,11 @@ class Window {
 
  private:
   // False when the window was closed.
-  bool PumpEvents(korv::IGameLoop& loop, bool capture);
-  void OnEvent(const SDL_Event& e, korv::IGameLoop& loop, bool capture, bool& running);
+  bool PumpEvents(IGameLoop& loop, bool capture);
+  void OnEvent(const SDL_Event& e, IGameLoop& loop, bool capture, bool& running);
   engine::Vector2 ToScreen(int x, int y) const;
   void UpdateSize();
-  void SetPaused(korv::IGameLoop& loop, bool paused);
+  void SetPaused(IGameLoop& loop, bool paused);
   // The game's frame-rate and display-sleep requests (engine::Application).
   void ApplyPresentation();
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "rules/DataBaseScript.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 void Mat_Inven_::OnEnable() {
   if (started_) SetUI();

@@ -6,7 +6,7 @@
 #include "battle/DB_Dungeon_Manager.h"
 #include "engine/core/Debug.h"
 #include "rules/DataBaseScript.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 #if __has_include("core/DataStream_PFB.h")
 #include "core/DataStream_PFB.h"

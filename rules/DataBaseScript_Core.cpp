@@ -5,7 +5,7 @@
 #include "core/DataManager.h"
 #include "engine/core/Object.h"
 #include "rules/DataBaseScript.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/device/Culture.h"
 #include "rules/DataBaseScript.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 using numeric::Trunc;
 

@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "rules/DataBaseScript.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 using numeric::At;
 using numeric::Clamp;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "rules/DataBaseScript.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 using numeric::At;
 using numeric::Trunc;

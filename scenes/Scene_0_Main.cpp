@@ -23,7 +23,7 @@
 #include "rules/DataTableManager.h"
 #include "battle/DB_Dungeon_Manager.h"
 #include "scenes/templates_feedback.h"
-#include "scenes/SceneNames.h"
+#include "core/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 

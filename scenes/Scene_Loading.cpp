@@ -4,7 +4,7 @@
 #include "core/loading_togame.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "scenes/SceneNames.h"
+#include "core/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/ScenePlaceholder.h"
-#include "scenes/SceneNames.h"
+#include "core/SceneNames.h"
 #include "scenes/Scenes.h"
 
 using namespace scene_names;

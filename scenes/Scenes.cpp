@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/SceneManager.h"
-#include "scenes/SceneNames.h"
+#include "core/SceneNames.h"
 #include "scenes/templates_feedback.h"
 
 void RegisterAllScenes() {

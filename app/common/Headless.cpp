@@ -7,7 +7,7 @@
 #include "app/common/GameSession.h"
 #include "app/common/Script.h"
 #include "engine/device/Device.h"
-#include "scenes/SceneNames.h"
+#include "core/SceneNames.h"
 
 namespace korv {
 

@@ -1,18 +1,14 @@
 #pragma once
-// The hand-over to the window frontend. The frontend implements RunWindow and calls back
-// through IGameLoop, so it needs nothing of the game at link time.
+// The hand-over to the window frontend: the session as the loop the window steps. The
+// frontend defines RunWindow (built only where it exists) and calls back through
+// frontend::IGameLoop, so it needs nothing of the game.
 #include "app/common/GameSession.h"
 #include "app/common/Options.h"
+#include "frontend/GameLoop.h"
 
 namespace korv {
 
-class IGameLoop {
- public:
-  virtual ~IGameLoop() = default;
-  virtual void Frame(float realDt) = 0;  // one frame of real time
-  virtual void Pause(bool paused) = 0;   // the window lost or regained focus
-  virtual bool Done() const = 0;         // the game asked to quit
-};
+using IGameLoop = frontend::IGameLoop;
 
 // The loop the window runs: real frame times into the session, focus into pause and resume.
 class SessionLoop final : public IGameLoop {
@@ -26,8 +22,12 @@ class SessionLoop final : public IGameLoop {
   GameSession& session_;
 };
 
-// Opens the window and runs frames until the player closes it or the game quits; returns
-// the exit code. Defined by the frontend (built only where it exists).
-int RunWindow(const RunOptions& options, IGameLoop& loop);
+// Opens the window and runs frames until the player closes it or the game quits.
+inline int RunWindow(const RunOptions& options, IGameLoop& loop) {
+  frontend::WindowOptions window;
+  window.screenshotPath = options.screenshotPath;
+  window.quitAfter = options.quitAfter;
+  return frontend::RunWindow(window, loop);
+}
 
 }  // namespace korv

@@ -17,7 +17,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 #include "tests/core/SaveTestSupport.h"
 
 namespace {

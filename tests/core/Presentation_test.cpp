@@ -11,7 +11,7 @@
 #include "core/Language_Set.h"
 #include "core/Language_Set_Csv.h"
 #include "core/Language_Set_Csv_Plus.h"
-#include "core/fps60.h"
+#include "core/fps60_Restore.h"
 #include "tests/core/PresentationSupport.h"
 
 namespace {

@@ -202,7 +202,7 @@ TEST_F(WindowTest, ASquareWindowLetterboxesTheGameScreen) {
   frontend::Window window;
   ASSERT_TRUE(window.Open("test", 1000, 1000));
   StepLoop loop;
-  korv::RunOptions options;
+  frontend::WindowOptions options;
   options.screenshotPath = shot_.string();
   ASSERT_EQ(window.Run(options, loop), 0);
   window.Close();

@@ -11,7 +11,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
-#include "rules/Numeric.h"
+#include "engine/core/Numeric.h"
 
 class RulesTest : public ::testing::Test {
  protected:

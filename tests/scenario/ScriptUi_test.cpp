@@ -16,7 +16,7 @@
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "scenes/SceneNames.h"
+#include "core/SceneNames.h"
 #include "scenes/UiBuild.h"
 #include "tests/scenario/ScenarioSession.h"
 

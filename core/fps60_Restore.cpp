@@ -1,4 +1,4 @@
-#include "core/fps60.h"
+#include "core/fps60_Restore.h"
 
 #include "engine/core/Application.h"
 
