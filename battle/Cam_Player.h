@@ -1,0 +1,36 @@
+#pragma once
+// Cam_Player: the battle camera's follow behaviour, with three distance presets chosen by
+// the preference "CAM_VIEW".
+#include <string_view>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+class Cam_Player : public engine::Component {
+ public:
+  static inline engine::Ref<Cam_Player> instance;
+  static constexpr std::string_view kPrefCamView = "CAM_VIEW";
+  static constexpr std::string_view kMsgSetCam_View = "SetCam_View";
+
+  engine::Ref<engine::GameObject> target;  // followed through its transform
+  float distance = 10.0f;
+  float height = 5.0f;
+  float heightDamping = 2.0f;
+  float rotationDamping = 0.0f;
+  float zoomRate = 80.0f;
+  float maxDistance = 7.9f;
+  float minDistance = 3.5f;
+  float maxHeight = 5.9f;
+  float minHeight = 1.5f;
+
+  void Awake() override;
+  void Start() override;
+  void LateUpdate() override;
+  void OnDestroy() override;
+  const engine::MessageTable& Messages() const override;
+
+  void SetCam_View();
+  // One follow step with the frame time dt and the scroll axis.
+  void Follow(float dt, float scroll);
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Skin_Set_Player: puts the skin's look on the body's renderers.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class MeshRenderer;
+}
+
+class Skin_Set_Player : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::MeshRenderer>> PlayerObRender;
+
+  void Start() override;
+  void SetRenderer(int skin);
+};
