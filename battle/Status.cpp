@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/GameScript.h"
+#include "battle/Game_Script.h"
+#include "battle/InGame_MapManager.h"
 #include "core/Object_In_Use.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
@@ -16,20 +19,50 @@ using engine::Vector3;
 
 // The neighbours of the same battle this component reports to. Each looks up its
 // instance at the call, so a missing one simply skips the report.
-void RunHittedPlayer() {}
-void RunDeath() {}
-int RunMagicChance() { return 0; }
-void HudHittedEnemy(engine::GameObject*) {}
-void HudBlockAttack() {}
-void MapDeathPos(const Vector3&) {}
-void MapKillMon() {}
-void MapKillBoss() {}
-void MapKillNormal() {}
-void MapGold(int) {}
-void MapExp(int) {}
-void MapOutItem(float, float, float, int) {}
-void MapOutBook(float, float, float, int) {}
-void MapTeleportPlayer() {}
+void RunHittedPlayer() {
+  if (GameScript* run = GameScript::instance.get()) run->hittedPlayer();
+}
+void RunDeath() {
+  if (GameScript* run = GameScript::instance.get()) run->DEATH();
+}
+int RunMagicChance() {
+  GameScript* run = GameScript::instance.get();
+  return run ? run->MAGIC_CHANCE : 0;
+}
+void HudHittedEnemy(engine::GameObject* enemy) {
+  if (Game_Script* hud = Game_Script::instance.get()) hud->Get_Hitted_Enemy_Object(enemy);
+}
+void HudBlockAttack() {
+  if (Game_Script* hud = Game_Script::instance.get()) hud->toUse_Block_Attack();
+}
+InGame_MapManager* Map() { return InGame_MapManager::instance.get(); }
+void MapDeathPos(const Vector3& p) {
+  if (auto* m = Map()) m->Death_Enemy_Pos_Set(p);
+}
+void MapKillMon() {
+  if (auto* m = Map()) m->KillMon();
+}
+void MapKillBoss() {
+  if (auto* m = Map()) m->Kill_Enemy_Boss();
+}
+void MapKillNormal() {
+  if (auto* m = Map()) m->Kill_Enemy_Normal();
+}
+void MapGold(int n) {
+  if (auto* m = Map()) m->GETGOLD(n);
+}
+void MapExp(int n) {
+  if (auto* m = Map()) m->GETEXP(n);
+}
+void MapOutItem(float x, float y, float z, int k) {
+  if (auto* m = Map()) m->OutItemMake({x, y, z, static_cast<float>(k)});
+}
+void MapOutBook(float x, float y, float z, int k) {
+  if (auto* m = Map()) m->OutItemBook({x, y, z, static_cast<float>(k)});
+}
+void MapTeleportPlayer() {
+  if (auto* m = Map()) m->Teleport_Player();
+}
 void PopupMiss(const Vector3&) {}
 void PopupBlock(const Vector3&) {}
 void PopupSp(int, int, const Vector3&) {}
