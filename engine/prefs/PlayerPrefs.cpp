@@ -1,6 +1,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@
 #include "engine/core/Debug.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Device.h"
+#include "engine/prefs/RegularFile.h"
 
 // File form of prefs.json:
 //   {"version":1,"entries":[{"key":"STAGE","int":3},{"key":"vol","float":0.5},
@@ -40,8 +42,13 @@ using Map = std::map<std::string, Value, std::less<>>;
 
 constexpr const char* kFile = "prefs.json";
 constexpr const char* kBackup = "prefs.json.bak";
-constexpr const char* kTemp = "prefs.json.tmp";
+// Temporary files are made new under a unique name ("prefs.json.tmp-XXXXXX"), never through
+// whatever already sits at a fixed name.
+constexpr const char* kTempPrefix = "prefs.json.tmp-";
 constexpr const char* kDamaged = "prefs.json.damaged";
+constexpr const char* kBackupDamaged = "prefs.json.bak.damaged";
+// Far beyond any store the game writes; a larger file is set aside, not read.
+constexpr std::size_t kMaxStoreBytes = 32u << 20;
 
 std::string ErrnoText() { return std::strerror(errno); }
 
@@ -141,16 +148,37 @@ std::optional<Map> ParseText(const std::string& text, const std::string& name) {
   return map;
 }
 
-std::optional<std::string> SlurpFile(const std::filesystem::path& p, bool& exists) {
+// The first free name of base, base-2, base-3, ...: a damaged copy never replaces another.
+std::filesystem::path FreeName(const std::filesystem::path& dir, const std::string& base) {
   std::error_code ec;
-  exists = std::filesystem::exists(p, ec);
-  if (!exists) return std::nullopt;
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return std::move(ss).str();
+  for (int n = 1;; ++n) {
+    const std::filesystem::path p = dir / (n == 1 ? base : base + "-" + std::to_string(n));
+    if (!std::filesystem::exists(std::filesystem::symlink_status(p, ec))) return p;
+  }
+}
+
+// Moves a file that cannot be read out of the way under the first free damaged name.
+void KeepAside(const std::filesystem::path& dir, const char* name, const std::string& base) {
+  const std::filesystem::path to = FreeName(dir, base);
+  std::error_code ec;
+  std::filesystem::rename(dir / name, to, ec);
+  if (ec)
+    Debug::LogError(std::string("prefs: cannot set ") + name + " aside: " + ec.message());
+  else
+    Debug::LogError(std::string("prefs: ") + name + " is kept as " + to.filename().string());
+}
+
+// Reads one store file; nullopt when it is missing or unusable, with why set.
+std::optional<Map> LoadFile(const std::filesystem::path& p, const char* name, bool& exists, std::string& why) {
+  FileRead file = ReadRegularFile(p.string(), kMaxStoreBytes);
+  exists = file.status != FileRead::Status::Missing;
+  if (!file.ok()) {
+    why = file.error;
+    return std::nullopt;
+  }
+  std::optional<Map> map = ParseText(file.text, name);
+  if (!map) why = std::string(name) + " is not a store document";
+  return map;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -178,10 +206,13 @@ bool FsyncDir(const std::string& folder) {
 // moment prefs.json holds a complete version, and .bak the one before (or the same).
 // Failures go to errors: this runs on the writer thread, which must not call the log.
 bool WriteDurably(const std::string& folder, const std::string& text, std::vector<std::string>& errors) {
-  const std::string tmp = folder + "/" + kTemp, main = folder + "/" + kFile, bak = folder + "/" + kBackup;
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  const std::string main = folder + "/" + kFile, bak = folder + "/" + kBackup;
+  // mkostemp creates the file new (O_CREAT | O_EXCL): it never opens or follows something
+  // already there.
+  std::string tmp = folder + "/" + kTempPrefix + "XXXXXX";
+  const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
-    errors.push_back("prefs: cannot create " + tmp + ": " + ErrnoText());
+    errors.push_back("prefs: cannot create a temporary file in " + folder + ": " + ErrnoText());
     return false;
   }
   if (!WriteAll(fd, text) || ::fsync(fd) != 0) {
@@ -210,6 +241,7 @@ bool WriteDurably(const std::string& folder, const std::string& text, std::vecto
   }
   if (::rename(tmp.c_str(), main.c_str()) != 0) {
     errors.push_back("prefs: cannot replace " + main + ": " + ErrnoText());
+    ::unlink(tmp.c_str());
     return false;
   }
   if (!FsyncDir(folder)) errors.push_back("prefs: cannot sync folder " + folder + ": " + ErrnoText());
@@ -251,6 +283,17 @@ class Writer {
     }
     cv_.notify_all();
     if (t.joinable()) t.join();
+  }
+
+  bool LastFailed() {
+    std::lock_guard lock(mutex_);
+    return !lastOk_;
+  }
+
+  // A new folder starts with a clean slate.
+  void ResetStatus() {
+    std::lock_guard lock(mutex_);
+    lastOk_ = true;
   }
 
   // What the writer thread could not do, for the caller's thread to log.
@@ -295,8 +338,10 @@ class Writer {
 struct Store {
   std::mutex mutex;
   Map map;
-  std::string folder;
+  std::string folder;  // empty: nothing is written
   Writer writer;
+  int lockFd = -1;
+  PlayerPrefs::OpenStatus status = PlayerPrefs::OpenStatus::Ok;
 };
 
 Store& S() {
@@ -308,39 +353,101 @@ void LogWriterErrors() {
   for (const std::string& e : S().writer.TakeErrors()) Debug::LogError(e);
 }
 
+// One writing process per folder: an advisory lock held for as long as the store is open.
+// Another process's lock is reported with its pid, read from the lock file.
+bool TakeLock(const std::string& folder, int& fdOut) {
+  const std::string path = folder + "/" + PlayerPrefs::kLockFile;
+  const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+  if (fd < 0) {
+    // A folder we cannot even make a lock file in cannot take saves either; that shows on
+    // the first write. Running without the lock is the lesser harm here.
+    Debug::LogError("prefs: cannot make the lock file " + path + ": " + ErrnoText());
+    return true;
+  }
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    char pid[32] = {};
+    const ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
+    std::string holder = n > 0 ? std::string(pid, static_cast<std::size_t>(n)) : "";
+    while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
+    Debug::LogError("prefs: the data folder " + folder + " is in use by another process" +
+                    (holder.empty() ? std::string() : " (pid " + holder + ")") +
+                    "; only one may use it at a time");
+    ::close(fd);
+    return false;
+  }
+  const std::string pid = std::to_string(::getpid()) + "\n";
+  if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
+  fdOut = fd;
+  return true;
+}
+
+void ReleaseLock() {
+  if (S().lockFd >= 0) ::close(S().lockFd);  // closing drops the flock
+  S().lockFd = -1;
+}
+
+// Temporary files left by a writer that was stopped mid-write; the lock says none is live.
+void RemoveStaleTemps(const std::filesystem::path& dir) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(kTempPrefix, 0) == 0 && entry.is_regular_file(ec) && !entry.is_symlink(ec))
+      std::filesystem::remove(entry.path(), ec);
+  }
+}
+
 }  // namespace
 
-bool PlayerPrefs::Open(const std::string& folder) {
+bool PlayerPrefs::Open(const std::string& folder, Access access) {
   Close();
   Store& s = S();
+  s.status = OpenStatus::Ok;
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
+  if (access == Access::Write) std::filesystem::create_directories(folder, ec);
   if (ec || !std::filesystem::is_directory(folder, ec)) {
     Debug::LogError("prefs: cannot create the data folder " + folder);
+    s.status = OpenStatus::FolderUnusable;
     return false;
+  }
+  const bool write = access == Access::Write;
+  if (write) {
+    int fd = -1;
+    if (!TakeLock(folder, fd)) {
+      s.status = OpenStatus::InUse;
+      return false;
+    }
+    s.lockFd = fd;
   }
   Device::SetDataFolder(folder);
   const std::filesystem::path dir(folder);
+  if (write) RemoveStaleTemps(dir);
   std::optional<Map> loaded;
   bool mainExists = false, bakExists = false;
-  if (auto text = SlurpFile(dir / kFile, mainExists)) loaded = ParseText(*text, kFile);
+  std::string why;
+  loaded = LoadFile(dir / kFile, kFile, mainExists, why);
   if (!loaded) {
     if (mainExists) {
-      Debug::LogError("prefs: prefs.json is damaged; kept as prefs.json.damaged");
-      std::filesystem::rename(dir / kFile, dir / kDamaged, ec);
+      Debug::LogError("prefs: prefs.json is damaged: " + why);
+      if (write) KeepAside(dir, kFile, kDamaged);
     }
-    if (auto text = SlurpFile(dir / kBackup, bakExists)) loaded = ParseText(*text, kBackup);
-    if (loaded)
+    loaded = LoadFile(dir / kBackup, kBackup, bakExists, why);
+    if (loaded) {
       Debug::Log(mainExists ? "prefs: loaded the previous copy prefs.json.bak"
                             : "prefs: prefs.json missing; loaded prefs.json.bak");
-    else if (bakExists)
-      Debug::LogError("prefs: prefs.json.bak is damaged too; starting empty");
+    } else if (bakExists) {
+      Debug::LogError("prefs: prefs.json.bak is damaged too (" + why + "); starting empty");
+      // The next write would replace it; a damaged copy is kept, never removed.
+      if (write) KeepAside(dir, kBackup, kBackupDamaged);
+    }
   }
+  s.writer.ResetStatus();
   std::lock_guard lock(s.mutex);
-  s.folder = folder;
+  s.folder = write ? folder : std::string();
   s.map = loaded ? std::move(*loaded) : Map{};
   return true;
 }
+
+PlayerPrefs::OpenStatus PlayerPrefs::LastOpenStatus() { return S().status; }
 
 std::string PlayerPrefs::Folder() {
   std::lock_guard lock(S().mutex);
@@ -438,12 +545,18 @@ bool PlayerPrefs::Flush() {
   return ok;
 }
 
+bool PlayerPrefs::WriteFailing() {
+  LogWriterErrors();
+  return S().writer.LastFailed();
+}
+
 void PlayerPrefs::Close() {
   S().writer.Stop();
   LogWriterErrors();
   std::lock_guard lock(S().mutex);
   S().map.clear();
   S().folder.clear();
+  ReleaseLock();
 }
 
 }  // namespace engine

@@ -8,10 +8,18 @@ namespace engine {
 
 class PlayerPrefs {
  public:
+  // Write: the one process that may change the folder holds its lock ("prefs.lock") until
+  // Close. ReadOnly: reads what is there, takes no lock, moves nothing and never writes.
+  enum class Access { Write, ReadOnly };
+  enum class OpenStatus { Ok, FolderUnusable, InUse };
+
   // Loads "<folder>/prefs.json" (or the kept previous copy when the main one is damaged);
-  // creates the folder. False when the folder cannot be made; the store then lives in memory.
-  static bool Open(const std::string& folder);
+  // creates the folder. False when the folder cannot be made, or (Write) another process
+  // holds it; the store then lives in memory and is never written.
+  static bool Open(const std::string& folder, Access access = Access::Write);
+  static OpenStatus LastOpenStatus();
   static std::string Folder();
+  static constexpr const char* kLockFile = "prefs.lock";
 
   // Keys are arbitrary bytes (embedded NULs included). One value per key: setting
   // another type replaces it. A getter of the wrong type returns def.
@@ -29,6 +37,9 @@ class PlayerPrefs {
   static void Save();   // schedules a durable write of the current contents; never blocks on disk
   // Waits until every scheduled write is on disk; false when the newest write failed (logged).
   static bool Flush();
+  // Whether the newest write that has finished failed; never waits. A screen polls it to
+  // tell the player that progress is not being stored.
+  static bool WriteFailing();
   static void Close();  // Flush and forget
 };
 

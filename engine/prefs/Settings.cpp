@@ -1,13 +1,12 @@
 #include "engine/prefs/Settings.h"
 
 #include <charconv>
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/RegularFile.h"
 
 namespace engine {
 namespace {
@@ -16,23 +15,40 @@ struct SettingsState {
   std::mutex mutex;
   std::map<std::string, std::string, std::less<>> file;       // values as text
   std::map<std::string, std::string, std::less<>> overrides;
+  std::string loadError;
 };
+
+// A flat object of a few dozen short values; anything near this is not a settings file.
+constexpr std::size_t kMaxSettingsBytes = 1u << 20;
 
 SettingsState& S() {
   static SettingsState s;
   return s;
 }
 
-// Values may be secrets: log keys and file names only.
-std::map<std::string, std::string, std::less<>> Load(const std::string& path) {
+// Values may be secrets: log keys and file names only. Sets error when the file exists but
+// cannot be used.
+std::map<std::string, std::string, std::less<>> Load(const std::string& path, std::string& error) {
   std::map<std::string, std::string, std::less<>> out;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return out;  // no file: every caller's default
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  const auto doc = nlohmann::json::parse(ss.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    Debug::LogError("settings: " + path + " is not a JSON object; using defaults");
+  FileRead file = ReadRegularFile(path, kMaxSettingsBytes);
+  if (file.status == FileRead::Status::Missing) return out;  // no file: every caller's default
+  if (!file.ok()) {
+    error = file.error;
+    return out;
+  }
+  nlohmann::json doc;
+  try {
+    doc = nlohmann::json::parse(file.text);
+  } catch (const nlohmann::json::exception& e) {
+    // The parser's message gives the line and column; the text it last read may be part of
+    // a secret, so that part is left out.
+    std::string what = e.what();
+    if (const auto cut = what.find("; last read:"); cut != std::string::npos) what.resize(cut);
+    error = path + " is not valid JSON: " + what;
+    return out;
+  }
+  if (!doc.is_object()) {
+    error = path + " is not a JSON object";
     return out;
   }
   for (const auto& [key, value] : doc.items()) {
@@ -54,10 +70,19 @@ const std::string* Find(const SettingsState& s, std::string_view key) {
 
 }  // namespace
 
-void Settings::Open(const std::string& folder) {
-  auto loaded = Load(folder + "/settings.json");
+bool Settings::Open(const std::string& folder) {
+  std::string error;
+  auto loaded = Load(folder + "/" + kFileName, error);
+  if (!error.empty()) Debug::LogError("settings: " + error);
   std::lock_guard lock(S().mutex);
   S().file = std::move(loaded);
+  S().loadError = std::move(error);
+  return S().loadError.empty();
+}
+
+std::string Settings::LoadError() {
+  std::lock_guard lock(S().mutex);
+  return S().loadError;
 }
 
 std::string Settings::GetString(std::string_view key, std::string_view def) {
@@ -94,6 +119,7 @@ void Settings::Close() {
   std::lock_guard lock(S().mutex);
   S().file.clear();
   S().overrides.clear();
+  S().loadError.clear();
 }
 
 }  // namespace engine

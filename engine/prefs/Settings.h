@@ -8,7 +8,12 @@ namespace engine {
 
 class Settings {
  public:
-  static void Open(const std::string& folder);
+  // False when settings.json exists but cannot be used (not a regular file, too large, not a
+  // JSON object): the game must not run on the built-in values, which would read the save
+  // under the wrong passphrase. The defaults stay in force; LoadError() says what is wrong.
+  static bool Open(const std::string& folder);
+  static std::string LoadError();
+  static constexpr const char* kFileName = "settings.json";
   static std::string GetString(std::string_view key, std::string_view def);
   static int GetInt(std::string_view key, int def);
   static void SetOverride(std::string_view key, std::string_view value);  // tests

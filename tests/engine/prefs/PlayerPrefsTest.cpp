@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -207,7 +210,125 @@ TEST_F(PlayerPrefsTest, DamagedFilesFallBackWithoutLosingAnything) {
     PlayerPrefs::Save();
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("v"), 5);
+    if (c.expected == -1) {
+      // A damaged previous copy is kept too; the writes after it never remove it.
+      EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak.damaged"), *c.bak);
+    }
   }
+}
+
+// Damage met again on a later launch is kept beside the earlier copy, not over it.
+TEST_F(PlayerPrefsTest, EveryDamagedCopyIsKept) {
+  fs::create_directories(dir_);
+  for (const char* text : {"{first", "{second"}) {
+    PlayerPrefs::Close();
+    WriteAll(dir_ / "prefs.json", text);
+    WriteAll(dir_ / "prefs.json.bak", std::string(text) + " bak");
+    ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+    PlayerPrefs::SetInt("v", 1);
+    PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Flush());
+  }
+  EXPECT_EQ(ReadAll(dir_ / "prefs.json.damaged"), "{first");
+  EXPECT_EQ(ReadAll(dir_ / "prefs.json.damaged-2"), "{second");
+  EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak.damaged"), "{first bak");
+  EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak.damaged-2"), "{second bak");
+}
+
+// Whatever sits at the old fixed temporary name, a link included, is never written through:
+// the temporary file is made new under a name of its own.
+TEST_F(PlayerPrefsTest, ALinkAtTheTemporaryNameIsNeverFollowed) {
+  fs::create_directories(dir_);
+  const fs::path target = dir_ / "precious.txt";
+  WriteAll(target, "keep me");
+  fs::create_symlink(target, dir_ / "prefs.json.tmp");
+  ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  PlayerPrefs::SetString("k", std::string(5000, 'x'));
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  EXPECT_EQ(ReadAll(target), "keep me");
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetString("k"), std::string(5000, 'x'));
+  // Leftover temporary files of a killed writer go at the next open; links stay untouched.
+  WriteAll(dir_ / "prefs.json.tmp-stale1", "half");
+  fs::create_symlink(target, dir_ / "prefs.json.tmp-link22");
+  Reopen();
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp-stale1"));
+  EXPECT_EQ(ReadAll(target), "keep me");
+}
+
+// A FIFO, a device or a huge file in place of the store is reported and set aside, at once:
+// nothing blocks, nothing is read whole.
+TEST_F(PlayerPrefsTest, OnlyARegularFileOfSaneSizeIsRead) {
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    const char* log;
+  };
+  const std::string good = R"({"version":1,"entries":[{"key":"v","int":7}]})";
+  const std::vector<Case> cases = {
+      {"fifo", [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+      {"folder", [](const fs::path& p) { fs::create_directories(p); }, "not a regular file"},
+      {"huge", [](const fs::path& p) { std::ofstream(p).close(); fs::resize_file(p, 40u << 20); }, "bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::Close();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    c.make(dir_ / "prefs.json");
+    WriteAll(dir_ / "prefs.json.bak", good);
+    LogCapture cap;
+    ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("v"), 7);
+    EXPECT_TRUE(cap.ContainsError(c.log));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(dir_ / "prefs.json.damaged")));
+    PlayerPrefs::Save();
+    EXPECT_TRUE(PlayerPrefs::Flush());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "prefs.json")));
+  }
+}
+
+// One writing process per data folder; a reader needs no lock and changes nothing.
+TEST_F(PlayerPrefsTest, ASecondProcessCannotOpenTheFolderForWriting) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  PlayerPrefs::SetInt("v", 1);
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  PlayerPrefs::Close();
+  ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));  // no writer thread yet: safe to fork
+
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    Debug::SetEchoToStderr(false);
+    int code = 0;
+    LogCapture cap;
+    if (PlayerPrefs::Open(dir_.string())) code |= 1;
+    if (PlayerPrefs::LastOpenStatus() != PlayerPrefs::OpenStatus::InUse) code |= 2;
+    if (!cap.ContainsError("in use by another process (pid " + std::to_string(getppid()) + ")")) code |= 4;
+    if (!PlayerPrefs::Open(dir_.string(), PlayerPrefs::Access::ReadOnly)) code |= 8;
+    if (PlayerPrefs::GetInt("v") != 1) code |= 16;
+    PlayerPrefs::SetInt("v", 2);
+    PlayerPrefs::Save();  // read-only: nothing is written
+    PlayerPrefs::Flush();
+    _exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("v"), 1);
+
+  // Once the first one closes, the folder is free again.
+  PlayerPrefs::Close();
+  const pid_t second = fork();
+  ASSERT_GE(second, 0);
+  if (second == 0) _exit(PlayerPrefs::Open(dir_.string()) ? 0 : 1);
+  ASSERT_EQ(waitpid(second, &status, 0), second);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(PlayerPrefsTest, BadEntriesAreSkippedAndTheRestLoads) {
@@ -254,7 +375,8 @@ TEST_F(PlayerPrefsTest, NumbersOutsideTheirTypeAreSkipped) {
 // thread that saves or flushes, and the next good write stores everything.
 TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
   ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
-  fs::create_directories(dir_ / "prefs.json.tmp");  // the temporary file cannot be made
+  // A folder where the previous copy stands cannot be replaced: every write fails.
+  fs::create_directories(dir_ / "prefs.json.bak" / "in-the-way");
   const std::thread::id self = std::this_thread::get_id();
   std::vector<std::thread::id> threads;
   std::mutex m;
@@ -266,19 +388,26 @@ TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
   PlayerPrefs::SetInt("kept", 3);
   PlayerPrefs::Save();
   EXPECT_FALSE(PlayerPrefs::Flush());  // the caller learns the store is not on disk
+  EXPECT_TRUE(PlayerPrefs::WriteFailing());
   Debug::RemoveSink(sink);
-  EXPECT_TRUE(cap.ContainsError("cannot create"));
+  EXPECT_TRUE(cap.ContainsError("cannot replace the previous copy"));
   ASSERT_FALSE(threads.empty());
   for (const std::thread::id& t : threads) EXPECT_EQ(t, self);
+  // The failed write left no temporary file behind.
+  for (const auto& e : fs::directory_iterator(dir_))
+    EXPECT_EQ(e.path().filename().string().rfind("prefs.json.tmp", 0), std::string::npos) << e.path();
 
-  fs::remove_all(dir_ / "prefs.json.tmp");
+  fs::remove_all(dir_ / "prefs.json.bak");
   PlayerPrefs::Save();
   EXPECT_TRUE(PlayerPrefs::Flush());
+  EXPECT_FALSE(PlayerPrefs::WriteFailing());
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetInt("kept"), 3);
 }
 
-// A process killed at any moment leaves a store that loads with one whole version.
+// A process killed at any moment leaves a store that loads with one whole version. The child
+// says through a pipe when its first version is on disk; only then is it killed, after a
+// random pause, so how fast the machine is never decides whether the test can pass.
 TEST_F(PlayerPrefsTest, KillAtAnyMomentLeavesAWholeVersion) {
   auto writeVersion = [](int n) {
     PlayerPrefs::SetInt("n", n);
@@ -293,31 +422,46 @@ TEST_F(PlayerPrefsTest, KillAtAnyMomentLeavesAWholeVersion) {
   std::mt19937 rng(12345);
   int last = 0;
   for (int round = 0; round < 30; ++round) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     const pid_t pid = fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      close(ready[0]);
       Debug::SetEchoToStderr(false);
-      PlayerPrefs::Open(dir_.string());
+      if (!PlayerPrefs::Open(dir_.string())) _exit(3);
+      bool told = false;
       for (int n = PlayerPrefs::GetInt("n") + 1; n < 10'000'000; ++n) {
         writeVersion(n);
         PlayerPrefs::Save();
-        if (n % 7 == 0) PlayerPrefs::Flush();
+        if (!told) {
+          if (!PlayerPrefs::Flush()) _exit(4);
+          (void)!write(ready[1], "w", 1);
+          told = true;
+        } else if (n % 7 == 0) {
+          PlayerPrefs::Flush();
+        }
       }
       _exit(0);
     }
-    usleep(2000 + rng() % 25000);
+    close(ready[1]);
+    char byte = 0;
+    ssize_t got;
+    do got = read(ready[0], &byte, 1); while (got < 0 && errno == EINTR);
+    close(ready[0]);
+    ASSERT_EQ(got, 1) << "round " << round << ": the writer ended before storing a version";
+    usleep(rng() % 20000);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
 
     ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
     const int n = PlayerPrefs::GetInt("n", -1);
-    ASSERT_GE(n, last) << "round " << round;
+    ASSERT_GT(n, last) << "round " << round;  // the child's first version at least
     for (int k = 0; k < 5; ++k) ASSERT_EQ(PlayerPrefs::GetString("k" + std::to_string(k)), "v" + std::to_string(n));
     ASSERT_EQ(PlayerPrefs::GetString("big"), std::string(20000 + n % 500, static_cast<char>('a' + n % 26)));
     ASSERT_FALSE(fs::exists(dir_ / "prefs.json.damaged")) << "round " << round;
     last = n;
     PlayerPrefs::Close();
   }
-  EXPECT_GT(last, 0);  // the children did get to write
 }

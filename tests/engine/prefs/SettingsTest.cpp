@@ -1,10 +1,13 @@
 #include "engine/prefs/Settings.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -58,19 +61,53 @@ TEST_F(SettingsTest, FileValuesAndOverridesWinOverDefaults) {
   EXPECT_EQ(Settings::GetString("ntp_host", "pool"), "127.0.0.1");
 }
 
-TEST_F(SettingsTest, BadFilesAndValuesFallBackAndNeverLogValues) {
+// A settings file that exists but cannot be used is an error the caller must stop on (the
+// built-in passphrase would read the save wrongly); the message names the file and what is
+// wrong, never a value.
+TEST_F(SettingsTest, AnUnusableFileIsReportedWithItsNameAndNeverItsValues) {
   struct Case {
-    const char* text;
+    const char* name;
+    std::function<void()> make;
     const char* error;
   };
-  for (const Case& c : {Case{"{ not json", "using defaults"}, Case{"[\"SECRETVALUE\"]", "using defaults"},
-                        Case{R"({"k":{"a":"SECRETVALUE"}})", "\"k\""}, Case{R"({"k":["SECRETVALUE"]})", "\"k\""}}) {
-    SCOPED_TRACE(c.text);
-    Write(c.text);
+  const fs::path file = dir_ / "settings.json";
+  auto text = [&](const char* t) { return [this, t] { Write(t); }; };
+  const std::vector<Case> cases = {
+      {"not json", text("{ not json"), "line 1, column 4"},
+      {"trailing comma", text("{\"save_passphrase\": \"SECRETVALUE\",\n}"), "line 2, column 1"},
+      {"cut in a value", text("{\"save_passphrase\": \"SECRETVAL"), "not valid JSON"},
+      {"array", text("[\"SECRETVALUE\"]"), "not a JSON object"},
+      {"fifo", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "not a regular file"},
+      {"device", [&] { fs::create_symlink("/dev/zero", file); }, "not a regular file"},
+      {"huge", [&] { std::ofstream(file).close(); fs::resize_file(file, 8u << 20); }, "bytes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(file);
+    c.make();
     LogCapture cap;
-    Settings::Open(dir_.string());
+    EXPECT_FALSE(Settings::Open(dir_.string()));
+    const std::string error = Settings::LoadError();
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(Settings::GetString("save_passphrase", "def"), "def");
+    EXPECT_TRUE(cap.ContainsError("settings.json"));
+    EXPECT_FALSE(cap.Contains("SECRET"));
+    EXPECT_EQ(error.find("SECRET"), std::string::npos) << error;
+  }
+  fs::remove(file);
+  EXPECT_TRUE(Settings::Open(dir_.string()));
+  EXPECT_EQ(Settings::LoadError(), "");
+}
+
+TEST_F(SettingsTest, BadValuesFallBackAndNeverLogValues) {
+  for (const char* text : {R"({"k":{"a":"SECRETVALUE"}})", R"({"k":["SECRETVALUE"]})"}) {
+    SCOPED_TRACE(text);
+    Write(text);
+    LogCapture cap;
+    EXPECT_TRUE(Settings::Open(dir_.string()));
     EXPECT_EQ(Settings::GetString("k", "def"), "def");
-    EXPECT_TRUE(cap.ContainsError(c.error));
+    EXPECT_TRUE(cap.ContainsError("\"k\""));
     EXPECT_FALSE(cap.Contains("SECRETVALUE"));
   }
   Write(R"({"n":"SECRETVALUE","f":1.5})");
