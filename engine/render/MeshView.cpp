@@ -58,7 +58,7 @@ void MeshView::Collect(const ViewParams& view, const Vector3& lightDirection) {
   const float nearZ = view.orthographic ? view.nearClip : std::max(view.nearClip, 1e-4f);
 
   for (const MeshRenderer* mr : MeshRenderer::All()) {
-    if (!mr->isDrawn()) continue;
+    if (!mr->isDrawn() || mr->layer != 0) continue;
     const Transform& t = mr->transform();
     const Matrix4 m = t.localToWorldMatrix();
     const Vector3 centre = t.position();
@@ -84,7 +84,8 @@ void MeshView::Collect(const ViewParams& view, const Vector3& lightDirection) {
         n = n * -1.0f;
       }
       const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, Vector3::Dot(n, toLight));
-      const Color col(mr->color.r * light, mr->color.g * light, mr->color.b * light, mr->color.a);
+      const Color& base = mr->material.color;
+      const Color col(base.r * light, base.g * light, base.b * light, base.a);
 
       const Vector3 vin[3] = {proj.ToView(a), proj.ToView(b), proj.ToView(c)};
       if (vin[0].z > view.farClip && vin[1].z > view.farClip && vin[2].z > view.farClip) continue;

@@ -110,7 +110,7 @@ TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
   cam->AddComponent<Camera>();
   auto* box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
   box->transform().localPosition = {2.5f, 0, 8};  // right of centre
-  box->color = Color::green;
+  box->material.color = Color::green;
 
   GameObject* root = GameObject::Create("UI Root");
   root->AddComponent<UIRoot>();

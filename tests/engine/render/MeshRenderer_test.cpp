@@ -70,7 +70,7 @@ class MeshViewTest : public ::testing::Test {
     auto* mr = go->AddComponent<MeshRenderer>();
     mr->primitive = p;
     mr->size = size;
-    mr->color = c;
+    mr->material.color = c;
     return mr;
   }
   // At the origin looking along +z.
