@@ -16,6 +16,7 @@ namespace engine {
 class Collider;
 class Rigidbody;
 }  // namespace engine
+class Status;
 
 class BulletStatus : public engine::Component {
  public:
@@ -55,7 +56,12 @@ class BulletStatus : public engine::Component {
   void Update() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
+  // The fighter status of what a collider belongs to (its object or a parent), or null.
+  static Status* StatusOf(engine::Collider& other);
+  // Places a copy of an effect template at a place and rotation; "" places nothing.
+  static engine::GameObject* PlaceEffect(const std::string& templ, const engine::Vector3& at,
+                                         const engine::Quaternion& rot);
+
  private:
   engine::Routine Wait_Collider_OnOff();
-  void PlaceHitEffect(const engine::Vector3& at);
 };

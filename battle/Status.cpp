@@ -6,6 +6,8 @@
 #include "battle/GameScript.h"
 #include "battle/Game_Script.h"
 #include "battle/InGame_MapManager.h"
+#include "battle/IngameEffectManager.h"
+#include "battle/ItemManager.h"
 #include "core/Object_In_Use.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
@@ -63,14 +65,33 @@ void MapOutBook(float x, float y, float z, int k) {
 void MapTeleportPlayer() {
   if (auto* m = Map()) m->Teleport_Player();
 }
-void PopupMiss(const Vector3&) {}
-void PopupBlock(const Vector3&) {}
-void PopupSp(int, int, const Vector3&) {}
-void PopupHeal(int, const Vector3&) {}
-std::string ConditionTemplate() { return {}; }
-void FxMiss(const Vector3&) {}
-void FxBlock(const Vector3&) {}
-void FxConditionHit(int, const Vector3&, const engine::Quaternion&) {}
+ItemManager* Numbers() { return ItemManager::instance.get(); }
+IngameEffectManager* Fx() { return IngameEffectManager::instance.get(); }
+void PopupMiss(const Vector3& p) {
+  if (auto* n = Numbers()) n->Make_Popup_MISS(p);
+}
+void PopupBlock(const Vector3& p) {
+  if (auto* n = Numbers()) n->Make_Popup_BLOCK(p);
+}
+void PopupSp(int slot, int dam, const Vector3& p) {
+  if (auto* n = Numbers()) n->Make_Popup_Damage_Sp(slot, dam, p);
+}
+void PopupHeal(int v, const Vector3& p) {
+  if (auto* n = Numbers()) n->Make_Popup_Damage_Heal(v, p);
+}
+std::string ConditionTemplate() {
+  auto* n = Numbers();
+  return n ? n->OB_CONDITION : std::string();
+}
+void FxMiss(const Vector3& p) {
+  if (auto* f = Fx()) f->Make_FX_Miss(p);
+}
+void FxBlock(const Vector3& p) {
+  if (auto* f = Fx()) f->Make_FX_Block(p);
+}
+void FxConditionHit(int slot, const Vector3& p, const engine::Quaternion& r) {
+  if (auto* f = Fx()) f->Make_FX_Condition_Hit(slot, p, r);
+}
 
 }  // namespace
 
