@@ -5,7 +5,7 @@
 #include <string_view>
 
 class GameScript;
-struct GameData;
+class GameData;
 
 // The ad side of the result screen.
 class IBattleAds {

@@ -23,7 +23,7 @@ class UIWidget;
 }  // namespace engine
 class Status;
 class AttackTrigger;
-struct GameData;
+class GameData;
 
 // Values of GameScript::GameState.
 namespace game_state {
@@ -209,4 +209,10 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   void LeaveTo(std::string_view scene);
   void Toast(int textId, int kind);
   void Click();
+  // Calls into the player rig's attack component and the battle music.
+  void HandTriggerSnapshot();
+  void FireAttackProc(int number);
+  void FireHittedProc(int number);
+  void StopBattleMusic();
+  void ApplyCamView();
 };
