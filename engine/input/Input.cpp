@@ -178,7 +178,13 @@ bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kMouseButtons && S(
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kMouseButtons && S().mouseUp[b]; }
 
 float Input::mouseScrollDelta() { return S().scroll; }
-float Input::GetAxis(std::string_view name) { return name == "Mouse ScrollWheel" ? S().scroll : 0.0f; }
+float Input::GetAxis(std::string_view name) {
+  if (name == "Mouse ScrollWheel") return S().scroll;
+  auto held = [](KeyCode a, KeyCode b) { return GetKey(a) || GetKey(b) ? 1.0f : 0.0f; };
+  if (name == "Horizontal") return held(KeyCode::D, KeyCode::RightArrow) - held(KeyCode::A, KeyCode::LeftArrow);
+  if (name == "Vertical") return held(KeyCode::W, KeyCode::UpArrow) - held(KeyCode::S, KeyCode::DownArrow);
+  return 0.0f;
+}
 
 static int KeyIndex(KeyCode k) {
   int i = static_cast<int>(k);

@@ -42,6 +42,11 @@ enum class KeyCode {
   JoystickButton1,
   JoystickButton2,
   JoystickButton3,
+  // Desktop play keys (the window's battle layout; the key-help overlay lists them).
+  W, A, S, D,
+  Q, E, R, F,
+  LeftShift,
+  Alpha1, Alpha2, Alpha3,
   Count
 };
 
@@ -64,7 +69,9 @@ class Input {
   static bool GetMouseButtonUp(int button);    // went up this frame
   // Scroll wheel movement this frame (positive away from the user); 0 on a phone.
   static float mouseScrollDelta();
-  // "Mouse ScrollWheel" is the only named axis; any other name reads 0.
+  // Named axes: "Mouse ScrollWheel"; "Horizontal" and "Vertical" read -1, 0 or 1 from the
+  // held keys (A D and the left and right arrows; S W and the down and up arrows). Any other
+  // name reads 0.
   static float GetAxis(std::string_view name);
 
   static bool GetKey(KeyCode key);
