@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/DataManager.h"
+#include "core/SceneNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -38,7 +39,7 @@ class DataStream_PFB : public engine::Component, public IDataStreamSave {
  public:
   static constexpr int kCount = 20;
   static constexpr std::string_view kTimeSaveKey = "TIME_SAVE";
-  static constexpr std::string_view kShopScene = "4_Shop";
+  static constexpr std::string_view kShopScene = scene_names::kShop;
 
   // The last one woken.
   static inline engine::Ref<DataStream_PFB> instance;

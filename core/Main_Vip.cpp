@@ -1,12 +1,6 @@
 #include "core/Main_Vip.h"
 
-#include <sys/utsname.h>
-
 #include <charconv>
-
-#if defined(__APPLE__)
-#include <TargetConditionals.h>
-#endif
 
 #include "engine/core/Debug.h"
 #include "engine/device/Device.h"
@@ -44,23 +38,7 @@ int Main_Vip::GetVersionCode() {
   return code;
 }
 
-std::string Main_Vip::GetOS() {
-#if defined(__ANDROID__)
-  return "Android";
-#elif defined(__EMSCRIPTEN__)
-  return "WebGL";
-#elif defined(__APPLE__)
-#if TARGET_OS_IPHONE
-  return "iOS";
-#else
-  return "Mac";
-#endif
-#elif defined(_WIN32)
-  return "Windows";
-#else
-  return "Unknown";
-#endif
-}
+std::string Main_Vip::GetOS() { return engine::Device::OperatingSystem(); }
 
 std::string Main_Vip::GetPackageName() {
   return engine::Settings::GetString(kPackageNameSetting, kDefaultPackageName);
@@ -82,11 +60,7 @@ int Main_Vip::ApiLevelOf(std::string_view osText) {
 
 int Main_Vip::Check_Api_Level() { return ApiLevelOf(Check_Api_String()); }
 
-std::string Main_Vip::Check_Api_String() {
-  utsname u{};
-  if (uname(&u) != 0) return "Unknown";
-  return std::string(u.sysname) + " " + u.release + " " + u.machine;
-}
+std::string Main_Vip::Check_Api_String() { return engine::Device::KernelText(); }
 
 void Main_Vip::Check_Device() {
   String_Full = engine::Device::Model();

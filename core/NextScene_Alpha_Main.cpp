@@ -1,12 +1,13 @@
 #include "core/NextScene_Alpha_Main.h"
 
+#include "core/SceneNames.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 NextScene_Alpha_Main::NextScene_Alpha_Main() {
   TransTime = 2.5f;
   WaitTime = 1.5f;
-  NextScne = "GDPR_KORVALUNE";
+  NextScne = std::string(scene_names::kConsent);
   ThisType = TYPE::FadeOut;
 }
 

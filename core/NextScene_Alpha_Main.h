@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/NextScene_Alpha.h"
+#include "core/SceneNames.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UISprite.h"
 
@@ -12,7 +13,7 @@ class NextScene_Alpha_Main : public SceneFade {
   NextScene_Alpha_Main();
 
   engine::Ref<engine::UISprite> ThisSprite;  // the sprite that fades; its own object's when unset
-  std::string NextScne_Agreed = "1_AD";
+  std::string NextScne_Agreed = std::string(scene_names::kAd);
 
   void toscene_go();
 

@@ -1,30 +1,13 @@
 #pragma once
 // Lazily created persistent holder for a manager component: Singleton<T>::Instance()
 // finds the live T or makes a "_<T>" object that survives scene loads.
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <typeinfo>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-
-namespace singleton_detail {
-
-// "DataManager" for ::DataManager (the holder object is named after the type).
-inline std::string TypeName(const std::type_info& info) {
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(
-      abi::__cxa_demangle(info.name(), nullptr, nullptr, &status), std::free);
-  std::string name = (status == 0 && demangled) ? demangled.get() : info.name();
-  if (auto pos = name.rfind("::"); pos != std::string::npos) name.erase(0, pos + 2);
-  return name;
-}
-
-}  // namespace singleton_detail
+#include "engine/core/TypeName.h"
 
 template <class T>
 class Singleton : public engine::Component {
@@ -40,7 +23,7 @@ class Singleton : public engine::Component {
     }
     // Only the holder made here is persistent; a manager placed in a scene lives with it.
     engine::GameObject* holder =
-        engine::GameObject::Create("_" + singleton_detail::TypeName(typeid(T)));
+        engine::GameObject::Create("_" + engine::TypeName(typeid(T)));
     T* made = holder->AddComponent<T>();
     instance = made;
     engine::DontDestroyOnLoad(holder);

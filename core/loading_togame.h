@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "core/SceneNames.h"
 #include "core/loading.h"
 
 class loading_togame : public LoadingBase {
  public:
   static constexpr int kMaxStage = 150;
-  static constexpr const char* kFallbackScene = "3_Lobby";
+  static constexpr std::string_view kFallbackScene = scene_names::kLobby;
 
   std::vector<std::string> NextScene;  // normal stages 1-10, 11-20, ... 141-150
   std::string NextScene_Boss;

@@ -1,5 +1,8 @@
 #pragma once
 // Button_ToShop: on click, opens the shop on a chosen tab.
+#include <string_view>
+
+#include "core/SceneNames.h"
 #include "engine/core/Component.h"
 #include "engine/ui/UIEvents.h"
 
@@ -16,7 +19,7 @@ class Button_ToShop : public engine::Component, public engine::UIEventHandler {
     POTION = 7,
     COUPON = 8,
   };
-  static constexpr const char* kShopScene = "4_Shop";
+  static constexpr std::string_view kShopScene = scene_names::kShop;
 
   State_Toshop STATE_IGAWDA = State_Toshop::GOLD;
 

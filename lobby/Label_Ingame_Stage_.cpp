@@ -6,11 +6,10 @@
 #include "rules/DataBaseScript.h"
 
 void Label_Ingame_Stage_::OnEnable() {
-  if (started_) SetLabels();
+  if (started()) SetLabels();
 }
 
 void Label_Ingame_Stage_::Start() {
-  started_ = true;
   SetLabels();
 }
 

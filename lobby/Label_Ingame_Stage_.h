@@ -12,6 +12,4 @@ class Label_Ingame_Stage_ : public engine::Component {
   void Start() override;
   void SetLabels();
 
- private:
-  bool started_ = false;
 };

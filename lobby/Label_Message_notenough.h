@@ -1,12 +1,15 @@
 #pragma once
 // Label_Message_notenough: the "not enough" notice, with its jump to a shop tab.
+#include <string_view>
+
+#include "core/SceneNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 class Label_Message_notenough : public engine::Component {
  public:
-  static constexpr const char* kShopScene = "4_Shop";
+  static constexpr std::string_view kShopScene = scene_names::kShop;
 
   engine::Ref<engine::GameObject> This;  // unset: this component's object
 

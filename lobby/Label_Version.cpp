@@ -4,10 +4,7 @@
 
 #include "engine/core/Debug.h"
 
-#if __has_include("core/Main_Vip.h")
 #include "core/Main_Vip.h"
-#define KORV_HAVE_MAIN_VIP 1
-#endif
 
 namespace {
 void Set(const engine::Ref<engine::UILabel>& label, const std::string& text) {
@@ -17,7 +14,6 @@ void Set(const engine::Ref<engine::UILabel>& label, const std::string& text) {
 
 void Label_Version::Start() {
   std::string version, bundle, ornix, platform, package;
-#ifdef KORV_HAVE_MAIN_VIP
   engine::Ref<Main_Vip> vip = Main_Vip::instance;
   if (Main_Vip* v = vip.get()) {
     version = v->Version_by_Device;
@@ -28,9 +24,6 @@ void Label_Version::Start() {
   } else {
     engine::Debug::LogError("Label_Version: no build facts; labels left empty");
   }
-#else
-  engine::Debug::LogError("Label_Version: no build facts; labels left empty");
-#endif
   Set(Label_This_Version, "v" + version);
   Set(Label_Bundle_Version, bundle);
   Set(Label_Ornix_Version, ornix);

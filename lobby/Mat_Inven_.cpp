@@ -6,11 +6,10 @@
 #include "engine/core/Numeric.h"
 
 void Mat_Inven_::OnEnable() {
-  if (started_) SetUI();
+  if (started()) SetUI();
 }
 
 void Mat_Inven_::Start() {
-  started_ = true;
   SetUI();
 }
 

@@ -15,6 +15,4 @@ class Mat_Inven_ : public engine::Component {
   void Start() override;
   void SetUI();
 
- private:
-  bool started_ = false;
 };

@@ -6,11 +6,6 @@
 #include "engine/input/Input.h"
 #include "rules/DataBaseScript.h"
 
-#if __has_include("economy/Draw_Eq.h")
-#include "economy/Draw_Eq.h"
-#define KORV_HAVE_DRAW_EQ 1
-#endif
-
 void UI_Get_Items_3::Awake() {
   for (auto& ob : Invens)
     if (engine::GameObject* go = ob.get()) go->SetActive(false);
@@ -28,13 +23,8 @@ void UI_Get_Items_3::Update() {
 
 void UI_Get_Items_3::Set_Items_wp_item1_item2_item_3(int weapon, int count1, int count2, int count3) {
   if (engine::Component* card = Script_Eq.get()) {
-#ifdef KORV_HAVE_DRAW_EQ
-    if (auto* eq = dynamic_cast<Draw_Eq*>(card))
-      eq->SetUI_Eq(weapon);
-    else
-#endif
-      // Until the card is a weapon card of the draw screen, it hears the call by name.
-      card->gameObject()->BroadcastMessage("SetUI_Eq", weapon);
+    // Whatever card the template holds hears the call by name.
+    card->gameObject()->BroadcastMessage("SetUI_Eq", weapon);
   } else {
     engine::Debug::LogError("UI_Get_Items_3: no weapon card");
   }

@@ -5,11 +5,10 @@
 
 // The first showing waits for Start, so a clip placed after the component was added counts.
 void UI_MOVE::OnEnable() {
-  if (started_ && Bool_Active_OnEnable) StarAnimation();
+  if (started() && Bool_Active_OnEnable) StarAnimation();
 }
 
 void UI_MOVE::Start() {
-  started_ = true;
   if (Bool_Active_OnEnable) StarAnimation();
 }
 

@@ -18,6 +18,4 @@ class UI_MOVE : public engine::Component {
 
   const engine::MessageTable& Messages() const override;
 
- private:
-  bool started_ = false;
 };

@@ -8,10 +8,7 @@
 #include "rules/DataBaseScript.h"
 #include "engine/core/Numeric.h"
 
-#if __has_include("core/DataStream_PFB.h")
 #include "core/DataStream_PFB.h"
-#define KORV_HAVE_DATASTREAM 1
-#endif
 
 namespace {
 
@@ -24,13 +21,11 @@ void Show(const engine::Ref<engine::UILabel>& label, const std::string& text) {
 }  // namespace
 
 float UI_TOPFORM::TicketRefillSeconds(int mode) {
-#ifdef KORV_HAVE_DATASTREAM
   engine::Ref<DataStream_PFB> stream = DataStream_PFB::instance;
   if (DataStream_PFB* s = stream.get()) {
     if (mode >= 0 && static_cast<size_t>(mode) < std::size(s->Time_Ticket_T))
       return s->Time_Ticket_T[static_cast<size_t>(mode)];
   }
-#endif
   const GameData& d = DataBaseScript::Record();
   if (mode < 0 || static_cast<size_t>(mode) >= d.Ticket_Time.size()) return 0.0f;
   return d.Ticket_Time[static_cast<size_t>(mode)];

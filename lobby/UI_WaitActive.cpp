@@ -8,13 +8,12 @@ void Set(const engine::Ref<engine::GameObject>& ob, bool on) {
 
 // The first showing waits for Start, so values placed after the component was added count.
 void UI_WaitActive::OnEnable() {
-  if (!started_) return;
+  if (!started()) return;
   StopCoroutine("WaitActive");
   StartCoroutine("WaitActive", WaitActive());
 }
 
 void UI_WaitActive::Start() {
-  started_ = true;
   StartCoroutine("WaitActive", WaitActive());
 }
 

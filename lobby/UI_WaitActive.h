@@ -18,5 +18,4 @@ class UI_WaitActive : public engine::Component {
 
  private:
   engine::Routine WaitActive();
-  bool started_ = false;
 };

@@ -1,13 +1,12 @@
 #include "lobby/UI_WaitActive3.h"
 
 void UI_WaitActive3::OnEnable() {
-  if (!started_) return;
+  if (!started()) return;
   StopCoroutine("WaitActive");
   StartCoroutine("WaitActive", WaitActive());
 }
 
 void UI_WaitActive3::Start() {
-  started_ = true;
   StartCoroutine("WaitActive", WaitActive());
 }
 

@@ -20,5 +20,4 @@ class UI_WaitActive3 : public engine::Component {
  private:
   engine::Routine WaitActive();
   void Only(const engine::Ref<engine::GameObject>* on);
-  bool started_ = false;
 };

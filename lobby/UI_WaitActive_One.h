@@ -15,5 +15,4 @@ class UI_WaitActive_One : public engine::Component {
 
  private:
   engine::Routine WaitActive();
-  bool started_ = false;
 };

@@ -1,13 +1,12 @@
 #include "lobby/UI_WaitActive_active.h"
 
 void UI_WaitActive_active::OnEnable() {
-  if (!started_) return;
+  if (!started()) return;
   StopCoroutine("WaitActive");
   StartCoroutine("WaitActive", WaitActive());
 }
 
 void UI_WaitActive_active::Start() {
-  started_ = true;
   StartCoroutine("WaitActive", WaitActive());
 }
 

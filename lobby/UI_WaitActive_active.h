@@ -20,5 +20,4 @@ class UI_WaitActive_active : public engine::Component {
  private:
   engine::Routine WaitActive();
   void FirstOn(int n);  // UI_1 .. UI_n on, the rest off
-  bool started_ = false;
 };

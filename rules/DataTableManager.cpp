@@ -7,10 +7,7 @@
 #include "core/State_Main.h"
 #include "engine/core/Debug.h"
 
-#if __has_include("engine/prefs/PlayerPrefs.h")
 #include "engine/prefs/PlayerPrefs.h"
-#define KORV_HAVE_PLAYER_PREFS 1
-#endif
 
 namespace {
 
@@ -18,11 +15,7 @@ DataTableManager* g_instance = nullptr;
 
 // Read at every lookup so a language change shows on the next redraw.
 int LanguagePreference() {
-#ifdef KORV_HAVE_PLAYER_PREFS
   return engine::PlayerPrefs::GetInt("Language", 0);
-#else
-  return 0;
-#endif
 }
 
 const std::string kNoText;

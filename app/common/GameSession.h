@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/SceneNames.h"
+
 namespace korv {
 
 // Something worth a line of output: a scene load, a log line, a script step.
@@ -27,7 +29,7 @@ std::string FormatEvent(const RunEvent& e);
 class GameSession {
  public:
   static constexpr float kFixedStep = 1.0f / 60.0f;
-  static constexpr std::string_view kFirstScene = "0_Main";
+  static constexpr std::string_view kFirstScene = scene_names::kMain;
   // In the data folder: this run's log and the one before it.
   static constexpr std::string_view kLogFile = "korvalune.log";
   static constexpr std::string_view kPreviousLogFile = "korvalune-prev.log";
@@ -43,8 +45,16 @@ class GameSession {
   GameSession(const GameSession&) = delete;
   GameSession& operator=(const GameSession&) = delete;
 
-  // Opens the data folder (the log file, preferences, settings) and loads the first scene.
-  void Boot(std::string_view firstScene = kFirstScene);
+  // Opens the data folder (the log file, settings, preferences) and loads the first scene.
+  // False, with the reason logged and kept in BootError(), when the game must not run: the
+  // settings file cannot be used, or another process has the data folder.
+  bool Boot(std::string_view firstScene = kFirstScene);
+  const std::string& BootError() const { return bootError_; }
+  // After Quit: the session's progress did not reach the disk (read-only folder, full disk).
+  bool StoreFailed() const { return storeFailed_; }
+  // Exit codes of the programs that run a session.
+  static constexpr int kExitCannotStart = 1;
+  static constexpr int kExitNotStored = 3;
 
   // One frame of dt seconds (the fixed step when headless). While the application is paused
   // no frame runs; only the injected clock moves on (time spent in the background). When the
@@ -81,6 +91,8 @@ class GameSession {
   bool booted_ = false;
   bool quit_ = false;
   bool paused_ = false;
+  bool storeFailed_ = false;
+  std::string bootError_;
   int sink_ = 0;
 };
 

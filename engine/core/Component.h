@@ -29,6 +29,9 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  // Start has begun (it is set just before Start runs): an OnEnable that must wait for the
+  // configured values of the first showing checks this.
+  bool started() const { return started_; }
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -68,14 +71,14 @@ class Component : public Object {
     bool stopped = false;  // stopped while its own frame was running; freed once it suspends
   };
   std::vector<RoutineEntry>& routines() { return routines_; }
-  bool awoken_ = false;
-  bool started_ = false;
-  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
-  bool destroyNotified_ = false;  // OnDestroy ran
 
  private:
   friend class GameObject;
   friend class World;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+  bool destroyNotified_ = false;  // OnDestroy ran
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   std::vector<RoutineEntry> routines_;

@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 
 #include <spawn.h>
+#include <sys/utsname.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,10 @@
 #include <random>
 #include <sstream>
 #include <thread>
+
+#if defined(__APPLE__)
+#include <TargetConditionals.h>
+#endif
 
 #include "engine/core/Debug.h"
 #include "engine/crypto/Crypto.h"
@@ -176,6 +181,30 @@ std::string Device::CountryCode() {
 std::string Device::Version() {
   std::lock_guard lock(S().mutex);
   return S().version ? *S().version : "1.0.0";
+}
+
+std::string Device::OperatingSystem() {
+#if defined(__ANDROID__)
+  return "Android";
+#elif defined(__EMSCRIPTEN__)
+  return "WebGL";
+#elif defined(__APPLE__)
+#if TARGET_OS_IPHONE
+  return "iOS";
+#else
+  return "Mac";
+#endif
+#elif defined(_WIN32)
+  return "Windows";
+#else
+  return "Unknown";
+#endif
+}
+
+std::string Device::KernelText() {
+  utsname u{};
+  if (uname(&u) != 0) return "Unknown";
+  return std::string(u.sysname) + " " + u.release + " " + u.machine;
 }
 
 void Device::SetUniqueIdentifier(std::string id) {

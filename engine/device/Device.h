@@ -16,6 +16,11 @@ class Device {
   static std::string Model();
   static std::string CountryCode();  // "KR" from the locale; "" when unknown
   static std::string Version();      // the game's version text
+  // The platform family the game was built for: "Android", "WebGL", "iOS", "Mac",
+  // "Windows", else "Unknown" (desktop Unix).
+  static std::string OperatingSystem();
+  // "<system> <release> <machine>" of the running kernel, "Unknown" when it cannot be read.
+  static std::string KernelText();
 
   static void SetUniqueIdentifier(std::string id);
   static void SetSystemLanguage(std::string language);

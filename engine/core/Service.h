@@ -1,0 +1,96 @@
+#pragma once
+// A run-wide service seen through an interface of the layer that uses it. The layer above
+// installs its implementation (a component on Awake or OnEnable) and the returned
+// Installation takes it out again when it goes (OnDestroy, OnDisable, or simply by being a
+// member of the component). Until something is installed, and after the last one goes,
+// Get() answers with a do-nothing default, so a caller never checks for null and never
+// holds a pointer that outlives its owner.
+//
+//   class ICountdowns { public: virtual ~ICountdowns() = default; virtual void Save() {} };
+//   engine::Service<ICountdowns>::Get().Save();          // the lower layer calls
+//   installed_ = engine::Service<ICountdowns>::Install(*this);  // the higher layer's Awake
+//
+// The default is a plain I (so I's methods need do-nothing bodies), or NullService<I>::type
+// where an interface names its own stand-in. Main thread only.
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+template <class I>
+struct NullService {
+  using type = I;
+};
+
+template <class I>
+class Service {
+ public:
+  // Removes its implementation when destroyed or reassigned. Move-only.
+  class Installation {
+   public:
+    Installation() = default;
+    Installation(Installation&& o) noexcept : id_(std::exchange(o.id_, 0)) {}
+    Installation& operator=(Installation&& o) noexcept {
+      if (this != &o) {
+        Remove();
+        id_ = std::exchange(o.id_, 0);
+      }
+      return *this;
+    }
+    Installation(const Installation&) = delete;
+    Installation& operator=(const Installation&) = delete;
+    ~Installation() { Remove(); }
+
+    bool active() const { return id_ != 0; }
+    void Remove() {
+      if (id_ == 0) return;
+      auto& s = Stack();
+      s.erase(std::remove_if(s.begin(), s.end(), [this](const Slot& x) { return x.id == id_; }), s.end());
+      id_ = 0;
+    }
+
+   private:
+    friend class Service;
+    explicit Installation(std::uint64_t id) : id_(id) {}
+    std::uint64_t id_ = 0;
+  };
+
+  // The newest installed implementation wins; when it goes, the one before it is back.
+  [[nodiscard]] static Installation Install(I& impl) {
+    static std::uint64_t next = 0;
+    const std::uint64_t id = ++next;
+    Stack().push_back({id, &impl});
+    return Installation(id);
+  }
+
+  static I& Get() {
+    auto& s = Stack();
+    if (!s.empty()) return *s.back().impl;
+    return Default();
+  }
+  static bool Installed() { return !Stack().empty(); }
+  static bool IsInstalled(const I& impl) {
+    auto& s = Stack();
+    return !s.empty() && s.back().impl == &impl;
+  }
+
+  static I& Default() {
+    static typename NullService<I>::type fallback;
+    return fallback;
+  }
+
+ private:
+  struct Slot {
+    std::uint64_t id;
+    I* impl;
+  };
+  // Never freed, so an Installation destroyed during exit still finds it.
+  static std::vector<Slot>& Stack() {
+    static auto* stack = new std::vector<Slot>;
+    return *stack;
+  }
+};
+
+}  // namespace engine
