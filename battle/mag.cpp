@@ -1,0 +1,19 @@
+#include "battle/mag.h"
+
+#include "battle/Item_Box_Material.h"
+#include "engine/physics/Collider.h"
+
+void mag::Start() {
+  playerob = engine::Find(pickup::kPlayerPos);
+  magnet = EVERY_MAG;
+}
+
+void mag::Update() {
+  engine::GameObject* target = playerob.get();
+  if (!magnet || !target) return;
+  transform().SetPosition(pickup::FlyStep(transform().position(), target->transform().position(), timer));
+}
+
+void mag::OnTriggerEnter(engine::Collider& other) {
+  if (other.CompareTag(pickup::kTagMag)) magnet = true;
+}
