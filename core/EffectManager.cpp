@@ -1,27 +1,19 @@
 #include "core/EffectManager.h"
 
+#include <algorithm>
 #include <string>
 
+#include "core/IItemsPopup.h"
+#include "core/ITextPopup.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIRoot.h"
-#include "lobby/Label_Message.h"
-#include "lobby/UI_Get_Items_3.h"
+#include "engine/ui/UIWidget.h"
 #include "rules/DataBaseScript.h"
 
-#if __has_include("economy/Draw_Eq.h")
-#include "economy/Draw_Eq.h"
-#define KORV_HAVE_DRAW_EQ 1
-#endif
-#if __has_include("economy/Draw_Eq_10x.h")
-#include "economy/Draw_Eq_10x.h"
-#define KORV_HAVE_DRAW_EQ_10X 1
-#endif
-
 namespace {
-
-constexpr const char* kSetLabelMessage = "SetLabelMessage";
 
 std::string Text(int id) { return DataBaseScript::Text(id); }
 
@@ -29,7 +21,65 @@ void Send(engine::GameObject* go, std::string_view message, engine::MessageArg a
   if (go) go->SendMessage(message, std::move(arg), engine::SendOptions::RequireReceiver);
 }
 
+// The rectangle every widget of the object covers, in UI units; false when it has none.
+bool Bounds(engine::GameObject* go, engine::UIRect& out) {
+  bool any = false;
+  for (engine::UIWidget* w : go->GetComponentsInChildren<engine::UIWidget>(true)) {
+    const engine::UIRect r = w->uiRect();
+    if (!any) {
+      out = r;
+      any = true;
+      continue;
+    }
+    const float x = std::min(out.x, r.x), y = std::min(out.y, r.y);
+    out = {x, y, std::max(out.xMax(), r.xMax()) - x, std::max(out.yMax(), r.yMax()) - y};
+  }
+  return any;
+}
+
+// The first live component under go that implements the interface I.
+template <class I>
+I* FindReceiver(engine::GameObject* go, engine::Ref<engine::Component>& slot) {
+  for (engine::Component* c : go->GetComponentsInChildren<engine::Component>(true)) {
+    if (I* i = dynamic_cast<I*>(c)) {
+      slot = c;
+      return i;
+    }
+  }
+  slot.reset();
+  return nullptr;
+}
+
+bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {
+  return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
+}
+
 }  // namespace
+
+void EffectManager::Stack(engine::GameObject* toast) {
+  if (!toast) return;
+  if (toastFrame_ != engine::Time::frameCount) {
+    toastFrame_ = engine::Time::frameCount;
+    toastsThisFrame_.clear();
+  }
+  engine::UIRect mine;
+  if (Bounds(toast, mine)) {
+    // Earlier toasts never move, so one pass in making order settles each new one.
+    for (bool moved = true; moved;) {
+      moved = false;
+      for (const auto& ref : toastsThisFrame_) {
+        engine::GameObject* other = ref.get();
+        engine::UIRect theirs;
+        if (!other || other == toast || !Bounds(other, theirs) || !Overlap(mine, theirs)) continue;
+        const float down = mine.yMax() - theirs.y + kToastGap;
+        toast->transform().localPosition.y -= down;
+        mine.y -= down;
+        moved = true;
+      }
+    }
+  }
+  toastsThisFrame_.emplace_back(toast);
+}
 
 void EffectManager::Start() {
   instance = this;
@@ -73,6 +123,7 @@ void EffectManager::SystemMessage(const std::string& text, int kind) {
   engine::GameObject* go = MakeAt(SystemMessageOb, kind, "toast kind");
   if (!go) return;
   OB_INS_TXTUP = go;
+  Stack(go);
   Send(go, kSetLabelMessage, text);
 }
 
@@ -86,11 +137,15 @@ void EffectManager::SYS_MSG_NEED_LOGIN() { SystemMessage(Text(kTextNeedLogin), 2
 void EffectManager::SYS_MSG_WAIT() { SystemMessage(Text(kTextWait), 2); }
 
 void EffectManager::SystemMessage_Gold(const std::string& text) {
-  Send(Make(SystemMessageOb_Gold, "gold toast"), kSetLabelMessage, text);
+  engine::GameObject* go = Make(SystemMessageOb_Gold, "gold toast");
+  Stack(go);
+  Send(go, kSetLabelMessage, text);
 }
 
 void EffectManager::SystemMessage_Gem(const std::string& text) {
-  Send(Make(SystemMessageOb_Gem, "gem toast"), kSetLabelMessage, text);
+  engine::GameObject* go = Make(SystemMessageOb_Gem, "gem toast");
+  Stack(go);
+  Send(go, kSetLabelMessage, text);
 }
 
 void EffectManager::Make_Popup_Text(const std::string& text, const engine::Color& colour) {
@@ -98,11 +153,11 @@ void EffectManager::Make_Popup_Text(const std::string& text, const engine::Color
   engine::GameObject* go = Make(Ob_SystemMsg, "text popup");
   if (!go) return;
   Ob_Ins_Msg = go;
-  Script_Msg = go->GetComponentInChildren<Label_Message>(true);
-  if (Label_Message* m = Script_Msg.get())
-    m->SetText_with_Color(text, colour);
+  Stack(go);
+  if (ITextPopup* popup = FindReceiver<ITextPopup>(go, Script_Msg))
+    popup->SetText_with_Color(text, colour);
   else
-    engine::Debug::LogError("EffectManager: text popup '" + Ob_SystemMsg + "' has no Label_Message");
+    engine::Debug::LogError("EffectManager: text popup '" + Ob_SystemMsg + "' has no text receiver");
 }
 
 // ---- popups and effects ----
@@ -112,7 +167,7 @@ void EffectManager::Make_Popup_Wave(int n) {
 }
 
 void EffectManager::Make_Popup_Ingame_Get_Wp(int weapon) {
-  Send(Make(SysMsg_inGame_Get_Wp, "weapon-found popup"), "SetUI_Weapon", weapon);
+  Send(Make(SysMsg_inGame_Get_Wp, "weapon-found popup"), kSetUI_Weapon, weapon);
 }
 
 void EffectManager::MakeMaterialPopup(const std::string& templateName, int index, int count) {
@@ -120,7 +175,7 @@ void EffectManager::MakeMaterialPopup(const std::string& templateName, int index
   engine::GameObject* go = Make(templateName, "material popup");
   if (!go) return;
   OB_POPUP_INGAME_GETMAT = go;
-  Send(go, "SetUI_Get_Material", std::vector<int>{index, count});
+  Send(go, kSetUI_Get_Material, std::vector<int>{index, count});
 }
 
 void EffectManager::Make_Popup_Ingame_Get_Material(int index, int count) {
@@ -135,11 +190,10 @@ void EffectManager::MakeGetItem3(const std::string& templateName, int weapon, in
                                  int count2, int count3) {
   engine::GameObject* go = Make(templateName, "sweep popup");
   if (!go) return;
-  Script_Ins_Item_3 = go->GetComponentInChildren<UI_Get_Items_3>(true);
-  if (UI_Get_Items_3* p = Script_Ins_Item_3.get())
-    p->Set_Items_wp_item1_item2_item_3(weapon, count1, count2, count3);
+  if (IItemsPopup* popup = FindReceiver<IItemsPopup>(go, Script_Ins_Item_3))
+    popup->Set_Items_wp_item1_item2_item_3(weapon, count1, count2, count3);
   else
-    engine::Debug::LogError("EffectManager: sweep popup '" + templateName + "' has no UI_Get_Items_3");
+    engine::Debug::LogError("EffectManager: sweep popup '" + templateName + "' has no items receiver");
 }
 
 void EffectManager::Make_Popup_Get_Item_3_Wp_Item1_Item2_bcoin(int weapon, int count1, int count2,
@@ -155,32 +209,17 @@ void EffectManager::Make_Popup_Get_Item_3_Wp_Item1_Item2_m32(int weapon, int cou
 void EffectManager::Make_Popup_Get_Eq_1x(int weapon) {
   engine::GameObject* go = Make(MSG_POPUP_EQ_1X, "draw popup");
   if (!go) return;
-#ifdef KORV_HAVE_DRAW_EQ
-  if (Draw_Eq* card = go->GetComponentInChildren<Draw_Eq>(true)) {
-    Script_Ins_Draw_1x = card;
-    card->SetUI_Eq(weapon);
-    return;
-  }
-#endif
-  // The card component belongs to the draw screen; until its template carries one, the
-  // popup hears the call by name.
+  // The card component belongs to the draw screen, a layer above: it hears the call by name.
   Script_Ins_Draw_1x.reset();
-  go->BroadcastMessage("SetUI_Eq", weapon);
+  go->BroadcastMessage(kSetUI_Eq, weapon);
 }
 
 void EffectManager::MakeEq10x(const std::string& templateName, const std::vector<int>& ids,
                               std::string_view what) {
   engine::GameObject* go = Make(templateName, what);
   if (!go) return;
-#ifdef KORV_HAVE_DRAW_EQ_10X
-  if (Draw_Eq_10x* popup = go->GetComponentInChildren<Draw_Eq_10x>(true)) {
-    Script_Ins_Draw_10x = popup;
-    popup->SetEq_10x(ids);
-    return;
-  }
-#endif
   Script_Ins_Draw_10x.reset();
-  go->SendMessage("SetEq_10x", ids);
+  go->SendMessage(kSetEq_10x, ids);
 }
 
 void EffectManager::Make_Popup_Get_Eq_10x(const std::vector<int>& ids) {
@@ -235,7 +274,7 @@ void EffectManager::SysMsg_Break_Weapon(int silverKeys, int goldKeys, int materi
 }
 
 void EffectManager::SystemMessage_LVUP(int level) {
-  Send(Make(SystemMessageOb_LVUP, "level-up popup"), "GetNum_", level - 1);
+  Send(Make(SystemMessageOb_LVUP, "level-up popup"), kGetNum_, level - 1);
 }
 
 void EffectManager::SystemMessage_Tuto_View(int n) { MakeAt(SystemMessageOb_Tuto, n, "tutorial"); }

@@ -13,9 +13,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
-class Label_Message;
-class UI_Get_Items_3;
-
 class EffectManager : public engine::Component {
  public:
   // The last one started; a destroyed one reads as none.
@@ -31,6 +28,17 @@ class EffectManager : public engine::Component {
   static constexpr int kTextNeedLogin = 923;
   static constexpr int kTextWait = 912;
   static constexpr int kTextWave = 170;
+
+  // Names of the messages the popups made from templates receive.
+  static constexpr const char* kSetLabelMessage = "SetLabelMessage";
+  static constexpr const char* kSetUI_Weapon = "SetUI_Weapon";
+  static constexpr const char* kSetUI_Get_Material = "SetUI_Get_Material";
+  static constexpr const char* kSetUI_Eq = "SetUI_Eq";
+  static constexpr const char* kSetEq_10x = "SetEq_10x";
+  static constexpr const char* kGetNum_ = "GetNum_";
+
+  // Toasts made in one frame are moved down until they no longer overlap, this far apart.
+  static constexpr float kToastGap = 8.0f;
 
   // Sounds.
   engine::Ref<engine::AudioSource> Audio_This;
@@ -60,9 +68,10 @@ class EffectManager : public engine::Component {
   // The live copy of each one-at-a-time family.
   engine::Ref<engine::GameObject> OB_INS_TXTUP, OB_POPUP_INGAME_GETMAT, INS_OB_UPGRADE, OB_UI_INS,
       Ob_Ins_Msg;
-  // The component of the last popup of each kind.
-  engine::Ref<Label_Message> Script_Msg;
-  engine::Ref<UI_Get_Items_3> Script_Ins_Item_3;
+  // The component of the last popup of each kind (text popup: an ITextPopup; sweep popup:
+  // an IItemsPopup; the draw popups hear their content by name).
+  engine::Ref<engine::Component> Script_Msg;
+  engine::Ref<engine::Component> Script_Ins_Item_3;
   engine::Ref<engine::Component> Script_Ins_Draw_1x, Script_Ins_Draw_10x;
 
   bool PossibleMessage = true;
@@ -135,4 +144,9 @@ class EffectManager : public engine::Component {
   void PlayClip(const engine::AudioClip& clip);
   void PlayFrom(const std::vector<engine::AudioClip>& clips, int n, std::string_view kind);
   engine::Routine WaitPossibleRoutine();
+  // Moves a toast down past every toast made earlier in the same frame.
+  void Stack(engine::GameObject* toast);
+
+  std::vector<engine::Ref<engine::GameObject>> toastsThisFrame_;
+  long long toastFrame_ = -1;
 };

@@ -2,19 +2,20 @@
 // Label_Message: the text of a toast or a coloured text popup; receives "SetLabelMessage".
 #include <string>
 
+#include "core/ITextPopup.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
 
-class Label_Message : public engine::Component {
+class Label_Message : public engine::Component, public ITextPopup {
  public:
   static constexpr const char* kSetLabelMessage = "SetLabelMessage";
 
   engine::Ref<engine::UILabel> Label_This;
 
   void SetLabelMessage(const std::string& text);
-  void SetText_with_Color(const std::string& text, const engine::Color& colour);
+  void SetText_with_Color(const std::string& text, const engine::Color& colour) override;
 
   const engine::MessageTable& Messages() const override;
 };

@@ -3,13 +3,14 @@
 // Modal while open; the back key closes it.
 #include <vector>
 
+#include "core/IItemsPopup.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/UILabel.h"
 
-class UI_Get_Items_3 : public engine::Component {
+class UI_Get_Items_3 : public engine::Component, public IItemsPopup {
  public:
   std::vector<engine::Ref<engine::GameObject>> Invens;
   float Start_Active_Times = 0.2f;
@@ -22,7 +23,7 @@ class UI_Get_Items_3 : public engine::Component {
   void Start() override;
   void Update() override;
 
-  void Set_Items_wp_item1_item2_item_3(int weapon, int count1, int count2, int count3);
+  void Set_Items_wp_item1_item2_item_3(int weapon, int count1, int count2, int count3) override;
   void Desthis();
 
   const engine::MessageTable& Messages() const override;

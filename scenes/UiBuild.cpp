@@ -1,20 +1,31 @@
 #include "scenes/UiBuild.h"
 
+#include <cmath>
 #include <utility>
 
+#include "core/Language_Set_Csv.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIWidget.h"
+#include "rules/DataBaseScript.h"
 
 namespace {
 
-constexpr const char* kAtlas = "UI";
 constexpr engine::Color kBarBack{0.16f, 0.17f, 0.22f, 1.0f};
 constexpr engine::Color kBarFill{0.93f, 0.72f, 0.26f, 1.0f};
-constexpr engine::Color kButton{0.26f, 0.42f, 0.70f, 1.0f};
+constexpr float kCaptionSize = 26.0f;
+
+float Linear(float c) {
+  c = engine::Clamp01(c);
+  return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f);
+}
+
+float Luminance(const engine::Color& c) {
+  return 0.2126f * Linear(c.r) + 0.7152f * Linear(c.g) + 0.0722f * Linear(c.b);
+}
 
 }  // namespace
 
@@ -57,11 +68,25 @@ engine::UILabel* MakeLabel(engine::GameObject* parent, std::string_view name, st
   return l;
 }
 
+engine::UILabel* MakeTextLabel(engine::GameObject* parent, std::string_view name, std::string_view text,
+                               float fontSize, float width, engine::Vector2 pos, engine::Color colour,
+                               int depth) {
+  auto* l = MakeUINode(parent, name, pos)->AddComponent<engine::UILabel>();
+  l->SetText(text);
+  l->SetFontSize(fontSize);
+  l->width = width;
+  l->height = fontSize * 1.25f;
+  l->alignment = engine::UITextAlignment::Center;
+  l->color = colour;
+  l->depth = depth;
+  return l;
+}
+
 engine::UIProgressBar* MakeProgressBar(engine::GameObject* parent, std::string_view name, float width,
                                        float height, engine::Vector2 pos, int depth) {
-  engine::UISprite* back = MakeSprite(parent, name, kAtlas, "bar_back", width, height, pos, kBarBack, depth);
+  engine::UISprite* back = MakeSprite(parent, name, kUiAtlas, "bar_back", width, height, pos, kBarBack, depth);
   engine::GameObject* bar = back->gameObject();
-  engine::UISprite* fill = MakeSprite(bar, "Foreground", kAtlas, "bar_fill", width, height, {}, kBarFill, depth + 1);
+  engine::UISprite* fill = MakeSprite(bar, "Foreground", kUiAtlas, "bar_fill", width, height, {}, kBarFill, depth + 1);
   fill->type = engine::UISpriteType::Filled;
   fill->fillDirection = engine::UIFillDirection::Horizontal;
   auto* p = bar->AddComponent<engine::UIProgressBar>();
@@ -73,8 +98,43 @@ engine::UIProgressBar* MakeProgressBar(engine::GameObject* parent, std::string_v
 engine::UIButton* MakeButton(engine::GameObject* parent, std::string_view name, float width, float height,
                              engine::Vector2 pos, engine::GameObject* target, std::string method,
                              engine::MessageArg arg, int depth) {
-  engine::UISprite* s = MakeSprite(parent, name, kAtlas, std::string(name), width, height, pos, kButton, depth);
+  engine::UISprite* s = MakeSprite(parent, name, kUiAtlas, "btn_base", width, height, pos, kButtonFace, depth);
+  s->receivesTouches = true;
   auto* b = s->gameObject()->AddComponent<engine::UIButton>();
   b->onClick.emplace_back(target, std::move(method), std::move(arg));
   return b;
+}
+
+engine::UIButton* MakeCaptionButton(engine::GameObject* parent, std::string_view name, int textId,
+                                    float width, float height, engine::Vector2 pos,
+                                    engine::GameObject* target, std::string method,
+                                    engine::MessageArg arg, int depth) {
+  engine::UIButton* b = MakeButton(parent, name, width, height, pos, target, std::move(method),
+                                   std::move(arg), depth);
+  // The text is there from the first frame; the localiser gives it the language's font.
+  engine::UILabel* caption = MakeTextLabel(b->gameObject(), "Label", DataBaseScript::Text(textId),
+                                           kCaptionSize, width, {}, kButtonCaption, depth + 1);
+  caption->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
+  return b;
+}
+
+engine::GameObject* MakePopupRoot(engine::GameObject* parent, std::string_view name, int depth,
+                                  engine::Vector2 pos) {
+  engine::GameObject* go = MakeUINode(parent, name, pos);
+  go->SetActive(false);
+  go->AddComponent<engine::UIPanel>()->depth = depth;
+  return go;
+}
+
+engine::UISprite* MakeDimmer(engine::GameObject* parent, int depth) {
+  engine::UISprite* dim = MakeSprite(parent, "Dim", kUiAtlas, "white", kScreenWidth, kScreenHeight, {},
+                                     kDimColour, depth);
+  dim->receivesTouches = true;
+  return dim;
+}
+
+float ContrastRatio(const engine::Color& a, const engine::Color& b) {
+  float la = Luminance(a), lb = Luminance(b);
+  if (la < lb) std::swap(la, lb);
+  return (la + 0.05f) / (lb + 0.05f);
 }

@@ -18,6 +18,7 @@
 #include "lobby/UI_Get_Wp.h"
 #include "lobby/UI_Ingame_GetMaterial.h"
 #include "rules/DataBaseScript.h"
+#include "scenes/UiBuild.h"
 
 namespace {
 
@@ -25,65 +26,52 @@ using engine::Color;
 using engine::GameObject;
 using engine::UILabel;
 using engine::UISprite;
-using engine::Vector3;
+using engine::Vector2;
 namespace ft = feedback_templates;
 
-constexpr const char* kAtlas = "UI";
 constexpr int kToastDepth = 500;
 constexpr int kPopupDepth = 400;
-constexpr Color kBackdrop{0.0f, 0.0f, 0.0f, 0.6f};
-constexpr Color kPanel{0.12f, 0.12f, 0.16f, 0.95f};
-
-GameObject* Node(GameObject* parent, std::string_view name, Vector3 pos = {}) {
-  GameObject* go = GameObject::Create(name, parent);
-  go->transform().localPosition = pos;
-  return go;
-}
-
-// A popup root with its own panel, so the whole popup orders and fades as one. It is made
-// inactive and shown once built, so its components wake with their parts already wired.
-GameObject* Root(GameObject* parent, std::string_view name, int depth, Vector3 pos = {}) {
-  GameObject* go = Node(parent, name, pos);
-  go->SetActive(false);
-  go->AddComponent<engine::UIPanel>()->depth = depth;
-  return go;
-}
+constexpr int kFxDepth = 450;
+constexpr Vector2 kToastPos{0.0f, 200.0f};
+constexpr Vector2 kCurrencyToastPos{0.0f, 120.0f};
+constexpr float kButtonWidth = 200.0f;
+constexpr float kButtonHeight = 64.0f;
+// Text ids of the tutorial titles, by tutorial number (the feature each one opens).
+constexpr int kTextSkillSlot = 86;
+constexpr int kTextArmour = 92;
+constexpr int kTextBossRaid = 332;
+constexpr int kTextMine = 64;
+constexpr int kTextCrafting = 19;
+constexpr int kTextGolem = 534;
+constexpr int kTextUnlocked = 120;
 
 UISprite* Sprite(GameObject* parent, std::string_view name, std::string sprite, float w, float h,
-                 Vector3 pos = {}, Color colour = Color::white, int depth = 0) {
-  auto* s = Node(parent, name, pos)->AddComponent<UISprite>();
-  s->atlasName = kAtlas;
-  s->spriteName = std::move(sprite);
-  s->width = w;
-  s->height = h;
-  s->color = colour;
-  s->depth = depth;
-  return s;
+                 Vector2 pos = {}, Color colour = Color::white, int depth = 0) {
+  return MakeSprite(parent, name, kUiAtlas, std::move(sprite), w, h, pos, colour, depth);
 }
 
 UILabel* Label(GameObject* parent, std::string_view name, std::string_view text, float size,
-               Vector3 pos = {}, float w = 600.0f, int depth = 2) {
-  auto* l = Node(parent, name, pos)->AddComponent<UILabel>();
-  l->SetText(text);
-  l->SetFontSize(size);
-  l->width = w;
-  l->height = size * 1.25f;
-  l->alignment = engine::UITextAlignment::Center;
-  l->depth = depth;
-  return l;
+               Vector2 pos = {}, float w = 600.0f, int depth = 2) {
+  return MakeTextLabel(parent, name, text, size, w, pos, Color::white, depth);
 }
 
-// A button bound by name to a handler on target, with an optional constant argument.
-GameObject* Button(GameObject* parent, std::string_view name, std::string_view caption, Vector3 pos,
-                   GameObject* target, std::string method, engine::MessageArg arg = {},
-                   float w = 200.0f, float h = 64.0f) {
-  UISprite* bg = Sprite(parent, name, "btn_base", w, h, pos, Color::white, 3);
-  bg->receivesTouches = true;
-  GameObject* go = bg->gameObject();
-  auto* b = go->AddComponent<engine::UIButton>();
-  b->onClick.emplace_back(target, std::move(method), std::move(arg));
-  if (!caption.empty()) Label(go, "Label", caption, 26.0f, {}, w, 4);
-  return go;
+// A captioned button bound by name to a handler of target.
+GameObject* Button(GameObject* parent, std::string_view name, int textId, Vector2 pos, GameObject* target,
+                   std::string method, engine::MessageArg arg = {}) {
+  return MakeCaptionButton(parent, name, textId, kButtonWidth, kButtonHeight, pos, target,
+                           std::move(method), std::move(arg), 3)
+      ->gameObject();
+}
+
+// A captioned button that closes the popup it sits on (for popups without a component).
+GameObject* CloseButton(GameObject* root, std::string_view name, int textId, Vector2 pos) {
+  engine::UIButton* b = MakeCaptionButton(root, name, textId, kButtonWidth, kButtonHeight, pos, nullptr, {}, {}, 3);
+  b->onClick.clear();
+  engine::Ref<GameObject> self = root;
+  b->onClickCallback = [self] {
+    if (GameObject* go = self.get()) engine::Destroy(go);
+  };
+  return b->gameObject();
 }
 
 // Fades the popup out after `hold` seconds and removes it when the fade ends.
@@ -96,13 +84,22 @@ void FadeAndGo(GameObject* root, float hold, float fade) {
   engine::Destroy(root, hold + fade);
 }
 
+// Grows the object from `from` to `to` times its size over `seconds`.
+void Grow(GameObject* go, float from, float to, float seconds) {
+  auto* s = go->AddComponent<engine::TweenScale>();
+  s->from = {from, from, 1.0f};
+  s->to = {to, to, 1.0f};
+  s->duration = seconds;
+}
+
 std::string Text(int id) { return DataBaseScript::Text(id); }
+Color StarColour(int star) { return DataBaseScript::InstanceOrDefault().Get_Color_Star(star); }
 
 // ---- toasts and banners ----
 
-GameObject* BuildToast(GameObject* parent, std::string_view name, Color frame, Vector3 pos) {
-  GameObject* root = Root(parent, name, kToastDepth, pos);
-  Sprite(root, "BG", "toast_base", 640.0f, 64.0f, {}, kBackdrop, 0);
+GameObject* BuildToast(GameObject* parent, std::string_view name, Color frame) {
+  GameObject* root = MakePopupRoot(parent, name, kToastDepth, kToastPos);
+  Sprite(root, "BG", "toast_base", 640.0f, 64.0f, {}, kDimColour, 0);
   Sprite(root, "Frame", "toast_frame", 648.0f, 72.0f, {}, frame, 1);
   auto* msg = root->AddComponent<Label_Message>();
   msg->Label_This = Label(root, "Label", "", 28.0f, {}, 620.0f);
@@ -111,23 +108,24 @@ GameObject* BuildToast(GameObject* parent, std::string_view name, Color frame, V
 }
 
 GameObject* BuildCurrencyToast(GameObject* parent, std::string_view name, std::string icon) {
-  GameObject* root = Root(parent, name, kToastDepth, {0.0f, 120.0f, 0.0f});
-  Sprite(root, "BG", "toast_base", 300.0f, 56.0f, {}, kBackdrop, 0);
-  Sprite(root, "Icon", std::move(icon), 44.0f, 44.0f, {-110.0f, 0.0f, 0.0f}, Color::white, 1);
+  // The root is where the feedback service stacks toasts of one frame; the body rises.
+  GameObject* root = MakePopupRoot(parent, name, kToastDepth, kCurrencyToastPos);
+  GameObject* body = MakeUINode(root, "Body");
+  Sprite(body, "BG", "toast_base", 300.0f, 56.0f, {}, kDimColour, 0);
+  Sprite(body, "Icon", std::move(icon), 44.0f, 44.0f, {-110.0f, 0.0f}, Color::white, 1);
   auto* msg = root->AddComponent<Label_Message>();
-  msg->Label_This = Label(root, "Label", "", 30.0f, {30.0f, 0.0f, 0.0f}, 220.0f);
-  // Rises a little while it shows, so toasts made together do not hide each other's start.
-  auto* rise = root->AddComponent<engine::TweenPosition>();
-  rise->from = root->transform().localPosition;
-  rise->to = rise->from + Vector3{0.0f, 60.0f, 0.0f};
+  msg->Label_This = Label(body, "Label", "", 30.0f, {30.0f, 0.0f}, 220.0f);
+  auto* rise = body->AddComponent<engine::TweenPosition>();
+  rise->from = {};
+  rise->to = {0.0f, 60.0f, 0.0f};
   rise->duration = ft::kToastHold + ft::kToastFade;
   FadeAndGo(root, ft::kToastHold, ft::kToastFade);
   return root;
 }
 
 GameObject* BuildWave(GameObject* parent) {
-  GameObject* root = Root(parent, ft::kWave, kToastDepth, {0.0f, 180.0f, 0.0f});
-  Sprite(root, "BG", "banner_wave", 720.0f, 96.0f, {}, kBackdrop, 0);
+  GameObject* root = MakePopupRoot(parent, ft::kWave, kToastDepth, {0.0f, 180.0f});
+  Sprite(root, "BG", "banner_wave", 720.0f, 96.0f, {}, kDimColour, 0);
   auto* msg = root->AddComponent<Label_Message>();
   msg->Label_This = Label(root, "Label", "", 48.0f, {}, 700.0f);
   FadeAndGo(root, 1.5f, 0.5f);
@@ -135,8 +133,8 @@ GameObject* BuildWave(GameObject* parent) {
 }
 
 GameObject* BuildTextPopup(GameObject* parent) {
-  GameObject* root = Root(parent, ft::kTextPopup, kToastDepth, {0.0f, 60.0f, 0.0f});
-  Sprite(root, "BG", "toast_base", 760.0f, 72.0f, {}, kBackdrop, 0);
+  GameObject* root = MakePopupRoot(parent, ft::kTextPopup, kToastDepth, {0.0f, 60.0f});
+  Sprite(root, "BG", "toast_base", 760.0f, 72.0f, {}, kDimColour, 0);
   auto* msg = root->AddComponent<Label_Message>();
   msg->Label_This = Label(root, "Label", "", 30.0f, {}, 740.0f);
   FadeAndGo(root, ft::kToastHold, ft::kToastFade);
@@ -146,130 +144,195 @@ GameObject* BuildTextPopup(GameObject* parent) {
 // ---- battle and lobby popups ----
 
 GameObject* BuildGetWeapon(GameObject* parent) {
-  GameObject* root = Root(parent, ft::kGetWeaponInGame, kPopupDepth, {420.0f, 160.0f, 0.0f});
+  GameObject* root = MakePopupRoot(parent, ft::kGetWeaponInGame, kPopupDepth, {420.0f, 160.0f});
   auto* p = root->AddComponent<UI_Get_Wp>();
-  Sprite(root, "BG", "popup_small", 320.0f, 150.0f, {}, kPanel, 0);
-  p->Sprite_Glow.push_back(Sprite(root, "Glow0", "glow_round", 120.0f, 120.0f, {-90.0f, 0.0f, 0.0f}, Color::white, 1));
-  p->Sprite_Glow.push_back(Sprite(root, "Glow1", "glow_ray", 140.0f, 140.0f, {-90.0f, 0.0f, 0.0f}, Color::white, 1));
-  p->Sprite_Glow_UI2D = Sprite(root, "Glow2D", "frame_item", 100.0f, 100.0f, {-90.0f, 0.0f, 0.0f}, Color::white, 2);
-  p->Sprite_Weapon = Sprite(root, "Weapon", "", 88.0f, 88.0f, {-90.0f, 0.0f, 0.0f}, Color::white, 3);
-  p->Label_No = Label(root, "Label_No", "", 26.0f, {60.0f, 30.0f, 0.0f}, 180.0f);
-  p->Star_Ob = Node(root, "Stars", {60.0f, -25.0f, 0.0f});
+  Sprite(root, "BG", "popup_small", 320.0f, 150.0f, {}, kPanelColour, 0);
+  p->Sprite_Glow.push_back(Sprite(root, "Glow0", "glow_round", 120.0f, 120.0f, {-90.0f, 0.0f}, Color::white, 1));
+  p->Sprite_Glow.push_back(Sprite(root, "Glow1", "glow_ray", 140.0f, 140.0f, {-90.0f, 0.0f}, Color::white, 1));
+  p->Sprite_Glow_UI2D = Sprite(root, "Glow2D", "frame_item", 100.0f, 100.0f, {-90.0f, 0.0f}, Color::white, 2);
+  p->Sprite_Weapon = Sprite(root, "Weapon", "S0", 88.0f, 88.0f, {-90.0f, 0.0f}, Color::white, 3);
+  p->Label_No = Label(root, "Label_No", "", 26.0f, {60.0f, 30.0f}, 180.0f);
+  p->Star_Ob = MakeUINode(root, "Stars", {60.0f, -25.0f});
   FadeAndGo(root, 2.0f, 0.5f);
   return root;
 }
 
-GameObject* BuildGetMaterial(GameObject* parent, std::string_view name, Vector3 pos) {
-  GameObject* root = Root(parent, name, kPopupDepth, pos);
+GameObject* BuildGetMaterial(GameObject* parent, std::string_view name, Vector2 pos) {
+  GameObject* root = MakePopupRoot(parent, name, kPopupDepth, pos);
   auto* p = root->AddComponent<UI_Ingame_GetMaterial>();
-  Sprite(root, "BG", "popup_small", 240.0f, 110.0f, {}, kPanel, 0);
-  p->Sprite_Color = Sprite(root, "Frame", "frame_item", 84.0f, 84.0f, {-60.0f, 0.0f, 0.0f}, Color::white, 1);
-  p->Sprite_Material = Sprite(root, "Material", "", 72.0f, 72.0f, {-60.0f, 0.0f, 0.0f}, Color::white, 2);
-  p->Label_Material = Label(root, "Label_Material", "", 30.0f, {50.0f, 0.0f, 0.0f}, 120.0f);
+  Sprite(root, "BG", "popup_small", 240.0f, 110.0f, {}, kPanelColour, 0);
+  p->Sprite_Color = Sprite(root, "Frame", "frame_item", 84.0f, 84.0f, {-60.0f, 0.0f}, Color::white, 1);
+  p->Sprite_Material = Sprite(root, "Material", "m0", 72.0f, 72.0f, {-60.0f, 0.0f}, Color::white, 2);
+  p->Label_Material = Label(root, "Label_Material", "", 30.0f, {50.0f, 0.0f}, 120.0f);
   FadeAndGo(root, 1.5f, 0.5f);
   return root;
 }
 
 GameObject* BuildBreakResult(GameObject* parent) {
-  GameObject* root = Root(parent, ft::kBreakResult, kPopupDepth);
+  GameObject* root = MakePopupRoot(parent, ft::kBreakResult, kPopupDepth);
   auto* p = root->AddComponent<Label_Message_keyget>();
-  Sprite(root, "Dim", "white", 1280.0f, 720.0f, {}, kBackdrop, 0)->receivesTouches = true;
-  Sprite(root, "BG", "popup_mid", 620.0f, 360.0f, {}, kPanel, 1);
-  GameObject* silver = Node(root, "SilverKey", {-150.0f, 50.0f, 0.0f});
+  MakeDimmer(root, 0);
+  Sprite(root, "BG", "popup_mid", 620.0f, 360.0f, {}, kPanelColour, 1);
+  GameObject* silver = MakeUINode(root, "SilverKey", {-150.0f, 50.0f});
   Sprite(silver, "Icon", "key_silver", 64.0f, 64.0f, {}, Color::white, 2);
-  p->Label_S = Label(silver, "Label", "", 28.0f, {0.0f, -50.0f, 0.0f}, 140.0f);
-  p->OB_GOLDKEY = Node(root, "GoldKey", {150.0f, 50.0f, 0.0f});
+  p->Label_S = Label(silver, "Label", "", 28.0f, {0.0f, -50.0f}, 140.0f);
+  p->OB_GOLDKEY = MakeUINode(root, "GoldKey", {150.0f, 50.0f});
   Sprite(p->OB_GOLDKEY.get(), "Icon", "key_gold", 64.0f, 64.0f, {}, Color::white, 2);
-  p->Label_G = Label(p->OB_GOLDKEY.get(), "Label", "", 28.0f, {0.0f, -50.0f, 0.0f}, 140.0f);
-  GameObject* mat1 = Node(root, "Material1", {-150.0f, -70.0f, 0.0f});
+  p->Label_G = Label(p->OB_GOLDKEY.get(), "Label", "", 28.0f, {0.0f, -50.0f}, 140.0f);
+  GameObject* mat1 = MakeUINode(root, "Material1", {-150.0f, -70.0f});
   p->Sprite_Frame_Mat1 = Sprite(mat1, "Frame", "frame_item", 76.0f, 76.0f, {}, Color::white, 2);
-  p->Sprite_Material = Sprite(mat1, "Icon", "", 64.0f, 64.0f, {}, Color::white, 3);
-  p->Label_Material = Label(mat1, "Label", "", 28.0f, {0.0f, -50.0f, 0.0f}, 140.0f);
-  GameObject* mat2 = Node(root, "Material2", {150.0f, -70.0f, 0.0f});
+  p->Sprite_Material = Sprite(mat1, "Icon", "m0", 64.0f, 64.0f, {}, Color::white, 3);
+  p->Label_Material = Label(mat1, "Label", "", 28.0f, {0.0f, -50.0f}, 140.0f);
+  GameObject* mat2 = MakeUINode(root, "Material2", {150.0f, -70.0f});
   p->Sprite_Frame_Mat2 = Sprite(mat2, "Frame", "frame_item", 76.0f, 76.0f, {}, Color::white, 2);
-  p->Sprite_Mat2 = Sprite(mat2, "Icon", "", 64.0f, 64.0f, {}, Color::white, 3);
-  p->Label_Mat2 = Label(mat2, "Label", "", 28.0f, {0.0f, -50.0f, 0.0f}, 140.0f);
-  Button(root, "BTN_OK", "OK", {0.0f, -150.0f, 0.0f}, root, "Desthisob");
+  p->Sprite_Mat2 = Sprite(mat2, "Icon", "m0", 64.0f, 64.0f, {}, Color::white, 3);
+  p->Label_Mat2 = Label(mat2, "Label", "", 28.0f, {0.0f, -50.0f}, 140.0f);
+  Button(root, "BTN_OK", kTextOk, {0.0f, -150.0f}, root, "Desthisob");
   return root;
 }
 
 GameObject* BuildNotEnough(GameObject* parent, std::string_view name, int shopTab, std::string icon) {
-  GameObject* root = Root(parent, name, kPopupDepth + 50);
+  GameObject* root = MakePopupRoot(parent, name, kPopupDepth + 50);
   auto* p = root->AddComponent<Label_Message_notenough>();
   p->This = root;
-  Sprite(root, "Dim", "white", 1280.0f, 720.0f, {}, kBackdrop, 0)->receivesTouches = true;
-  Sprite(root, "BG", "popup_mid", 560.0f, 300.0f, {}, kPanel, 1);
-  Sprite(root, "Icon", std::move(icon), 72.0f, 72.0f, {0.0f, 80.0f, 0.0f}, Color::white, 2);
-  Label(root, "Label", Text(EffectManager::kTextNotEnough), 30.0f, {0.0f, 0.0f, 0.0f}, 520.0f);
-  Button(root, "BTN_SHOP", "SHOP", {-120.0f, -100.0f, 0.0f}, root, "toscene", shopTab);
-  Button(root, "BTN_CLOSE", "X", {120.0f, -100.0f, 0.0f}, root, "Desthisob");
+  MakeDimmer(root, 0);
+  Sprite(root, "BG", "popup_mid", 560.0f, 300.0f, {}, kPanelColour, 1);
+  Sprite(root, "Icon", std::move(icon), 72.0f, 72.0f, {0.0f, 80.0f}, Color::white, 2);
+  Label(root, "Label", Text(EffectManager::kTextNotEnough), 30.0f, {0.0f, 0.0f}, 520.0f);
+  Button(root, "BTN_SHOP", kTextShop, {-120.0f, -100.0f}, root, "toscene", shopTab);
+  Button(root, "BTN_CLOSE", kTextClose, {120.0f, -100.0f}, root, "Desthisob");
   return root;
 }
 
 GameObject* BuildSweep(GameObject* parent, std::string_view name, std::string firstIcon) {
-  GameObject* root = Root(parent, name, kPopupDepth);
+  GameObject* root = MakePopupRoot(parent, name, kPopupDepth);
   auto* p = root->AddComponent<UI_Get_Items_3>();
-  Sprite(root, "Dim", "white", 1280.0f, 720.0f, {}, kBackdrop, 0)->receivesTouches = true;
-  Sprite(root, "BG", "popup_large", 860.0f, 420.0f, {}, kPanel, 1);
+  MakeDimmer(root, 0);
+  Sprite(root, "BG", "popup_large", 860.0f, 420.0f, {}, kPanelColour, 1);
   // The weapon card; the draw screen's card component fills it by the "SetUI_Eq" call.
-  GameObject* card = Node(root, "Card", {-300.0f, 20.0f, 0.0f});
+  GameObject* card = MakeUINode(root, "Card", {-300.0f, 20.0f});
   p->Script_Eq = Sprite(card, "Frame", "frame_item", 150.0f, 190.0f, {}, Color::white, 2);
   p->Invens.emplace_back(card);
   const std::string icons[3] = {std::move(firstIcon), "m0", "gold"};
   engine::Ref<UILabel>* labels[3] = {&p->Label_Numb_1, &p->Label_Numb_2, &p->Label_Numb_3};
   for (int i = 0; i < 3; ++i) {
-    GameObject* cell = Node(root, "Item" + std::to_string(i + 1), {-90.0f + 170.0f * static_cast<float>(i), 20.0f, 0.0f});
+    GameObject* cell = MakeUINode(root, "Item" + std::to_string(i + 1), {-90.0f + 170.0f * static_cast<float>(i), 20.0f});
     Sprite(cell, "Frame", "frame_item", 120.0f, 120.0f, {}, Color::white, 2);
     Sprite(cell, "Icon", icons[i], 96.0f, 96.0f, {}, Color::white, 3);
-    *labels[i] = Label(cell, "Label", "", 28.0f, {0.0f, -85.0f, 0.0f}, 160.0f);
+    *labels[i] = Label(cell, "Label", "", 28.0f, {0.0f, -85.0f}, 160.0f);
     p->Invens.emplace_back(cell);
   }
-  Button(root, "BTN_OK", "OK", {0.0f, -160.0f, 0.0f}, root, "Desthis");
+  Button(root, "BTN_OK", kTextOk, {0.0f, -160.0f}, root, "Desthis");
   return root;
 }
 
 // Stand-ins until the draw screen gives its result popups their card components.
 GameObject* BuildDrawPlaceholder(GameObject* parent, std::string_view name) {
-  GameObject* root = Root(parent, name, kPopupDepth);
-  Sprite(root, "Dim", "white", 1280.0f, 720.0f, {}, kBackdrop, 0)->receivesTouches = true;
-  Sprite(root, "BG", "popup_large", 860.0f, 420.0f, {}, kPanel, 1);
-  GameObject* close = Sprite(root, "BTN_OK", "btn_base", 200.0f, 64.0f, {0.0f, -160.0f, 0.0f}, Color::white, 3)->gameObject();
-  close->GetComponent<UISprite>()->receivesTouches = true;
-  engine::Ref<GameObject> self = root;
-  close->AddComponent<engine::UIButton>()->onClickCallback = [self] {
-    if (GameObject* go = self.get()) engine::Destroy(go);
-  };
-  Label(close, "Label", "OK", 26.0f, {}, 200.0f, 4);
+  GameObject* root = MakePopupRoot(parent, name, kPopupDepth);
+  MakeDimmer(root, 0);
+  Sprite(root, "BG", "popup_large", 860.0f, 420.0f, {}, kPanelColour, 1);
+  CloseButton(root, "BTN_OK", kTextOk, {0.0f, -160.0f});
   return root;
 }
 
 // Stand-in until the level panel gives the popup its component.
 GameObject* BuildLevelUpPlaceholder(GameObject* parent) {
   GameObject* root = BuildDrawPlaceholder(parent, ft::kLevelUp);
-  Label(root, "Label_value", "", 40.0f, {0.0f, 80.0f, 0.0f});
+  Sprite(root, "Badge", "levelup_badge", 160.0f, 160.0f, {0.0f, 110.0f}, Color::white, 2);
+  Label(root, "Label_value", "", 40.0f, {0.0f, 0.0f});
   return root;
 }
 
-void Register(std::string_view name, engine::TemplateBuilder builder) {
-  engine::RegisterTemplate(std::string(name), [build = std::move(builder)](GameObject* parent) {
+// ---- upgrade results, effects and tutorials ----
+
+// "Upgrade successful!" with the levels gained ("+3"); the great upgrade shows larger, in gold.
+GameObject* BuildUpgradeSuccess(GameObject* parent, int index) {
+  const bool great = index == 1;
+  GameObject* root = MakePopupRoot(parent, ft::Indexed(ft::kUpgradeSuccessPrefix, index), kPopupDepth, {0.0f, 120.0f});
+  Sprite(root, "BG", "popup_small", 420.0f, great ? 170.0f : 140.0f, {}, kPanelColour, 0);
+  Sprite(root, "Frame", "toast_frame", 428.0f, great ? 178.0f : 148.0f, {},
+         great ? StarColour(5) : Color(0.12f, 0.45f, 0.22f, 0.92f), 1);
+  Label(root, "Title", Text(EffectManager::kTextUpgradeSuccess), 28.0f, {0.0f, 30.0f}, 400.0f);
+  auto* msg = root->AddComponent<Label_Message>();
+  msg->Label_This = Label(root, "Label", "", great ? 56.0f : 44.0f, {0.0f, -25.0f}, 400.0f);
+  Grow(root, 0.8f, 1.0f, 0.2f);
+  FadeAndGo(root, ft::kToastHold, ft::kToastFade);
+  return root;
+}
+
+GameObject* BuildUpgradeFail(GameObject* parent) {
+  GameObject* root = MakePopupRoot(parent, ft::kUpgradeFail, kPopupDepth, {0.0f, 120.0f});
+  Sprite(root, "BG", "popup_small", 420.0f, 110.0f, {}, kPanelColour, 0);
+  Sprite(root, "Frame", "toast_frame", 428.0f, 118.0f, {}, Color(0.62f, 0.12f, 0.12f, 0.92f), 1);
+  Label(root, "Title", Text(EffectManager::kTextFail), 36.0f, {}, 400.0f);
+  FadeAndGo(root, ft::kToastHold, ft::kToastFade);
+  return root;
+}
+
+// A burst over the weapon view in the colour of the star reached.
+GameObject* BuildStarFx(GameObject* parent, std::string_view prefix, std::string sprite, int star) {
+  GameObject* root = MakePopupRoot(parent, ft::Indexed(prefix, star), kFxDepth, {0.0f, 40.0f});
+  Sprite(root, "FX", std::move(sprite), 320.0f, 320.0f, {}, StarColour(star), 0);
+  Grow(root, 0.4f, 1.3f, 0.6f);
+  FadeAndGo(root, 0.3f, 0.5f);
+  return root;
+}
+
+// A small flash on a row of the UI (its parent places it).
+GameObject* BuildUiUpgradeFx(GameObject* parent, int index) {
+  GameObject* root = MakePopupRoot(parent, ft::Indexed(ft::kUiUpgradeFxPrefix, index), kFxDepth);
+  Sprite(root, "FX", "fx_upgrade", index == 0 ? 160.0f : 240.0f, 120.0f, {}, Color(1.0f, 0.9f, 0.5f, 0.9f), 0);
+  Grow(root, 0.6f, 1.2f, 0.4f);
+  FadeAndGo(root, 0.2f, 0.4f);
+  return root;
+}
+
+// The tutorial of a newly opened feature: its name and a close button; it also closes by itself.
+GameObject* BuildTutorial(GameObject* parent, int n) {
+  struct Title {
+    int textId;
+    const char* suffix;
+  };
+  static constexpr Title kTitles[ft::kTutorialCount] = {
+      {0, ""},           {kTextSkillSlot, " 2"}, {kTextSkillSlot, " 3"}, {kTextArmour, ""},
+      {kTextSkillSlot, " ULT"}, {kTextBossRaid, ""}, {kTextMine, ""},     {kTextCrafting, ""},
+      {kTextGolem, ""}};
+  GameObject* root = MakePopupRoot(parent, ft::Indexed(ft::kTutorialPrefix, n), kPopupDepth + 60);
+  MakeDimmer(root, 0);
+  Sprite(root, "BG", "tutorial_panel", 640.0f, 360.0f, {}, kPanelColour, 1);
+  Label(root, "Label_Unlocked", Text(kTextUnlocked), 28.0f, {0.0f, 110.0f}, 600.0f);
+  Label(root, "Label_Title", "[" + Text(kTitles[n].textId) + kTitles[n].suffix + "]", 40.0f, {0.0f, 30.0f}, 600.0f);
+  CloseButton(root, "BTN_CLOSE", kTextClose, {0.0f, -120.0f});
+  engine::Destroy(root, ft::kTutorialHold);
+  return root;
+}
+
+void Register(std::string name, engine::TemplateBuilder builder) {
+  engine::RegisterTemplate(std::move(name), [build = std::move(builder)](GameObject* parent) {
     GameObject* go = build(parent);
     if (go) go->SetActive(true);
     return go;
   });
 }
 
+void Register(std::string_view name, engine::TemplateBuilder builder) { Register(std::string(name), std::move(builder)); }
+
 }  // namespace
 
+std::string feedback_templates::Indexed(std::string_view prefix, int index) {
+  return std::string(prefix) + std::to_string(index);
+}
+
 void RegisterFeedbackTemplates() {
-  Register(ft::kToastPositive, [](GameObject* p) { return BuildToast(p, ft::kToastPositive, Color(0.12f, 0.45f, 0.22f, 0.92f), {0.0f, 200.0f, 0.0f}); });
-  Register(ft::kToastNegative, [](GameObject* p) { return BuildToast(p, ft::kToastNegative, Color(0.62f, 0.12f, 0.12f, 0.92f), {0.0f, 200.0f, 0.0f}); });
+  Register(ft::kToastPositive, [](GameObject* p) { return BuildToast(p, ft::kToastPositive, Color(0.12f, 0.45f, 0.22f, 0.92f)); });
+  Register(ft::kToastNegative, [](GameObject* p) { return BuildToast(p, ft::kToastNegative, Color(0.62f, 0.12f, 0.12f, 0.92f)); });
   Register(ft::kToastGold, [](GameObject* p) { return BuildCurrencyToast(p, ft::kToastGold, "gold"); });
   Register(ft::kToastGem, [](GameObject* p) { return BuildCurrencyToast(p, ft::kToastGem, "gem"); });
   Register(ft::kWave, [](GameObject* p) { return BuildWave(p); });
   Register(ft::kTextPopup, [](GameObject* p) { return BuildTextPopup(p); });
   Register(ft::kGetWeaponInGame, [](GameObject* p) { return BuildGetWeapon(p); });
-  Register(ft::kGetMaterialInGame, [](GameObject* p) { return BuildGetMaterial(p, ft::kGetMaterialInGame, {420.0f, 40.0f, 0.0f}); });
-  Register(ft::kGetMaterial, [](GameObject* p) { return BuildGetMaterial(p, ft::kGetMaterial, {0.0f, 0.0f, 0.0f}); });
+  Register(ft::kGetMaterialInGame, [](GameObject* p) { return BuildGetMaterial(p, ft::kGetMaterialInGame, {420.0f, 40.0f}); });
+  Register(ft::kGetMaterial, [](GameObject* p) { return BuildGetMaterial(p, ft::kGetMaterial, {0.0f, 0.0f}); });
   Register(ft::kBreakResult, [](GameObject* p) { return BuildBreakResult(p); });
   Register(ft::kNotEnoughGold, [](GameObject* p) { return BuildNotEnough(p, ft::kNotEnoughGold, 0, "gold"); });
   Register(ft::kNotEnoughGem, [](GameObject* p) { return BuildNotEnough(p, ft::kNotEnoughGem, 1, "gem"); });
@@ -279,6 +342,19 @@ void RegisterFeedbackTemplates() {
   Register(ft::kDraw10x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw10x); });
   Register(ft::kDraw50x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw50x); });
   Register(ft::kLevelUp, [](GameObject* p) { return BuildLevelUpPlaceholder(p); });
+  Register(ft::kUpgradeFail, [](GameObject* p) { return BuildUpgradeFail(p); });
+  for (int i = 0; i < ft::kUpgradeSuccessCount; ++i)
+    Register(ft::Indexed(ft::kUpgradeSuccessPrefix, i), [i](GameObject* p) { return BuildUpgradeSuccess(p, i); });
+  for (int star = 0; star < ft::kFxStarCount; ++star) {
+    Register(ft::Indexed(ft::kFxUpgradePrefix, star),
+             [star](GameObject* p) { return BuildStarFx(p, ft::kFxUpgradePrefix, "fx_upgrade", star); });
+    Register(ft::Indexed(ft::kFxBreakPrefix, star),
+             [star](GameObject* p) { return BuildStarFx(p, ft::kFxBreakPrefix, "fx_break", star); });
+  }
+  for (int i = 0; i < ft::kUiUpgradeFxCount; ++i)
+    Register(ft::Indexed(ft::kUiUpgradeFxPrefix, i), [i](GameObject* p) { return BuildUiUpgradeFx(p, i); });
+  for (int n = 1; n < ft::kTutorialCount; ++n)
+    Register(ft::Indexed(ft::kTutorialPrefix, n), [n](GameObject* p) { return BuildTutorial(p, n); });
 }
 
 void ConfigureEffectManager(EffectManager& fx) {
@@ -298,6 +374,19 @@ void ConfigureEffectManager(EffectManager& fx) {
   fx.UI_Message_KeyGet = ft::kBreakResult;
   fx.UI_NotenoughMeg = {std::string(ft::kNotEnoughGold), std::string(ft::kNotEnoughGem)};
   fx.Ob_SystemMsg = ft::kTextPopup;
+  fx.UI_UPGRADE_FAIL = ft::kUpgradeFail;
+  fx.UI_UPGRADE_SUCCESS.clear();
+  for (int i = 0; i < ft::kUpgradeSuccessCount; ++i) fx.UI_UPGRADE_SUCCESS.push_back(ft::Indexed(ft::kUpgradeSuccessPrefix, i));
+  fx.FX_UPGRADE_COLOR.clear();
+  fx.FX_BREAK_WP.clear();
+  for (int star = 0; star < ft::kFxStarCount; ++star) {
+    fx.FX_UPGRADE_COLOR.push_back(ft::Indexed(ft::kFxUpgradePrefix, star));
+    fx.FX_BREAK_WP.push_back(ft::Indexed(ft::kFxBreakPrefix, star));
+  }
+  fx.NGUI_EF_UPGRADE.clear();
+  for (int i = 0; i < ft::kUiUpgradeFxCount; ++i) fx.NGUI_EF_UPGRADE.push_back(ft::Indexed(ft::kUiUpgradeFxPrefix, i));
+  fx.SystemMessageOb_Tuto = {""};
+  for (int n = 1; n < ft::kTutorialCount; ++n) fx.SystemMessageOb_Tuto.push_back(ft::Indexed(ft::kTutorialPrefix, n));
 
   // General sounds by index; 3 is never played.
   const char* general[] = {"ui_click", "ui_gain", "ui_refused", "ui_unused",

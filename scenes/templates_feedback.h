@@ -1,6 +1,7 @@
 #pragma once
-// The templates the feedback service makes: toasts, banners, reward and result popups and the
-// "not enough" notices, laid out on the UI root's 1280 x 720 virtual screen.
+// The templates the feedback service makes: toasts, banners, reward and result popups, the
+// "not enough" notices, upgrade and break effects and the feature tutorials.
+#include <string>
 #include <string_view>
 
 class EffectManager;
@@ -25,10 +26,26 @@ inline constexpr std::string_view kBreakResult = "UI_Message_KeyGet";
 inline constexpr std::string_view kNotEnoughGold = "UI_NotenoughMeg_0";
 inline constexpr std::string_view kNotEnoughGem = "UI_NotenoughMeg_1";
 inline constexpr std::string_view kTextPopup = "Ob_SystemMsg";
+inline constexpr std::string_view kUpgradeFail = "UI_UPGRADE_FAIL";
+
+// Families made by index: the prefix and the index, e.g. "FX_UPGRADE_COLOR_3".
+inline constexpr std::string_view kUpgradeSuccessPrefix = "UI_UPGRADE_SUCCESS_";  // 0 upgrade, 1 great upgrade
+inline constexpr int kUpgradeSuccessCount = 2;
+inline constexpr std::string_view kFxUpgradePrefix = "FX_UPGRADE_COLOR_";  // by star 0..6
+inline constexpr std::string_view kFxBreakPrefix = "FX_BREAK_WP_";          // by star 0..6
+inline constexpr int kFxStarCount = 7;
+inline constexpr std::string_view kUiUpgradeFxPrefix = "NGUI_EF_UPGRADE_";
+inline constexpr int kUiUpgradeFxCount = 2;
+inline constexpr std::string_view kTutorialPrefix = "SystemMessageOb_Tuto_";  // 1..8; 0 is none
+inline constexpr int kTutorialCount = 9;
+
+std::string Indexed(std::string_view prefix, int index);
 
 // Seconds a toast stays fully shown, and how long it then takes to fade out and go.
 inline constexpr float kToastHold = 1.5f;
 inline constexpr float kToastFade = 0.5f;
+// Seconds a tutorial stays before it closes by itself.
+inline constexpr float kTutorialHold = 10.0f;
 
 }  // namespace feedback_templates
 

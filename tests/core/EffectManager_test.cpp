@@ -211,9 +211,10 @@ TEST_F(EffectManagerTest, TextPopupReplacesTheLastOneAndTakesItsColour) {
   Step();
   auto popups = Named(ft::kTextPopup);
   ASSERT_EQ(popups.size(), 1u);
-  ASSERT_TRUE(fx->Script_Msg);
-  EXPECT_EQ(fx->Script_Msg->Label_This->text(), "two");
-  EXPECT_EQ(fx->Script_Msg->Label_This->color, engine::Color::cyan);
+  auto* msg = dynamic_cast<Label_Message*>(fx->Script_Msg.get());
+  ASSERT_TRUE(msg);
+  EXPECT_EQ(msg->Label_This->text(), "two");
+  EXPECT_EQ(msg->Label_This->color, engine::Color::cyan);
 }
 
 TEST_F(EffectManagerTest, UnhandledToastTextIsLogged) {

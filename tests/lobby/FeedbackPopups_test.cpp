@@ -7,7 +7,7 @@
 #include "engine/device/Clock.h"
 #include "engine/ui/DevOverlay.h"
 
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "lobby/Label_Message_keyget.h"
 #include "lobby/Label_Message_notenough.h"
 #include "lobby/RewardManager.h"
@@ -152,7 +152,7 @@ TEST_F(FeedbackTest, BreakResultWithTooFewValuesIsLoggedAndLeftBlank) {
 TEST_F(FeedbackTest, SweepPopupRevealsItsCellsOneByOneAndHoldsTheLock) {
   record.gold = 0;
   fx->Make_Popup_Get_Item_3_Wp_Item1_Item2_bcoin(12, 5, 1500, 1234567);
-  UI_Get_Items_3* p = fx->Script_Ins_Item_3.get();
+  auto* p = dynamic_cast<UI_Get_Items_3*>(fx->Script_Ins_Item_3.get());
   ASSERT_TRUE(p);
   EXPECT_EQ(p->Label_Numb_1->text(), "5");
   EXPECT_EQ(p->Label_Numb_2->text(), "1,500");
