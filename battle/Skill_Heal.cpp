@@ -1,0 +1,1 @@
+#include "battle/Skill_Heal.h"
