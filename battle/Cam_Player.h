@@ -31,6 +31,8 @@ class Cam_Player : public engine::Component {
   const engine::MessageTable& Messages() const override;
 
   void SetCam_View();
+  // Widens the limits so each of the three presets fits inside them.
+  void CoverPresets();
   // One follow step with the frame time dt and the scroll axis.
   void Follow(float dt, float scroll);
 };

@@ -11,7 +11,7 @@
 
 namespace engine {
 class Animator;
-class MeshRenderer;
+class TrailRenderer;
 }
 
 class WeaponSet : public engine::Component {
@@ -21,13 +21,10 @@ class WeaponSet : public engine::Component {
   bool INGAME = false;
   std::vector<engine::Ref<engine::GameObject>> WeaponOb;   // one model per weapon id
   std::vector<engine::Ref<engine::GameObject>> FX_WAEPON;  // glows by glow kind
-  engine::Ref<engine::MeshRenderer> TrailMat;               // the weapon trail's look
+  engine::Ref<engine::TrailRenderer> TrailMat;              // the weapon trail
   std::vector<engine::Ref<engine::GameObject>> TrailEnd;    // [2] is the trail's end
   engine::Ref<engine::Animator> PlayerAnimator;
   bool INBOOK = false;
-
-  // Where the trail ends now (set from TrailEnd[2] in battle).
-  engine::Ref<engine::GameObject> trailEndPoint;
 
   void Start() override;
   const engine::MessageTable& Messages() const override;

@@ -1,0 +1,79 @@
+#include "battle/Cam_Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+void Cam_Player::Awake() { instance = this; }
+
+void Cam_Player::CoverPresets() {
+  // Every preset must fit inside the limits, or the first frame's clamp would undo it.
+  minDistance = std::min(minDistance, 6.56f);
+  maxDistance = std::max(maxDistance, 10.0f);
+  minHeight = std::min(minHeight, 6.41f);
+  maxHeight = std::max(maxHeight, 10.0f);
+}
+
+void Cam_Player::OnDestroy() {
+  if (instance.get() == this) instance.reset();
+}
+
+const engine::MessageTable& Cam_Player::Messages() const {
+  static const engine::MessageTable t{{kMsgSetCam_View, &Cam_Player::SetCam_View}};
+  return t;
+}
+
+void Cam_Player::Start() {
+  if (!target) target = engine::FindWithTag("Player");
+  CoverPresets();
+  SetCam_View();
+}
+
+void Cam_Player::SetCam_View() {
+  switch (engine::PlayerPrefs::GetInt(kPrefCamView, 0)) {
+    case 0:
+      distance = 8.5f;
+      height = 8.5f;
+      break;
+    case 1:
+      distance = 10.0f;
+      height = 10.0f;
+      break;
+    case 2:
+      distance = 6.56f;
+      height = 6.41f;
+      break;
+    default:
+      break;
+  }
+}
+
+void Cam_Player::LateUpdate() { Follow(engine::Time::deltaTime, engine::Input::GetAxis("Mouse ScrollWheel")); }
+
+void Cam_Player::Follow(float dt, float scroll) {
+  engine::GameObject* t = target.get();
+  if (!t) return;
+  height -= scroll * dt * zoomRate * std::abs(height);
+  height = engine::Mathf::Clamp(height, minHeight, maxHeight);
+
+  const engine::Vector3 tp = t->transform().position();
+  float wantedYaw = t->transform().eulerAngles().y;
+  float wantedHeight = tp.y + height;
+  engine::Vector3 here = transform().position();
+  float yaw = engine::Mathf::LerpAngle(transform().eulerAngles().y, wantedYaw, rotationDamping * dt);
+  float camHeight = engine::Mathf::Lerp(here.y, wantedHeight, heightDamping * dt);
+
+  distance -= scroll * dt * zoomRate * std::abs(distance);
+  distance = engine::Mathf::Clamp(distance, minDistance, maxDistance);
+
+  engine::Quaternion rot = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+  engine::Vector3 pos = tp - (rot * engine::Vector3::forward) * distance;
+  pos.y = camHeight;
+  transform().SetPosition(pos);
+  transform().LookAt(tp);
+}

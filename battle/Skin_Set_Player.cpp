@@ -1,0 +1,23 @@
+#include "battle/Skin_Set_Player.h"
+
+#include <string>
+
+#include "core/GameData.h"
+#include "core/ResourseManager.h"
+#include "engine/core/Debug.h"
+#include "engine/render/MeshRenderer.h"
+#include "rules/DataBaseScript.h"
+
+void Skin_Set_Player::Start() { SetRenderer(DataBaseScript::Record().Equiped_Character); }
+
+void Skin_Set_Player::SetRenderer(int skin) {
+  ResourseManager* res = ResourseManager::instance.get();
+  if (!res) return;
+  if (skin < 0 || skin >= static_cast<int>(res->PlayerSkin.size())) {
+    engine::Debug::Log("Skin_Set_Player: skin " + std::to_string(skin) + " not in the list, skipped");
+    return;
+  }
+  for (auto& r : PlayerObRender) {
+    if (engine::MeshRenderer* m = r.get()) m->material.color = res->PlayerSkin[skin];
+  }
+}
