@@ -1,8 +1,11 @@
 #pragma once
 // What the battle asks of the layers above it (ads, game services, quest counters, live
 // events). Each is an interface with a plain default here; the higher layer's component
-// installs its own when it wakes and puts the default back (Install(nullptr)) when it goes.
+// installs its own through engine::Service<I>::Install when it wakes, and its Installation
+// takes it out again when it goes.
 #include <string_view>
+
+#include "engine/core/Service.h"
 
 class GameScript;
 class GameData;
@@ -19,8 +22,7 @@ class IBattleAds {
   virtual void view_end_reward3x(GameScript& run);
 
   static constexpr std::string_view kAdsOnKey = "ADS_ON";
-  static IBattleAds& Get();
-  static void Install(IBattleAds* ads);  // null: the stand-in (a video that always completes)
+  static IBattleAds& Get() { return engine::Service<IBattleAds>::Get(); }
 };
 
 // Leaderboards, achievements and the empty analytics hooks.
@@ -33,8 +35,7 @@ class IBattleSocial {
   virtual void Clear_Stage(int stage) {}
   virtual void Clear_BR(int stage) {}
 
-  static IBattleSocial& Get();
-  static void Install(IBattleSocial* social);  // null: nothing goes out
+  static IBattleSocial& Get() { return engine::Service<IBattleSocial>::Get(); }
 };
 
 // The quest counters a clear moves. The default writes the record's counters itself.
@@ -45,8 +46,7 @@ class IBattleTracking {
   virtual void TRK_KILL_ENEMY(GameData& d, int kills);
   virtual void TRK_KILL_ENEMY_BOSS(GameData& d, int kills);
 
-  static IBattleTracking& Get();
-  static void Install(IBattleTracking* tracking);
+  static IBattleTracking& Get() { return engine::Service<IBattleTracking>::Get(); }
 };
 
 // The live-event flags of the lobby; off unless the lobby says otherwise.
@@ -56,6 +56,5 @@ class IBattleEvents {
   virtual bool ON_Event_Gold2x() const { return false; }
   virtual bool ON_Event_Exp2x() const { return false; }
 
-  static IBattleEvents& Get();
-  static void Install(IBattleEvents* events);
+  static IBattleEvents& Get() { return engine::Service<IBattleEvents>::Get(); }
 };
