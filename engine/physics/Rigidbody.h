@@ -29,6 +29,10 @@ class Rigidbody : public Component {
   void WakeUp();
   bool IsSleeping() const { return sleeping_; }
 
+  ~Rigidbody() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
   // Physics-world bookkeeping (not for game code).
   Vector3 pendingForce_{};     // Force/Acceleration accumulated for the next step (as acceleration)
   Vector3 lastPosition_{};     // where the step last put the transform
