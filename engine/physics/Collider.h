@@ -40,6 +40,7 @@ class Collider : public Component {
 
   // Physics-world bookkeeping (not for game code).
   int32_t bodyIndex_ = -1;
+  uint64_t physicsSerial_ = 0;  // first registration order, kept for the collider's life
 };
 
 // Axis-aligned in the object's space; size is the full extent.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -91,8 +92,9 @@ struct State {
   std::vector<PairRec> prev, cur;
   std::vector<Event> events;
   std::vector<int> candidates;
-  std::vector<std::vector<World::Entry>> scratch;  // per callback depth
+  std::deque<std::vector<World::Entry>> scratch;  // per callback depth; growth keeps references
   int depth = 0;
+  bool rebuildProxies = false;  // the layer matrix changed: pairs must be filtered again
 };
 
 State& S() {
@@ -329,7 +331,7 @@ void Deliver(EventKind kind, Collider* receiver, Collider* other) {
   ++s.depth;
   const World::Entry otherEntry{other, other->id()};
   for (size_t i = 0; i < list.size(); ++i) {
-    const World::Entry e = s.scratch[static_cast<size_t>(s.depth - 1)][i];
+    const World::Entry e = list[i];
     if (!w.Alive(e) || !w.Alive(otherEntry)) continue;
     auto* comp = static_cast<Component*>(e.object);
     if (!Receives(comp) || !go->activeInHierarchy()) continue;
@@ -435,7 +437,8 @@ void Register(Collider& c) {
   b.collider = &c;
   b.object = c.gameObject();
   b.id = c.id();
-  b.serial = s.nextSerial++;
+  if (c.physicsSerial_ == 0) c.physicsSerial_ = s.nextSerial++;
+  b.serial = c.physicsSerial_;
   if (dynamic_cast<CharacterController*>(&c)) b.kind = BodyKind::Controller;
   else if (dynamic_cast<BoxCollider*>(&c)) b.kind = BodyKind::Box;
   else if (dynamic_cast<SphereCollider*>(&c)) b.kind = BodyKind::Sphere;
@@ -538,6 +541,13 @@ SweepHit SweepCollider(const Collider& self, const WorldShape& shape, const Vect
 
 void SyncAll() {
   State& s = S();
+  if (s.rebuildProxies) {
+    s.rebuildProxies = false;
+    for (int index : s.order) {
+      DestroyProxy(s.bodies[static_cast<size_t>(index)]);
+      CreateProxy(index);
+    }
+  }
   for (int index : s.order) SyncBody(index);
 }
 
@@ -621,6 +631,7 @@ void ResetWorld() {
   s.events.clear();
   s.nextSerial = 1;
   for (uint32_t& m : s.touch) m = 0xffffffffu;
+  s.rebuildProxies = false;
   s.gravity = {0.0f, -9.81f, 0.0f};
   // A fresh broadphase, so proxy ids (and with them pair order) restart too.
   s.broadphase = std::make_unique<btDbvtBroadphase>();
@@ -643,6 +654,7 @@ void SetIgnoreLayers(int a, int b, bool ignore) {
     s.touch[a] |= 1u << b;
     s.touch[b] |= 1u << a;
   }
+  s.rebuildProxies = true;
 }
 
 bool IgnoresLayers(int a, int b) {
