@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/State_Main.h"
+#include "engine/core/AssetNames.h"
 #include "engine/core/Debug.h"
 
 #include "engine/prefs/PlayerPrefs.h"
@@ -77,7 +78,10 @@ DataTableManager* DataTableManager::Instance() {
 void DataTableManager::Awake() { g_instance = this; }
 
 void DataTableManager::Start() {
-  LoadAll(TablesFolder.empty() ? DefaultFolder() : TablesFolder);
+  const std::string folder = TablesFolder.empty() ? DefaultFolder() : TablesFolder;
+  LoadAll(folder);
+  // The sprite and sound list lives with the tables; names missing from it are logged when used.
+  engine::AssetNames::LoadFile((std::filesystem::path(folder) / kSpriteListFile).string());
   // Missing files were logged and read as empty tables; the lookups stay safe either way.
   if (State_Main* state = State_Main::instance.get())
     state->ON_DataTableManager = true;

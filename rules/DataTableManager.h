@@ -147,4 +147,6 @@ class DataTableManager : public engine::Component {
       "Weapon.csv", "Language.csv", "Name.csv", "Skin.csv", "Shield.csv",
       "Helmet.csv", "Wing.csv", "Craft.csv", "Skill.csv", "Fastquest.csv",
       "Stage.csv", "Stage_M1.csv", "Stage_M2.csv", "Stage_M3.csv"};
+  // Every sprite and sound name the game uses (engine::AssetNames), beside the tables.
+  static constexpr const char* kSpriteListFile = "sprites.csv";
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/AssetNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -121,6 +122,7 @@ void AudioSource::Awake() {
 
 void AudioSource::Play() {
   if (!clip) return;
+  AssetNames::Check(AssetKind::Sound, clip.name);
   AudioBackend& b = Audio::backend();
   if (mainVoice_) b.Stop(mainVoice_);
   mainVoice_ = Audio::NewVoice();
@@ -141,6 +143,7 @@ void AudioSource::Stop() {
 
 void AudioSource::PlayOneShot(const AudioClip& c, float volumeScale) {
   if (!c) return;
+  AssetNames::Check(AssetKind::Sound, c.name);
   Voice v{Audio::NewVoice(), c.length, SaneVolume(volumeScale)};
   const bool audible = !mute_ && !Audio::listenerMuted();
   Audio::backend().Start(v.id, c, Effective(v.scale), false);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/AssetNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
@@ -200,6 +201,7 @@ void UI::CollectDrawList(std::vector<UIDrawItem>& out) {
     item.order = key.order;
     if (sprite) {
       item.kind = UIDrawKind::Sprite;
+      AssetNames::Check(AssetKind::Sprite, sprite->spriteName);
       item.atlas = sprite->atlasName;
       item.sprite = sprite->spriteName;
       item.spriteType = sprite->type;
