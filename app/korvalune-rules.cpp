@@ -441,7 +441,8 @@ int main(int argc, char** argv) {
   dm.Awake();
   Database_etc etc;
   etc.Start();
-  DataBaseScript::SetRecordSource([&record] { return &record; });
+  FixedRecordSource source(record);
+  const auto installed = engine::Service<IRecordSource>::Install(source);
 
   Call call(db, dm, etc, record);
   std::vector<std::string> queryArgs(args.begin() + 1, args.end());
@@ -449,7 +450,6 @@ int main(int argc, char** argv) {
   if (!call.Parse(query->kinds, queryArgs, error)) return Fail(std::string(query->name) + ": " + error);
   const std::string out = query->run(call);
   std::printf("%s\n", out.c_str());
-  DataBaseScript::SetRecordSource(nullptr);
   if (!dataDir.empty()) engine::PlayerPrefs::Close();
   return 0;
 }

@@ -101,11 +101,10 @@ bool DataManager::StoreRecord(std::string_view caller) {
 void DataManager::SaveData() {
   if (recordReady_) {
     State_Main* state = State_Main::instance.get();
-    if (state && state->ON_DataStreamManager && dataStreamLocator) {
-      if (IDataStreamSave* stream = dataStreamLocator()) {
-        stream->Save_Data_Time();
-        stream->Save_Time_Added();
-      }
+    if (state && state->ON_DataStreamManager) {
+      IDataStreamSave& stream = engine::Service<IDataStreamSave>::Get();
+      stream.Save_Data_Time();
+      stream.Save_Time_Added();
     }
     Check_Social_ID();
   }
@@ -152,9 +151,7 @@ void DataManager::LoadData_Cloud(const std::string& text) {
   gameData.Infor_Cloud_Load_Total_Numb += 1;
   recordReady_ = true;
   State_Main* state = State_Main::instance.get();
-  if (state && state->ON_DataStreamManager && dataStreamLocator) {
-    if (IDataStreamSave* stream = dataStreamLocator()) stream->Save_Time_Added();
-  }
+  if (state && state->ON_DataStreamManager) engine::Service<IDataStreamSave>::Get().Save_Time_Added();
   Instance()->SaveData();
 }
 
@@ -216,9 +213,7 @@ void DataManager::Reset_All_Daily_Quest() {
 void DataManager::Check_Delete_Event() {
   if (Play_Time_Stream < kEventResetPlaySeconds) return;
   engine::PlayerPrefs::SetInt("EVENT1", 0);
-  if (eventFlagsLocator) {
-    if (IEventFlags* events = eventFlagsLocator()) events->ClearEventFlags();
-  }
+  engine::Service<IEventFlags>::Get().ClearEventFlags();
 }
 
 bool DataManager::Check_Can_Get_7day() const {

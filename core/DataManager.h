@@ -7,20 +7,23 @@
 
 #include "core/GameData.h"
 #include "core/Singleton.h"
+#include "engine/core/Service.h"
 
-// What the save manager asks of the countdown component when it stores the record.
+// What the save manager asks of the countdown component when it stores the record; the
+// countdown component installs itself (engine::Service) while it lives. Nothing installed:
+// no countdowns to store.
 class IDataStreamSave {
  public:
   virtual ~IDataStreamSave() = default;
-  virtual void Save_Data_Time() = 0;   // copies the live countdowns into the record
-  virtual void Save_Time_Added() = 0;  // writes "TIME_SAVE"
+  virtual void Save_Data_Time() {}   // copies the live countdowns into the record
+  virtual void Save_Time_Added() {}  // writes "TIME_SAVE"
 };
 
-// The live-event flags the event reset clears.
+// The live-event flags the event reset clears, installed by their owner while it lives.
 class IEventFlags {
  public:
   virtual ~IEventFlags() = default;
-  virtual void ClearEventFlags() = 0;  // ON_Event_Drop2x, ON_Event_Gold2x, ON_Event_Exp2x := false
+  virtual void ClearEventFlags() {}  // ON_Event_Drop2x, ON_Event_Gold2x, ON_Event_Exp2x := false
 };
 
 class DataManager : public Singleton<DataManager> {
@@ -71,11 +74,6 @@ class DataManager : public Singleton<DataManager> {
 
   // The "USERID" preference, made once as "<0..999999>Player".
   static std::string ReadOrMakeUserID();
-
-  // Hooks filled in by the components that own these parts; each returns null when
-  // its owner is not live.
-  static inline std::function<IDataStreamSave*()> dataStreamLocator;
-  static inline std::function<IEventFlags*()> eventFlagsLocator;
 
  private:
   void NewGame();

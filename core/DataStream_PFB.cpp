@@ -51,7 +51,7 @@ GameData& DataStream_PFB::Record() { return Singleton<DataManager>::Instance()->
 
 void DataStream_PFB::Awake() {
   instance = this;
-  DataManager::dataStreamLocator = []() -> IDataStreamSave* { return DataStream_PFB::instance.get(); };
+  streamService_ = engine::Service<IDataStreamSave>::Install(*this);
   if (State_Main* state = State_Main::instance.get())
     state->ON_DataStreamManager = true;
   else
@@ -76,6 +76,8 @@ engine::Routine DataStream_PFB::Wait_Get_Time() {
 }
 
 void DataStream_PFB::Update() { Stream_Data_Update(); }
+
+void DataStream_PFB::OnDestroy() { streamService_.Remove(); }
 
 void DataStream_PFB::OnApplicationPause(bool paused) {
   if (paused)
@@ -204,7 +206,8 @@ void DataStream_PFB::Stream_Data_Update() {
     ended = true;
   }
   if (ended) {
-    if (shopVideoRedraw && engine::SceneManager::ActiveSceneName() == kShopScene) shopVideoRedraw();
+    if (engine::SceneManager::ActiveSceneName() == kShopScene)
+      engine::Service<IShopVideoRedraw>::Get().RedrawVideoButtons();
     Save_Data_Time();
   }
 

@@ -15,6 +15,14 @@
 
 // Index into DataStream_PFB::Stream_Time / Stream_On (saved in GameData::Stream_Time):
 // StreamSlot::FreeWeaponDraw. The other slots are never started.
+// The shop's video buttons, redrawn when a countdown ends while the shop is open. The shop
+// installs itself (engine::Service) while it lives; nothing installed: nothing to redraw.
+class IShopVideoRedraw {
+ public:
+  virtual ~IShopVideoRedraw() = default;
+  virtual void RedrawVideoButtons() {}
+};
+
 struct StreamSlot {
   enum : int {
     ShopGemVideo = 0,
@@ -44,8 +52,6 @@ class DataStream_PFB : public engine::Component, public IDataStreamSave {
   // The last one woken.
   static inline engine::Ref<DataStream_PFB> instance;
 
-  // Redraws the shop's video buttons when a countdown ends in the shop; the shop sets it.
-  static inline std::function<void()> shopVideoRedraw;
 
   std::array<float, kCount> Stream_Time{};
   std::array<bool, kCount> Stream_On{};
@@ -58,6 +64,7 @@ class DataStream_PFB : public engine::Component, public IDataStreamSave {
   void Start() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
+  void OnDestroy() override;
 
   void Change_SetTimeData_Research_data();
   void Save_Data_Time() override;
@@ -79,4 +86,6 @@ class DataStream_PFB : public engine::Component, public IDataStreamSave {
   // Until the stamp found at start is applied, writing a new one would lose the time away.
   bool awayPending_ = true;
   bool missingRulesLogged_ = false;
+  // This component as the save manager's countdowns, while it lives.
+  engine::Service<IDataStreamSave>::Installation streamService_;
 };

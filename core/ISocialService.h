@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Service.h"
+
 class ISocialService {
  public:
   virtual ~ISocialService() = default;
@@ -29,15 +31,11 @@ class SignedOutSocialService final : public ISocialService {
   void Save_Cloud(std::vector<std::uint8_t>) override {}
 };
 
-// The service in use; the signed-out stand-in until a real one is installed.
-inline ISocialService*& SocialServiceSlot() {
-  static SignedOutSocialService signedOut;
-  static ISocialService* current = &signedOut;
-  return current;
-}
-inline ISocialService& SocialService() { return *SocialServiceSlot(); }
-// Installs a service (null puts the signed-out stand-in back). The caller keeps it alive.
-inline void SetSocialService(ISocialService* service) {
-  static SignedOutSocialService signedOut;
-  SocialServiceSlot() = service ? service : static_cast<ISocialService*>(&signedOut);
-}
+template <>
+struct engine::NullService<ISocialService> {
+  using type = SignedOutSocialService;
+};
+
+// The service in use: the one installed with engine::Service<ISocialService>::Install,
+// else the signed-out stand-in.
+inline ISocialService& SocialService() { return engine::Service<ISocialService>::Get(); }

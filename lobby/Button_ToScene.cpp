@@ -8,9 +8,7 @@
 void Button_ToScene::OnClick() {
   if (State_Main* s = State_Main::instance.get(); s && !s->UI_ACTIVE) return;
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(0);
-  if (DataManager::dataStreamLocator) {
-    if (IDataStreamSave* stream = DataManager::dataStreamLocator()) stream->Save_Data_Time();
-  }
+  engine::Service<IDataStreamSave>::Get().Save_Data_Time();
   engine::SceneManager::LoadScene(NEXTSCENE);
 }
 

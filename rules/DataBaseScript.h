@@ -17,7 +17,34 @@
 #include "core/GameData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Service.h"
 #include "rules/DataTableManager.h"
+
+// Where the plain queries read the record. Nothing installed (engine::Service): the save
+// manager's record. A source that yields nullptr falls back to a blank record, logged once.
+class IRecordSource {
+ public:
+  virtual ~IRecordSource() = default;
+  virtual GameData* Record() { return nullptr; }
+};
+
+// A record held by the caller (the rules tool, tests), read while installed.
+class FixedRecordSource final : public IRecordSource {
+ public:
+  explicit FixedRecordSource(GameData& record) : record_(record) {}
+  GameData* Record() override { return &record_; }
+
+ private:
+  GameData& record_;
+};
+
+// Whether the drop event (double drops) is on, installed by the live-event owner while it
+// lives. Nothing installed: off.
+class IDropEventSource {
+ public:
+  virtual ~IDropEventSource() = default;
+  virtual bool DropEventOn() const { return false; }
+};
 
 // The limits the scene may set on the rules object; the defaults are the constructor's.
 struct DataBaseScriptLimits {
@@ -52,14 +79,9 @@ class DataBaseScript : public engine::Component, public DataBaseScriptLimits {
   // CheckArray_Weapon's answer when every bag slot holds a weapon.
   static constexpr int kNoWeaponSlot = -1;
 
-  // Where the plain queries read the record. Unset: the save manager's record. A source
-  // that yields nullptr (or no save manager) falls back to a blank record, logged once.
-  using RecordSource = std::function<GameData*()>;
-  static void SetRecordSource(RecordSource source);
+  // The record of the installed IRecordSource, else the save manager's.
   static GameData& Record();
-
-  // Whether the drop event (double drops) is on; unset reads as off.
-  static void SetDropEventSource(std::function<bool()> source);
+  // The installed IDropEventSource's answer; off when none is installed.
   static bool DropEventOn();
 
   // The published tables, or an empty set (logged once) when none are loaded.

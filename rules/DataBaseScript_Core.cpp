@@ -10,8 +10,6 @@
 namespace {
 
 engine::Ref<DataBaseScript> g_instance;
-DataBaseScript::RecordSource g_recordSource;
-std::function<bool()> g_dropEventSource;
 
 // Rows are keyed index + 1; an index at the top of the int range has no row.
 template <class Row>
@@ -39,12 +37,10 @@ const DataBaseScript& DataBaseScript::InstanceOrDefault() {
   return *fallback;
 }
 
-void DataBaseScript::SetRecordSource(RecordSource source) { g_recordSource = std::move(source); }
-
 GameData& DataBaseScript::Record() {
   GameData* d = nullptr;
-  if (g_recordSource) {
-    d = g_recordSource();
+  if (engine::Service<IRecordSource>::Installed()) {
+    d = engine::Service<IRecordSource>::Get().Record();
   } else if (DataManager* dm = Singleton<DataManager>::Instance()) {
     d = &dm->gameData;
   }
@@ -55,11 +51,7 @@ GameData& DataBaseScript::Record() {
   return blank;
 }
 
-void DataBaseScript::SetDropEventSource(std::function<bool()> source) {
-  g_dropEventSource = std::move(source);
-}
-
-bool DataBaseScript::DropEventOn() { return g_dropEventSource && g_dropEventSource(); }
+bool DataBaseScript::DropEventOn() { return engine::Service<IDropEventSource>::Get().DropEventOn(); }
 
 const DataTableManager& DataBaseScript::Tables() {
   if (const DataTableManager* t = DataTableManager::Instance()) return *t;

@@ -2,9 +2,10 @@
 // A run-wide service seen through an interface of the layer that uses it. The layer above
 // installs its implementation (a component on Awake or OnEnable) and the returned
 // Installation takes it out again when it goes (OnDestroy, OnDisable, or simply by being a
-// member of the component). Until something is installed, and after the last one goes,
-// Get() answers with a do-nothing default, so a caller never checks for null and never
-// holds a pointer that outlives its owner.
+// member of the component). The newest installed wins; when it goes, the one before it (if
+// still installed) answers again, and with none left Get() answers with a do-nothing
+// default, so a caller never checks for null and never holds a pointer that outlives its
+// owner.
 //
 //   class ICountdowns { public: virtual ~ICountdowns() = default; virtual void Save() {} };
 //   engine::Service<ICountdowns>::Get().Save();          // the lower layer calls
@@ -12,7 +13,6 @@
 //
 // The default is a plain I (so I's methods need do-nothing bodies), or NullService<I>::type
 // where an interface names its own stand-in. Main thread only.
-#include <algorithm>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -47,7 +47,11 @@ class Service {
     void Remove() {
       if (id_ == 0) return;
       auto& s = Stack();
-      s.erase(std::remove_if(s.begin(), s.end(), [this](const Slot& x) { return x.id == id_; }), s.end());
+      for (auto it = s.begin(); it != s.end(); ++it)
+        if (it->id == id_) {
+          s.erase(it);
+          break;
+        }
       id_ = 0;
     }
 
@@ -57,24 +61,16 @@ class Service {
     std::uint64_t id_ = 0;
   };
 
-  // The newest installed implementation wins; when it goes, the one before it is back.
   [[nodiscard]] static Installation Install(I& impl) {
     static std::uint64_t next = 0;
-    const std::uint64_t id = ++next;
-    Stack().push_back({id, &impl});
-    return Installation(id);
+    Stack().push_back({++next, &impl});
+    return Installation(Stack().back().id);
   }
 
-  static I& Get() {
-    auto& s = Stack();
-    if (!s.empty()) return *s.back().impl;
-    return Default();
-  }
+  static I& Get() { return Stack().empty() ? Default() : *Stack().back().impl; }
   static bool Installed() { return !Stack().empty(); }
-  static bool IsInstalled(const I& impl) {
-    auto& s = Stack();
-    return !s.empty() && s.back().impl == &impl;
-  }
+  // impl is the one Get() answers with.
+  static bool IsInstalled(const I& impl) { return !Stack().empty() && Stack().back().impl == &impl; }
 
   static I& Default() {
     static typename NullService<I>::type fallback;
@@ -83,8 +79,8 @@ class Service {
 
  private:
   struct Slot {
-    std::uint64_t id;
-    I* impl;
+    std::uint64_t id = 0;
+    I* impl = nullptr;
   };
   // Never freed, so an Installation destroyed during exit still finds it.
   static std::vector<Slot>& Stack() {

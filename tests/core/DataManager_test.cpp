@@ -245,7 +245,7 @@ struct FakeEvents : IEventFlags {
 TEST_F(SaveTest, EventResetNeedsFortyEightHoursOfThisRun) {
   DataManager* dm = Boot("OtherScene");
   FakeEvents events;
-  DataManager::eventFlagsLocator = [&] { return &events; };
+  auto installed = engine::Service<IEventFlags>::Install(events);
   engine::PlayerPrefs::SetInt("EVENT1", 1);
 
   dm->gameData.Infor_Play_Time = 1e9f;  // the saved total plays no part
@@ -259,7 +259,7 @@ TEST_F(SaveTest, EventResetNeedsFortyEightHoursOfThisRun) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT1"), 0);
   EXPECT_EQ(events.cleared, 1);
 
-  DataManager::eventFlagsLocator = [] { return static_cast<IEventFlags*>(nullptr); };
+  installed.Remove();
   dm->Check_Delete_Event();  // no event object live: the preference alone
 }
 
@@ -331,7 +331,7 @@ class FakeSocial : public ISocialService {
 TEST_F(SaveTest, CloudUploadOnlyWhenSignedInAndOpen) {
   DataManager* dm = Boot("SaveScene");
   FakeSocial social;
-  SetSocialService(&social);
+  auto installed = engine::Service<ISocialService>::Install(social);
 
   dm->SaveData_Cloud(0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("SAVE_INT", -1), 0);
@@ -350,14 +350,14 @@ TEST_F(SaveTest, CloudUploadOnlyWhenSignedInAndOpen) {
   ASSERT_EQ(social.uploads.size(), 1u);
   const std::string sent(social.uploads[0].begin(), social.uploads[0].end());
   EXPECT_EQ(sent, SaveCipherText(dm->gameData));
-  SetSocialService(nullptr);
+  installed.Remove();
   EXPECT_FALSE(SocialService().IsLogined());
 }
 
 TEST_F(SaveTest, SocialNameIsTakenOnceWhenTheRecordHasNone) {
   DataManager* dm = Boot("SaveScene");
   FakeSocial social;
-  SetSocialService(&social);
+  const auto installed = engine::Service<ISocialService>::Install(social);
   dm->SaveData();
   EXPECT_FALSE(dm->gameData.UserName.has_value());
   social.name = "Hero";
@@ -368,7 +368,6 @@ TEST_F(SaveTest, SocialNameIsTakenOnceWhenTheRecordHasNone) {
   social.name = "Other";
   dm->Check_Social_ID();
   EXPECT_EQ(dm->gameData.UserName, "Hero");
-  SetSocialService(nullptr);
 }
 
 TEST_F(SaveTest, CloudRestoreCountsAndStores) {
@@ -414,7 +413,7 @@ TEST_F(SaveTest, SaveCopiesTheCountdownsOnlyOnceTheirComponentHasWoken) {
   DataManager* dm = Boot("SaveScene");
   FakeStream stream;
   stream.record = &dm->gameData;
-  DataManager::dataStreamLocator = [&] { return &stream; };
+  auto installed = engine::Service<IDataStreamSave>::Install(stream);
   dm->SaveData();
   EXPECT_EQ(stream.copies, 0);
   EXPECT_FALSE(engine::PlayerPrefs::HasKey("TIME_SAVE"));
@@ -426,7 +425,7 @@ TEST_F(SaveTest, SaveCopiesTheCountdownsOnlyOnceTheirComponentHasWoken) {
   EXPECT_EQ(stream.stamps, 1);
   EXPECT_EQ(StoredRecord().Stream_Time[0], 123.0f);
 
-  DataManager::dataStreamLocator = [] { return static_cast<IDataStreamSave*>(nullptr); };
+  installed.Remove();
   dm->SaveData();  // the component has gone since: stores without it
   dm->LoadData_Cloud(SaveCipherText(dm->gameData));
   EXPECT_EQ(stream.stamps, 1);

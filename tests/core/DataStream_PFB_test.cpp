@@ -59,7 +59,6 @@ class StreamTest : public savetest::SaveTest {
     engine::SceneManager::Register(std::string(DataStream_PFB::kShopScene), build);
   }
   void TearDown() override {
-    DataStream_PFB::shopVideoRedraw = nullptr;
     engine::Clock::UseSystem();
     SaveTest::TearDown();
   }
@@ -362,7 +361,12 @@ TEST_F(StreamTest, ACountdownEndingInTheShopRedrawsItsVideoButtons) {
   for (const Case& c : {Case{"4_Shop", 1}, Case{"StreamScene", 0}}) {
     SCOPED_TRACE(c.scene);
     int redraws = 0;
-    DataStream_PFB::shopVideoRedraw = [&] { ++redraws; };
+    struct CountingShop : IShopVideoRedraw {
+      int* count;
+      explicit CountingShop(int* c) : count(c) {}
+      void RedrawVideoButtons() override { ++*count; }
+    } shop(&redraws);
+    const auto installed = engine::Service<IShopVideoRedraw>::Install(shop);
     GameData d = SettledRecord();
     d.Stream_Time[0] = 0.5f;
     d.Stream_Time[15] = 0.5f;  // two slots ending in one frame redraw once
@@ -376,8 +380,8 @@ TEST_F(StreamTest, ACountdownEndingInTheShopRedrawsItsVideoButtons) {
     EXPECT_FLOAT_EQ(dm->gameData.Stream_Time[15], 0.0f);
     Relaunch();
   }
-  // No shop yet: the hook is empty and a countdown still ends.
-  DataStream_PFB::shopVideoRedraw = nullptr;
+  // No shop installed: the do-nothing default, and a countdown still ends.
+  ASSERT_FALSE(engine::Service<IShopVideoRedraw>::Installed());
   GameData d = SettledRecord();
   d.Stream_Time[0] = 0.25f;
   DataStream_PFB* s = Launch(d, "", "4_Shop");

@@ -137,7 +137,7 @@ class FixUpScene : public savetest::SaveTest {
  protected:
   void SetUp() override {
     SaveTest::SetUp();
-    DataManager::dataStreamLocator = [this]() -> IDataStreamSave* { return &stream; };
+    streamInstalled = engine::Service<IDataStreamSave>::Install(stream);
     engine::SceneManager::Register("FixScene", [] {
       auto* state = engine::GameObject::Create("State")->AddComponent<State_Main>();
       state->ON_DataStreamManager = true;
@@ -148,6 +148,7 @@ class FixUpScene : public savetest::SaveTest {
     });
   }
   CountingStream stream;
+  engine::Service<IDataStreamSave>::Installation streamInstalled;
 };
 
 TEST_F(FixUpScene, StartRepairsTheLoadedRecordStoresItAndLoadsTheNextSceneAfterTheWait) {

@@ -64,8 +64,6 @@ class SaveTest : public ::testing::Test {
     engine::Engine::Init();
     CloseStore();
     engine::Device::ResetOverrides();
-    DataManager::dataStreamLocator = nullptr;
-    DataManager::eventFlagsLocator = nullptr;
   }
 
   void OpenStore() {

@@ -48,7 +48,7 @@ class FeedbackTest : public ::testing::Test {
     engine::Random::ClearScript();
     for (int id = 0; id <= 1300; ++id) tables.refLanguage[id].EN = "T" + std::to_string(id);
     tables.Awake();
-    DataBaseScript::SetRecordSource([this] { return &record; });
+    recordInstalled = engine::Service<IRecordSource>::Install(recordSource);
     RegisterFeedbackTemplates();
     engine::SceneManager::Register("FeedbackScene", [] {});
     engine::SceneManager::Register("4_Shop", [] {});
@@ -70,7 +70,7 @@ class FeedbackTest : public ::testing::Test {
     engine::Engine::Init();
     engine::Input::Reset();
     engine::Audio::Reset();
-    DataBaseScript::SetRecordSource(nullptr);
+    recordInstalled.Remove();
     engine::PlayerPrefs::Close();
     std::error_code ec;
     std::filesystem::remove_all(dir_, ec);
@@ -104,6 +104,8 @@ class FeedbackTest : public ::testing::Test {
 
   DataTableManager tables;
   GameData record;
+  FixedRecordSource recordSource{record};
+  engine::Service<IRecordSource>::Installation recordInstalled;
   engine::GameObject* ui = nullptr;
   State_Main* state = nullptr;
   EffectManager* fx = nullptr;

@@ -168,7 +168,7 @@ class CountingStream : public IDataStreamSave {
 
 TEST_F(FeedbackTest, SceneButtonsAndBackKeyWaitForTheModalLock) {
   CountingStream stream;
-  DataManager::dataStreamLocator = [&stream] { return &stream; };
+  const auto installed = engine::Service<IDataStreamSave>::Install(stream);
   GameObject* panel = GameObject::Create("Panel", ui);
   auto* toScene = panel->AddComponent<Button_ToScene>();
   toScene->NEXTSCENE = "3_Lobby";
@@ -195,7 +195,6 @@ TEST_F(FeedbackTest, SceneButtonsAndBackKeyWaitForTheModalLock) {
   EXPECT_EQ(stream.saves, 1);
   EXPECT_EQ(engine::SceneManager::PendingSceneName(), "3_Lobby");
   EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 2);
-  DataManager::dataStreamLocator = nullptr;
 }
 
 TEST_F(FeedbackTest, BackKeyLeavesWhenNoPopupIsOpen) {

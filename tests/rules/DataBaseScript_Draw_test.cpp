@@ -113,9 +113,10 @@ TEST_F(RulesDraw, ClearDropByModeStageDifficultyAndEvent) {
         << c.mode << " " << c.stage << " " << c.difficulty << " " << c.event << " " << c.r;
   }
   // The plain form reads the drop event from its source.
-  DataBaseScript::SetDropEventSource([] { return true; });
-  EXPECT_EQ(RarityFor(90.98f, [&] { return db.Get_Drop_Weapon_By_Mode_Stage(0, 150, 4); }), 2);
-  DataBaseScript::SetDropEventSource(nullptr);
+  {
+    const auto on = engine::Service<IDropEventSource>::Install(dropEventOn);
+    EXPECT_EQ(RarityFor(90.98f, [&] { return db.Get_Drop_Weapon_By_Mode_Stage(0, 150, 4); }), 2);
+  }
   EXPECT_EQ(RarityFor(90.98f, [&] { return db.Get_Drop_Weapon_By_Mode_Stage(0, 150, 4); }), 1);
 }
 
@@ -232,7 +233,7 @@ TEST_F(RulesDraw, DropChanceAddsTheEventAndTheMagicChance) {
   Skin(0, 0, 0);
   EXPECT_NEAR(db.Get_Persent_Drop_by_Normal_Persent(d, 10.0f, false), 11.4f, 1e-5);
   EXPECT_NEAR(db.Get_Persent_Drop_by_Normal_Persent(d, 10.0f, true), 21.4f, 1e-5);
-  DataBaseScript::SetDropEventSource([] { return true; });
+  const auto on = engine::Service<IDropEventSource>::Install(dropEventOn);
   EXPECT_NEAR(db.Get_Persent_Drop_by_Normal_Persent(1.0f), 2.14f, 1e-5);
 }
 

@@ -23,8 +23,7 @@ class RulesTest : public ::testing::Test {
     engine::PlayerPrefs::DeleteKey("Language");
     tables.Awake();
     db.Awake();
-    DataBaseScript::SetRecordSource([this] { return &d; });
-    DataBaseScript::SetDropEventSource(nullptr);
+    recordInstalled = engine::Service<IRecordSource>::Install(recordSource);
     for (int id = 0; id <= 1300; ++id) {
       RefLanguage t;
       t.EN = "T" + std::to_string(id);
@@ -34,8 +33,7 @@ class RulesTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    DataBaseScript::SetRecordSource(nullptr);
-    DataBaseScript::SetDropEventSource(nullptr);
+    recordInstalled.Remove();
     engine::Random::ClearScript();
     engine::Cultures::SetCurrent("");
     engine::PlayerPrefs::DeleteKey("Language");
@@ -81,4 +79,10 @@ class RulesTest : public ::testing::Test {
   DataTableManager tables;
   DataBaseScript db;
   GameData d;
+  FixedRecordSource recordSource{d};
+  engine::Service<IRecordSource>::Installation recordInstalled;
+  // Installed by a test that wants the double-drop event on.
+  struct AlwaysOnDropEvent final : IDropEventSource {
+    bool DropEventOn() const override { return true; }
+  } dropEventOn;
 };
