@@ -304,15 +304,17 @@ struct RayCollect : btBroadphaseRayCallback {
   std::vector<int>& out_;
 };
 
-// Candidates whose boxes meet [lo, hi], sorted by registration order.
-std::vector<int>& Gather(const Vector3& lo, const Vector3& hi) {
+// Candidates whose boxes meet [lo, hi]; sorted by registration order when asked (sweeps
+// pick the earliest hit with the order as tie-break, so they need no sort).
+std::vector<int>& Gather(const Vector3& lo, const Vector3& hi, bool sorted) {
   State& s = S();
   s.candidates.clear();
   AabbCollect cb(s.candidates);
   s.broadphase->aabbTest(Bt(lo), Bt(hi), cb);
-  std::sort(s.candidates.begin(), s.candidates.end(), [&](int a, int b) {
-    return s.bodies[static_cast<size_t>(a)].serial < s.bodies[static_cast<size_t>(b)].serial;
-  });
+  if (sorted)
+    std::sort(s.candidates.begin(), s.candidates.end(), [&](int a, int b) {
+      return s.bodies[static_cast<size_t>(a)].serial < s.bodies[static_cast<size_t>(b)].serial;
+    });
   return s.candidates;
 }
 
@@ -513,7 +515,7 @@ SweepHit SweepCollider(const Collider& self, const WorldShape& shape, const Vect
   const Vector3 mn{std::min(a.x, b.x), std::min(a.y, b.y), std::min(a.z, b.z)};
   const Vector3 mx{std::max(a.x, b.x), std::max(a.y, b.y), std::max(a.z, b.z)};
   const Vector3 pad{1e-3f, 1e-3f, 1e-3f};
-  std::vector<int>& cands = Gather(mn + lo - pad, mx + hi + pad);
+  std::vector<int>& cands = Gather(mn + lo - pad, mx + hi + pad, false);
   const GameObject* selfObject = self.gameObject();
   const int selfLayer = self.layer();
   uint64_t bestSerial = 0;
@@ -713,7 +715,7 @@ void OverlapSphere(const Vector3& center, float radius, std::vector<Collider*>& 
   probe.c = center;
   probe.radius = radius;
   ComputeAabb(probe);
-  std::vector<int>& cands = Gather(probe.aabbMin, probe.aabbMax);
+  std::vector<int>& cands = Gather(probe.aabbMin, probe.aabbMax, true);
   for (int ci : cands) {
     const Body& b = s.bodies[static_cast<size_t>(ci)];
     if (!b.used || (b.trigger && !triggers)) continue;
