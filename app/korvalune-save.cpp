@@ -1,5 +1,6 @@
-// Reads and writes the stored save record as JSON.
-//   korvalune-save [--data-dir DIR] dump | raw | load FILE | path
+// Reads and writes the stored save record as JSON, and brings back records kept aside.
+//   korvalune-save [--data-dir DIR] dump | raw | load FILE | kept | restore NAME | path
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,11 +23,14 @@ constexpr std::size_t kMaxRecordBytes = 64u << 20;  // far beyond any record
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: korvalune-save [--data-dir DIR] dump | raw | load FILE | path\n"
-               "  dump       the stored record, deciphered, as JSON\n"
-               "  raw        the stored enciphered text exactly as stored\n"
-               "  load FILE  store the JSON record in FILE (checked first)\n"
-               "  path       the data folder\n");
+               "usage: korvalune-save [--data-dir DIR] dump | raw | load FILE | kept | restore NAME | path\n"
+               "  dump          the stored record, deciphered, as JSON\n"
+               "  raw           the stored enciphered text exactly as stored\n"
+               "  load FILE     store the JSON record in FILE (checked first)\n"
+               "  kept          the records kept aside because they could not be read\n"
+               "  restore NAME  make a kept record the stored one again (the current one is kept)\n"
+               "  path          the data folder\n"
+               "dump, raw and kept only read; load and restore refuse while a game uses the folder.\n");
   return 2;
 }
 
@@ -35,17 +39,28 @@ int Fail(const std::string& why) {
   return 1;
 }
 
-bool OpenStore(const std::string& dir, bool mayCreate, std::string& error) {
+// Write: takes the folder's lock, so a running game (which would store its own record over
+// ours when it quits) makes this refuse instead.
+bool OpenStore(const std::string& dir, bool write, std::string& error) {
   std::error_code ec;
-  if (!mayCreate && !std::filesystem::is_directory(dir, ec)) {
+  if (!write && !std::filesystem::is_directory(dir, ec)) {
     error = "no data folder at " + dir;
     return false;
   }
-  if (!engine::PlayerPrefs::Open(dir)) {
-    error = "the data folder " + dir + " cannot be opened";
+  // The passphrase comes from the settings; the built-in one would misread the record.
+  if (!engine::Settings::Open(dir)) {
+    error = engine::Settings::LoadError() + "; mend or remove it first";
     return false;
   }
-  engine::Settings::Open(dir);
+  using Access = engine::PlayerPrefs::Access;
+  if (!engine::PlayerPrefs::Open(dir, write ? Access::Write : Access::ReadOnly)) {
+    if (engine::PlayerPrefs::LastOpenStatus() == engine::PlayerPrefs::OpenStatus::InUse)
+      error = "a running game uses the data folder " + dir +
+              "; quit it first, or it would store its own record over this one when it exits";
+    else
+      error = "the data folder " + dir + " cannot be opened";
+    return false;
+  }
   PlayerPrefsPro2::Init(DataManager::SavePassphrase());
   return true;
 }
@@ -102,6 +117,48 @@ int Load(const std::string& dir, const std::string& file) {
   return 0;
 }
 
+int Kept(const std::string& dir) {
+  std::string error;
+  if (!OpenStore(dir, false, error)) return Fail(error);
+  const std::vector<std::string> names = PlayerPrefsPro2::KeptAsideEntries(kKey);
+  if (names.empty()) std::printf("no records are kept aside in %s\n", dir.c_str());
+  for (const std::string& name : names) {
+    const std::string text = engine::PlayerPrefs::GetString(name);
+    ClassRead<GameData> r = PlayerPrefsPro2::GetClass_String<GameData>(kKey, text);
+    std::string state = r.ok ? "reads: level " + std::to_string(r.value.playerLevel) + ", gold " +
+                                   std::to_string(static_cast<long long>(r.value.gold))
+                             : "does not read under the current passphrase: " + r.error;
+    std::printf("%s\t%zu bytes\t%s\n", name.c_str(), text.size(), state.c_str());
+  }
+  return 0;
+}
+
+int Restore(const std::string& dir, const std::string& name) {
+  std::string error;
+  if (!OpenStore(dir, true, error)) return Fail(error);
+  const std::vector<std::string> names = PlayerPrefsPro2::KeptAsideEntries(kKey);
+  if (std::find(names.begin(), names.end(), name) == names.end())
+    return Fail("no kept record is named \"" + name + "\" (see: korvalune-save kept)");
+  const std::string text = engine::PlayerPrefs::GetString(name);
+  ClassRead<GameData> r = PlayerPrefsPro2::GetClass_String<GameData>(kKey, text);
+  if (!r.ok)
+    return Fail("\"" + name + "\" does not read under the current passphrase (" + r.error +
+                "); set the passphrase it was stored under in settings.json first");
+  // The record it replaces is kept in turn, so a restore can always be undone.
+  std::string current;
+  if (PlayerPrefsPro2::ReadStoredText(kKey, current) && current != text) {
+    const std::string kept = PlayerPrefsPro2::KeepAside(kKey, current);
+    std::printf("the stored record is kept as \"%s\"\n", kept.c_str());
+  }
+  // The same text the store held, so it stays exactly as it was kept.
+  engine::PlayerPrefs::SetString(HashedKeyName(kKey), text);
+  engine::PlayerPrefs::DeleteKey(name);
+  engine::PlayerPrefs::Save();
+  if (!engine::PlayerPrefs::Flush()) return Fail("the store could not be written in " + dir);
+  std::printf("restored \"%s\" as the stored record in %s\n", name.c_str(), dir.c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,6 +183,8 @@ int main(int argc, char** argv) {
   if (args.size() == 1 && args[0] == "dump") code = Dump(dir);
   else if (args.size() == 1 && args[0] == "raw") code = Raw(dir);
   else if (args.size() == 2 && args[0] == "load") code = Load(dir, args[1]);
+  else if (args.size() == 1 && args[0] == "kept") code = Kept(dir);
+  else if (args.size() == 2 && args[0] == "restore") code = Restore(dir, args[1]);
   else if (args.size() == 1 && args[0] == "path") std::printf("%s\n", dir.c_str());
   else return Usage();
   engine::PlayerPrefs::Close();

@@ -20,10 +20,11 @@ int main(int argc, char** argv) {
   if (!options.headless) {
 #ifdef KORV_HAVE_FRONTEND
     korv::GameSession session(options.dataDir, stderr, korv::GameSession::Mode::Window);
-    session.Boot();
+    if (!session.Boot()) return korv::GameSession::kExitCannotStart;
     korv::SessionLoop loop(session);
-    const int code = korv::RunWindow(options, loop);
+    int code = korv::RunWindow(options, loop);
     session.Quit();
+    if (code == 0 && session.StoreFailed()) code = korv::GameSession::kExitNotStored;
     return code;
 #else
     std::fprintf(stderr, "korvalune: this build has no window; running headless.\n");

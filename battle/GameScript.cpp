@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "battle/Game_Script.h"
 #include "battle/InGame_MapManager.h"
 #include "battle/Status.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "battle/BattleServices.h"
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "battle/GameScript.h"
 #include "battle/InGame_MapManager.h"
 #include "core/BGM_MANAGER.h"

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "battle/BattleServices.h"
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "battle/GameScript.h"
 #include "battle/Game_Script.h"
 #include "core/DataManager.h"

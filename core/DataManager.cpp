@@ -1,10 +1,13 @@
 #include "core/DataManager.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "core/EffectManager.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/ISocialService.h"
+#include "core/SceneNames.h"
 #include "core/State_Main.h"
 #include "rules/DataBaseScript.h"
 #include "engine/core/Debug.h"
@@ -19,6 +22,22 @@ namespace {
 
 constexpr float kEventResetPlaySeconds = 172800.0f;  // 48 hours in one run
 constexpr float kCheckInGateSeconds = 100.0f;
+
+// The save's notices have no language-table rows yet; they name the kept entry so that
+// support and the save tool can find it.
+constexpr const char* kNoticeEarlierCopy =
+    "Your save could not be read. It was kept aside as \"%s\", and the copy saved before it was loaded.";
+constexpr const char* kNoticeNewGame =
+    "Your save could not be read. It was kept aside as \"%s\", and a new game was started.";
+constexpr const char* kNoticeNotStored =
+    "Your progress cannot be stored: the data folder cannot be written (read-only or full).";
+const engine::Color kNoticeColour{1.0f, 0.85f, 0.4f, 1.0f};
+
+std::string Fill(const char* form, const std::string& entry) {
+  std::string text = form;
+  text.replace(text.find("%s"), 2, entry);
+  return text;
+}
 
 template <class V>
 void ZeroAt(V& values, std::size_t i) {
@@ -44,7 +63,7 @@ void DataManager::Start() {
   recordReady_ = true;
   if (PlayerPrefsPro2::HasKey(kSaveKey)) {
     engine::Debug::Log("Data Load : 기존데이터");
-    ReadStoredRecord();
+    if (!ReadStoredRecord()) RecoverUnreadableRecord();
   } else if (engine::SceneManager::ActiveSceneName() == ThisScene) {
     NewGame();
   }
@@ -57,7 +76,25 @@ void DataManager::Update() {
   gameData.Delay_Stream_Mine += dt;
   gameData.Infor_Play_Time += dt;
   Play_Time_Stream += dt;
+  ShowNotices();
   if (TestMode) TestOverlay();
+}
+
+void DataManager::ShowNotices() {
+  EffectManager* fx = EffectManager::instance.get();
+  if (engine::PlayerPrefs::WriteFailing()) {
+    if (!storeFailShown_ && fx) {
+      fx->Make_Popup_Text(kNoticeNotStored, kNoticeColour);
+      storeFailShown_ = true;
+    }
+  } else {
+    storeFailShown_ = false;
+  }
+  // The start-up scenes change within seconds; the lobby is where the player can read it.
+  if (!pendingNotice_.empty() && fx && engine::SceneManager::ActiveSceneName() == scene_names::kLobby) {
+    fx->Make_Popup_Text(pendingNotice_, kNoticeColour);
+    pendingNotice_.clear();
+  }
 }
 
 void DataManager::NewGame() {
@@ -78,11 +115,30 @@ bool DataManager::ReadStoredRecord() {
     gameData = std::move(read.value);
     return true;
   }
-  const std::string kept = PlayerPrefsPro2::BackupEntry(kSaveKey);
+  keptEntry_ = PlayerPrefsPro2::BackupEntry(kSaveKey);
   engine::Debug::LogError("The stored save record cannot be read: " + read.error +
-                          (kept.empty() ? std::string("; nothing could be kept aside")
-                                        : "; its text is kept as \"" + kept + "\""));
+                          (keptEntry_.empty() ? std::string("; nothing could be kept aside")
+                                              : "; its text is kept as \"" + keptEntry_ + "\""));
   return false;
+}
+
+void DataManager::RecoverUnreadableRecord() {
+  if (std::optional<std::string> text = engine::PlayerPrefs::PreviousCopyString(HashedKeyName(kSaveKey))) {
+    ClassRead<GameData> previous = PlayerPrefsPro2::GetClass_String<GameData>(kSaveKey, *text);
+    if (previous.ok) {
+      gameData = std::move(previous.value);
+      engine::Debug::Log("The save record of the previous copy of the store (prefs.json.bak) reads; it is loaded.");
+      SaveData_Pass();
+      pendingNotice_ = Fill(kNoticeEarlierCopy, keptEntry_);
+      return;
+    }
+    const std::string kept = PlayerPrefsPro2::KeepAside(kSaveKey, *text);
+    engine::Debug::LogError("The previous copy's save record cannot be read either: " + previous.error +
+                            "; its text is kept as \"" + kept + "\"");
+  }
+  engine::Debug::LogError("No readable save record is left; a new game starts. The unreadable record stays kept aside.");
+  NewGame();
+  pendingNotice_ = Fill(kNoticeNewGame, keptEntry_);
 }
 
 bool DataManager::StoreRecord(std::string_view caller) {

@@ -80,7 +80,16 @@ class DataManager : public Singleton<DataManager> {
   // Reads the stored record into gameData; on an unreadable entry keeps it aside and
   // leaves gameData as it was. Returns whether a record was taken in.
   bool ReadStoredRecord();
+  // After an unreadable record at start: the previous copy of the store, else a new game;
+  // the player is told either way.
+  void RecoverUnreadableRecord();
   bool StoreRecord(std::string_view caller);
+  // Popups the player must see: a save that could not be read (shown on reaching the
+  // lobby), and progress that cannot be stored (at once, once per spell of failures).
+  void ShowNotices();
 
   bool recordReady_ = false;
+  std::string keptEntry_;  // where the unreadable record went, for the notice
+  std::string pendingNotice_;
+  bool storeFailShown_ = false;
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "core/GameData.h"
 #include "core/State_Main.h"
 #include "engine/core/Debug.h"

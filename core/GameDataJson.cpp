@@ -324,19 +324,22 @@ const char* ReadScalar(element e, std::optional<std::string>& out) {
 constexpr std::size_t kNoIndex = static_cast<std::size_t>(-1);
 
 template <typename T>
-const char* ReadField(element e, T& field, std::size_t /*length*/, std::size_t& /*badIndex*/) {
+const char* ReadField(element e, T& field, std::size_t /*length*/, std::size_t& /*badIndex*/, bool& /*cut*/) {
   return ReadScalar(e, field);
 }
 
 template <typename T>
-const char* ReadField(element e, std::vector<T>& field, std::size_t length, std::size_t& badIndex) {
+const char* ReadField(element e, std::vector<T>& field, std::size_t length, std::size_t& badIndex, bool& cut) {
   if (e.type() == element_type::NULL_VALUE) return nullptr;  // keeps the constructor array
   simdjson::dom::array a;
   if (e.get_array().get(a) != simdjson::SUCCESS) return "expected an array";
   field.clear();
-  field.reserve(std::max<std::size_t>(a.size(), length));
+  const std::size_t keep = std::min<std::size_t>(a.size(), kMaxStoredArrayLength);
+  cut = a.size() > keep;
+  field.reserve(std::max<std::size_t>(keep, length));
   std::size_t i = 0;
   for (element item : a) {
+    if (i == keep) break;
     T v{};
     if (const char* problem = ReadScalar(item, v)) {
       badIndex = i;
@@ -351,7 +354,7 @@ const char* ReadField(element e, std::vector<T>& field, std::size_t length, std:
   return nullptr;
 }
 
-using FieldReader = const char* (*)(GameData&, element, std::size_t& badIndex);
+using FieldReader = const char* (*)(GameData&, element, std::size_t& badIndex, bool& cut);
 
 struct FieldEntry {
   std::string_view name;
@@ -360,8 +363,8 @@ struct FieldEntry {
 
 constexpr FieldEntry kFieldEntries[] = {
 #define KORV_GAMEDATA_READER_(kind, name, length)                                \
-  {#name, [](GameData& d, element e, std::size_t& bad) -> const char* {         \
-     return ReadField(e, d.name, length, bad);                                   \
+  {#name, [](GameData& d, element e, std::size_t& bad, bool& cut) -> const char* { \
+     return ReadField(e, d.name, length, bad, cut);                                 \
    }},
     KORV_GAMEDATA_FIELDS(KORV_GAMEDATA_READER_)
 #undef KORV_GAMEDATA_READER_
@@ -380,7 +383,7 @@ const std::unordered_map<std::string_view, FieldReader>& FieldReaders() {
 
 GameDataReadResult Fail(GameData& out, std::string error) {
   out = GameData();
-  return GameDataReadResult{false, std::move(error)};
+  return GameDataReadResult{false, std::move(error), {}};
 }
 
 GameDataReadResult ReadRecord(simdjson::dom::parser& parser, std::string_view json, GameData& out) {
@@ -392,11 +395,18 @@ GameDataReadResult ReadRecord(simdjson::dom::parser& parser, std::string_view js
   if (root.get_object().get(object) != simdjson::SUCCESS) return Fail(out, "the text is not a JSON object");
 
   const auto& readers = FieldReaders();
+  std::string cutMembers;
   for (const auto field : object) {
     const auto it = readers.find(field.key);
     if (it == readers.end()) continue;
     std::size_t badIndex = kNoIndex;
-    if (const char* problem = it->second(out, field.value, badIndex)) {
+    bool cut = false;
+    const char* problem = it->second(out, field.value, badIndex, cut);
+    if (cut) {
+      if (!cutMembers.empty()) cutMembers += ", ";
+      cutMembers.append(field.key);
+    }
+    if (problem) {
       std::string error = "member \"";
       error.append(field.key);
       error += '"';
@@ -409,7 +419,7 @@ GameDataReadResult ReadRecord(simdjson::dom::parser& parser, std::string_view js
       return Fail(out, std::move(error));
     }
   }
-  return GameDataReadResult{true, {}};
+  return GameDataReadResult{true, {}, std::move(cutMembers)};
 }
 
 }  // namespace
@@ -432,6 +442,9 @@ std::string GameDataToJson(const GameData& d) {
 
 GameDataReadResult GameDataFromJson(std::string_view json, GameData& out) {
   out = GameData();
+  if (json.size() > kMaxRecordJsonBytes)
+    return Fail(out, "the text is " + std::to_string(json.size()) + " bytes, more than the " +
+                         std::to_string(kMaxRecordJsonBytes) + " a record may take");
   // One parser per thread keeps its buffers from one load to the next; a
   // text far larger than any record gets a parser of its own that is freed
   // afterwards.

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <utility>
 #include <string>
 
 #include "core/GameDataJson.h"
+#include "engine/core/Debug.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -32,6 +35,9 @@ std::string PrefsCodec<GameData>::Write(const GameData& value) { return GameData
 bool PrefsCodec<GameData>::Read(std::string_view json, GameData& out, std::string& error) {
   GameDataReadResult r = GameDataFromJson(json, out);
   if (!r.ok) error = r.error.empty() ? "the text is not a save record" : r.error;
+  if (r.ok && !r.cut.empty())
+    engine::Debug::LogError("The save record's arrays " + r.cut + " held more than " +
+                            std::to_string(kMaxStoredArrayLength) + " entries; cut to that length");
   return r.ok;
 }
 
@@ -76,6 +82,10 @@ bool PlayerPrefsPro2::ReadStoredText(std::string_view key, std::string& out) {
 std::string PlayerPrefsPro2::BackupEntry(std::string_view key) {
   std::string text;
   if (!ReadStoredText(key, text)) return "";
+  return KeepAside(key, text);
+}
+
+std::string PlayerPrefsPro2::KeepAside(std::string_view key, const std::string& text) {
   std::string base(key);
   base += "_broken_";
   for (int n = 1;; ++n) {
@@ -89,6 +99,24 @@ std::string PlayerPrefsPro2::BackupEntry(std::string_view key) {
     engine::PlayerPrefs::Save();
     return name;
   }
+}
+
+std::vector<std::string> PlayerPrefsPro2::KeptAsideEntries(std::string_view key) {
+  const std::string base = std::string(key) + "_broken_";
+  std::vector<std::pair<long, std::string>> found;
+  for (std::string& name : engine::PlayerPrefs::Keys()) {
+    if (name.size() <= base.size() || name.compare(0, base.size(), base) != 0) continue;
+    long n = 0;
+    const char* first = name.data() + base.size();
+    const char* last = name.data() + name.size();
+    const auto [p, ec] = std::from_chars(first, last, n);
+    if (ec != std::errc() || p != last) continue;
+    found.emplace_back(n, std::move(name));
+  }
+  std::sort(found.begin(), found.end());
+  std::vector<std::string> out;
+  for (auto& [n, name] : found) out.push_back(std::move(name));
+  return out;
 }
 
 void PlayerPrefsPro2::StoreText(std::string_view key, std::string text) {

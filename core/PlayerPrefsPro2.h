@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/GameData.h"
 
@@ -63,6 +64,11 @@ class PlayerPrefsPro2 {
   template <class T>
   static ClassRead<T> GetClass_String(std::string_view key, std::string_view text) {
     ClassRead<T> r;
+    if (text.size() > kMaxStoredTextBytes) {
+      r.error = "the stored text is " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(kMaxStoredTextBytes) + " a record may take";
+      return r;
+    }
     std::string json;
     if (!Decipher(text, json, r.error)) return r;
     r.ok = PrefsCodec<T>::Read(json, r.value, r.error);
@@ -78,6 +84,14 @@ class PlayerPrefsPro2 {
   // Copies the stored text of key, exactly as stored, to the plain entry
   // "<key>_broken_<n>" (first free n) and returns that name; "" when there is no entry.
   static std::string BackupEntry(std::string_view key);
+  // Keeps a given text the same way (a previous copy's unreadable record, for one).
+  static std::string KeepAside(std::string_view key, const std::string& text);
+  // The kept-aside entries of key, in number order.
+  static std::vector<std::string> KeptAsideEntries(std::string_view key);
+
+  // A record is some hundreds of kilobytes; text far past that is refused unread, so one
+  // hostile entry cannot make every load and save take seconds.
+  static constexpr std::size_t kMaxStoredTextBytes = 8u << 20;
   // The stored text of key exactly as stored; false when there is none.
   static bool ReadStoredText(std::string_view key, std::string& out);
 

@@ -3,7 +3,7 @@
 #include <iterator>
 #include <string>
 
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "engine/core/Debug.h"
 #include "rules/DataBaseScript.h"
 #include "engine/core/Numeric.h"

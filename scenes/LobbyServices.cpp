@@ -1,13 +1,10 @@
 #include "scenes/LobbyServices.h"
 
-#include "core/DataStream_PFB.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/UI_TOPFORM.h"
 #include "scenes/UiBuild.h"
-
-void PlaceCountdowns() { engine::GameObject::Create("DataStream_PFB")->AddComponent<DataStream_PFB>(); }
 
 void PlaceTopBar(engine::GameObject* uiRoot) {
   using engine::Vector2;

@@ -2,6 +2,7 @@
 // launch components and the splash.
 #include "core/BGM_MANAGER.h"
 #include "core/DataManager.h"
+#include "core/DataStream_PFB.h"
 #include "core/BackGroundManager.h"
 #include "core/DebugManager.h"
 #include "core/EffectManager.h"
@@ -21,7 +22,7 @@
 #include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "scenes/templates_feedback.h"
 #include "core/SceneNames.h"
 #include "scenes/Scenes.h"
@@ -50,6 +51,10 @@ void BuildScene_0_Main() {
   // The tables load when this scene's first frame starts them; every scene looks texts up.
   GameObject::Create("DataTableManager", root)->AddComponent<DataTableManager>();
   GameObject::Create("DB_Dungeon_Manager", root)->AddComponent<DB_Dungeon_Manager>();
+  // The countdowns run in every scene (mine, armour screen, battles), so none of that time is
+  // lost, and one component for the run means none is applied twice. It starts after the
+  // save manager in the same frame, so it reads the loaded record.
+  GameObject::Create("DataStream_PFB", root)->AddComponent<DataStream_PFB>();
   // Feedback lives for the run: toasts and popups go under the current scene's UI root.
   ConfigureEffectManager(*GameObject::Create("EffectManager", root)->AddComponent<EffectManager>());
   GameObject::Create("BackGroundManager", root)->AddComponent<BackGroundManager>();

@@ -1,6 +1,7 @@
 #include "services/Time_Manager_Main.h"
 
 #include <chrono>
+#include <random>
 #include <string>
 #include <utility>
 
@@ -29,20 +30,69 @@ std::uint64_t BigEndian32(std::string_view bytes, std::size_t at) {
   return v;
 }
 
-std::optional<engine::DateTime> ParseReply(std::string_view reply, std::string& error) {
+constexpr std::uint64_t kEraSeconds = 1ull << 32;
+
+// Checks a reply against the request it answers (RFC 4330, client side) and reads its
+// transmit time. A reply that is not a synchronised server's answer to this very request
+// (random bytes, an echoed client packet, a kiss-of-death, an unsynchronised clock) is none.
+std::optional<engine::DateTime> ParseReply(std::string_view reply, std::string_view request, std::string& error) {
   if (reply.size() < kPacketSize) {
     error = "the reply has " + std::to_string(reply.size()) + " bytes, fewer than 48";
     return std::nullopt;
   }
-  const std::uint64_t seconds = BigEndian32(reply, 40);
+  const unsigned first = static_cast<unsigned char>(reply[0]);
+  const unsigned leap = first >> 6, version = (first >> 3) & 7, mode = first & 7;
+  const unsigned stratum = static_cast<unsigned char>(reply[1]);
+  if (mode != 4) {
+    error = "the reply's mode is " + std::to_string(mode) + ", not 4 (server)";
+    return std::nullopt;
+  }
+  if (version < 3 || version > 4) {
+    error = "the reply's version is " + std::to_string(version);
+    return std::nullopt;
+  }
+  if (leap == 3) {
+    error = "the server's clock is not synchronised (leap indicator 3)";
+    return std::nullopt;
+  }
+  if (stratum == 0 || stratum > 15) {
+    error = stratum == 0 ? "the server refused (stratum 0, kiss code \"" +
+                               std::string(reply.substr(12, 4)) + "\")"
+                         : "the reply's stratum " + std::to_string(stratum) + " is not a synchronised server's";
+    // The kiss code is four bytes of the reply; keep only printable ones in the log.
+    for (char& c : error)
+      if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) > 0x7e) c = '?';
+    return std::nullopt;
+  }
+  if (request.size() >= kPacketSize && reply.substr(24, 8) != request.substr(40, 8)) {
+    error = "the reply's origin time does not echo the request";
+    return std::nullopt;
+  }
+  std::uint64_t seconds = BigEndian32(reply, 40);
   const std::uint64_t fraction = BigEndian32(reply, 44);
   // A server that has no time to give sends zeros; 1900 is no answer.
   if (seconds == 0 && fraction == 0) {
     error = "the reply's transmit timestamp is zero";
     return std::nullopt;
   }
+  // Timestamps wrap in 2036: with the top bit clear the time is in the next era.
+  if ((seconds & 0x80000000u) == 0) seconds += kEraSeconds;
   const std::uint64_t ms = seconds * 1000u + ((fraction * 1000u) >> 32);
   return engine::UnixMsToLocal(static_cast<std::int64_t>(ms) - kSntpToUnixMs);
+}
+
+// The request: leap 0, version 3, mode 3 (client), and a transmit timestamp the server must
+// echo as the origin time, so a stray or forged datagram is told from the answer. It is a
+// random nonce: the server only copies it.
+std::string MakeRequest() {
+  std::string request(kPacketSize, '\0');
+  request[0] = 0x1B;
+  std::random_device random;
+  for (std::size_t i = 40; i < kPacketSize; i += 4) {
+    const std::uint32_t v = random();
+    for (std::size_t k = 0; k < 4; ++k) request[i + k] = static_cast<char>(v >> (24 - 8 * k));
+  }
+  return request;
 }
 
 Outcome Exchange(const std::string& host, std::uint16_t port, SteadyClock::time_point deadline) {
@@ -52,8 +102,7 @@ Outcome Exchange(const std::string& host, std::uint16_t port, SteadyClock::time_
     out.error = "the deadline passed before the exchange began";
     return out;
   }
-  std::string request(kPacketSize, '\0');
-  request[0] = 0x1B;  // leap indicator 0, version 3, mode 3 (client)
+  const std::string request = MakeRequest();
   engine::UdpOptions options;
   options.timeoutMs = static_cast<int>(left);
   options.ipv4Only = true;
@@ -62,7 +111,7 @@ Outcome Exchange(const std::string& host, std::uint16_t port, SteadyClock::time_
     out.error = std::move(reply.error);
     return out;
   }
-  if (std::optional<engine::DateTime> t = ParseReply(reply.bytes, out.error)) {
+  if (std::optional<engine::DateTime> t = ParseReply(reply.bytes, request, out.error)) {
     out.ok = true;
     out.time = *t;
   }
@@ -126,9 +175,12 @@ std::int64_t Time_Manager_Main::Check_Now_Time() {
 
 engine::DateTime Time_Manager_Main::FailureTime() { return engine::MakeDateTime(1900, 1, 1); }
 
-std::optional<engine::DateTime> Time_Manager_Main::ReadTransmitTime(std::string_view reply) {
-  std::string error;
-  return ParseReply(reply, error);
+std::optional<engine::DateTime> Time_Manager_Main::ReadReply(std::string_view reply, std::string_view request,
+                                                             std::string* error) {
+  std::string why;
+  std::optional<engine::DateTime> t = ParseReply(reply, request, why);
+  if (error) *error = why;
+  return t;
 }
 
 NetworkTimeRequest Time_Manager_Main::GetNetworkTime() {

@@ -56,7 +56,10 @@ class Time_Manager_Main : public engine::Component {
 
   // 1900-01-01 00:00:00, the answer of every failure (a year the game reads as no time).
   static engine::DateTime FailureTime();
-  // The transmit time of an SNTP reply in local time; none for a reply shorter than 48
-  // bytes or with a zero transmit timestamp.
-  static std::optional<engine::DateTime> ReadTransmitTime(std::string_view reply);
+  // The transmit time of an SNTP reply to request, in local time (a timestamp with its top
+  // bit clear is after 2036); none, with error set, for a reply shorter than 48 bytes, not
+  // from a synchronised server (mode, version, leap indicator, stratum), whose origin time
+  // does not echo the request's transmit time, or with a zero transmit timestamp.
+  static std::optional<engine::DateTime> ReadReply(std::string_view reply, std::string_view request,
+                                                   std::string* error = nullptr);
 };

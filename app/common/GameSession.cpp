@@ -62,7 +62,7 @@ bool GameSession::Logged(std::string_view text) const {
   return false;
 }
 
-void GameSession::Boot(std::string_view firstScene) {
+bool GameSession::Boot(std::string_view firstScene) {
   engine::Engine::Init();
   // Init drops every hook, so the modules that plug into the frame go back in after it.
   engine::Input::Reset();
@@ -87,15 +87,34 @@ void GameSession::Boot(std::string_view firstScene) {
   std::filesystem::rename(log, std::filesystem::path(dataDir_) / kPreviousLogFile, ec);
   engine::Debug::OpenLogFile(log.string());
 
-  if (!engine::PlayerPrefs::Open(dataDir_))
-    engine::Debug::LogError("The data folder cannot be made; preferences stay in memory.");
-  engine::Settings::Open(dataDir_);
+  // Settings first: a settings file that cannot be read would put the built-in passphrase in
+  // force, and the record would be set aside as unreadable and replaced. Nothing is stored.
+  if (!engine::Settings::Open(dataDir_)) {
+    bootError_ = "The game stops: " + engine::Settings::LoadError() +
+                 ". Mend or remove the file; nothing has been stored.";
+  } else if (!engine::PlayerPrefs::Open(dataDir_)) {
+    if (engine::PlayerPrefs::LastOpenStatus() == engine::PlayerPrefs::OpenStatus::InUse)
+      bootError_ = "The game stops: another running game uses the data folder " + dataDir_ +
+                   "; quit it first.";
+    else
+      engine::Debug::LogError("The data folder cannot be made; preferences stay in memory.");
+  }
+  if (!bootError_.empty()) {
+    engine::Debug::LogError(bootError_);
+    engine::Settings::Close();
+    engine::Debug::CloseLogFile();
+    engine::Debug::RemoveSink(sink_);
+    engine::Debug::SetTimeSource(nullptr);
+    engine::Debug::SetEchoToStderr(true);
+    return false;
+  }
   engine::SceneManager::SetLoadListener(
       [this](const std::string& name) { Emit(RunEvent::Kind::Scene, name); });
 
   RegisterAllScenes();
   booted_ = true;
   engine::SceneManager::LoadSceneNow(firstScene);
+  return true;
 }
 
 void GameSession::Step(float dt) {
@@ -155,7 +174,10 @@ void GameSession::Quit() {
   engine::Http::Shutdown();
   engine::Worker::Shutdown();
   engine::PlayerPrefs::Save();
-  engine::PlayerPrefs::Flush();
+  storeFailed_ = !engine::PlayerPrefs::Flush() ||
+                 engine::PlayerPrefs::LastOpenStatus() != engine::PlayerPrefs::OpenStatus::Ok;
+  if (storeFailed_)
+    engine::Debug::LogError("This session's progress could not be stored in " + dataDir_ + ".");
   engine::PlayerPrefs::Close();
   engine::Settings::Close();
   engine::SceneManager::SetLoadListener(nullptr);

@@ -30,7 +30,7 @@ int RunHeadless(const RunOptions& options, std::FILE* out) {
 
   engine::Device::SetHeadless(true);
   GameSession session(options.dataDir, out);
-  session.Boot();
+  if (!session.Boot()) return GameSession::kExitCannotStart;
   int code = 0;
   if (!options.scriptPath.empty()) {
     code = RunScript(session, script).exitCode;
@@ -42,6 +42,7 @@ int RunHeadless(const RunOptions& options, std::FILE* out) {
     code = 1;
   }
   session.Quit();
+  if (code == 0 && session.StoreFailed()) code = GameSession::kExitNotStored;
   return code;
 }
 

@@ -340,6 +340,7 @@ struct Store {
   Map map;
   std::string folder;  // empty: nothing is written
   Writer writer;
+  std::optional<Map> previous;  // prefs.json.bak as it was at open, when prefs.json loaded
   int lockFd = -1;
   PlayerPrefs::OpenStatus status = PlayerPrefs::OpenStatus::Ok;
 };
@@ -425,6 +426,7 @@ bool PlayerPrefs::Open(const std::string& folder, Access access) {
   bool mainExists = false, bakExists = false;
   std::string why;
   loaded = LoadFile(dir / kFile, kFile, mainExists, why);
+  const bool mainLoaded = loaded.has_value();
   if (!loaded) {
     if (mainExists) {
       Debug::LogError("prefs: prefs.json is damaged: " + why);
@@ -440,8 +442,15 @@ bool PlayerPrefs::Open(const std::string& folder, Access access) {
       if (write) KeepAside(dir, kBackup, kBackupDamaged);
     }
   }
+  std::optional<Map> previous;
+  if (mainLoaded) {
+    bool exists = false;
+    std::string ignored;
+    previous = LoadFile(dir / kBackup, kBackup, exists, ignored);
+  }
   s.writer.ResetStatus();
   std::lock_guard lock(s.mutex);
+  s.previous = std::move(previous);
   s.folder = write ? folder : std::string();
   s.map = loaded ? std::move(*loaded) : Map{};
   return true;
@@ -526,6 +535,16 @@ std::vector<std::string> PlayerPrefs::Keys() {
   return keys;
 }
 
+std::optional<std::string> PlayerPrefs::PreviousCopyString(std::string_view key) {
+  std::lock_guard lock(S().mutex);
+  if (!S().previous) return std::nullopt;
+  auto it = S().previous->find(key);
+  if (it == S().previous->end()) return std::nullopt;
+  const std::string* v = std::get_if<std::string>(&it->second);
+  if (!v) return std::nullopt;
+  return *v;
+}
+
 void PlayerPrefs::Save() {
   std::shared_ptr<const Map> snapshot;
   std::string folder;
@@ -547,7 +566,8 @@ bool PlayerPrefs::Flush() {
 
 bool PlayerPrefs::WriteFailing() {
   LogWriterErrors();
-  return S().writer.LastFailed();
+  // A folder that could not be made keeps everything in memory: nothing is being stored.
+  return S().status == OpenStatus::FolderUnusable || S().writer.LastFailed();
 }
 
 void PlayerPrefs::Close() {
@@ -555,6 +575,7 @@ void PlayerPrefs::Close() {
   LogWriterErrors();
   std::lock_guard lock(S().mutex);
   S().map.clear();
+  S().previous.reset();
   S().folder.clear();
   ReleaseLock();
 }

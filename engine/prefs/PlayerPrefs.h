@@ -1,5 +1,6 @@
 #pragma once
 // The player's key-value preference store: one JSON file, written atomically off the frame thread.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,16 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static std::vector<std::string> Keys();  // sorted; developer tools and tests
+  // The string entry key as the previous copy (prefs.json.bak) held it when the store was
+  // opened; nullopt when there was no such copy or entry. Lets a caller fall back to the
+  // version before when one entry of the current file turns out to be unreadable.
+  static std::optional<std::string> PreviousCopyString(std::string_view key);
 
   static void Save();   // schedules a durable write of the current contents; never blocks on disk
   // Waits until every scheduled write is on disk; false when the newest write failed (logged).
   static bool Flush();
-  // Whether the newest write that has finished failed; never waits. A screen polls it to
+  // Whether the newest write that has finished failed, or the folder could not be made;
+  // never waits. A screen polls it to
   // tell the player that progress is not being stored.
   static bool WriteFailing();
   static void Close();  // Flush and forget

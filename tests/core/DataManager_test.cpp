@@ -136,7 +136,9 @@ TEST_F(SaveTest, SingletonFindsOrMakesOneManager) {
   EXPECT_NE(Singleton<DataManager>::Instance(), nullptr);
 }
 
-TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndTheRunGoesOn) {
+// An unreadable record is kept aside exactly as stored; with no readable earlier copy the
+// run starts a proper new game (not the constructor's record), stored over the entry.
+TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndANewGameStarts) {
   const struct {
     const char* what;
     std::function<std::string()> text;
@@ -155,27 +157,37 @@ TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndTheRunGoesOn) {
          std::string t = SaveCipherText(GameData());
          return t.substr(0, t.size() / 2);
        }},
+      {"oversized", [] { return std::string(PlayerPrefsPro2::kMaxStoredTextBytes + 1, 'A'); }},
   };
+  GameData newGame;
+  ApplyNewGameValues(newGame);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     engine::PlayerPrefs::DeleteAll();
     const std::string text = c.text();
     engine::PlayerPrefs::SetString(HashedKeyName("gameData"), text);
     engine::LogCapture log;
-    DataManager* dm = Boot("SaveScene");
+    DataManager* dm = Boot("OtherScene");  // not the new-game scene: recovery works anywhere
     ASSERT_NE(dm, nullptr);
     EXPECT_TRUE(log.Contains("Data Load : 기존데이터"));
     EXPECT_TRUE(log.ContainsError("cannot be read"));
-    EXPECT_FALSE(log.Contains("Data Create"));
+    EXPECT_TRUE(log.ContainsError("a new game starts"));
     EXPECT_TRUE(State_Main::instance->ON_DataManager);
     EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
     for (const std::string& line : log.Lines()) {
       EXPECT_EQ(line.find("QUENDRAVIM"), std::string::npos);
       EXPECT_EQ(line.find(engine::crypto::ToHex(PlayerPrefsPro2::secret)), std::string::npos);
     }
-    // Saving now replaces the entry; the damaged text stays where it was put.
+    // The new game's values, already stored.
+    EXPECT_EQ(dm->gameData.PotionHave, newGame.PotionHave);
+    EXPECT_EQ(dm->gameData.ArmorLv, newGame.ArmorLv);
+    EXPECT_EQ(dm->gameData.SkillEquip, newGame.SkillEquip);
+    EXPECT_EQ(dm->gameData.playerName, dm->GetDwinkel12UUID());
+    ClassRead<GameData> stored = PlayerPrefsPro2::GetClass<GameData>("gameData");
+    ASSERT_TRUE(stored.ok) << stored.error;
+    EXPECT_EQ(stored.value.PotionHave, 2);
+    // Later saves never touch the kept text.
     dm->SaveData();
-    EXPECT_TRUE(PlayerPrefsPro2::GetClass<GameData>("gameData").ok);
     EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
     // LoadData of a damaged entry keeps the record in memory.
     dm->gameData.gold = 7;
@@ -185,6 +197,73 @@ TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndTheRunGoesOn) {
     EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_2"), "still broken");
     engine::Engine::Init();
   }
+}
+
+// The previous copy of the store (prefs.json.bak) is the second chance: its record, when it
+// reads, is loaded and stored again; when it is unreadable too it is kept aside as well.
+TEST_F(SaveTest, AnUnreadableRecordFallsBackToThePreviousCopyOfTheStore) {
+  PlayerPrefsPro2::Init(DataManager::kDefaultPassphrase);
+  GameData earlier;
+  ApplyNewGameValues(earlier);
+  earlier.gold = 4321;
+  earlier.playerLevel = 17;
+  auto storeTwoVersions = [&](const std::string& older, const std::string& newer) {
+    engine::PlayerPrefs::SetString(HashedKeyName("gameData"), older);
+    engine::PlayerPrefs::Save();
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
+    engine::PlayerPrefs::SetString(HashedKeyName("gameData"), newer);
+    engine::PlayerPrefs::Save();
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
+    Relaunch();
+  };
+
+  storeTwoVersions(SaveCipherText(earlier), "%%% damaged %%%");
+  {
+    engine::LogCapture log;
+    DataManager* dm = Boot("OtherScene");
+    ASSERT_NE(dm, nullptr);
+    EXPECT_TRUE(log.Contains("previous copy"));
+    EXPECT_FALSE(log.Contains("Data Create"));
+    EXPECT_EQ(dm->gameData.gold, 4321);
+    EXPECT_EQ(dm->gameData.playerLevel, 17);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), "%%% damaged %%%");
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
+  }
+  // What was recovered is the stored record now, on disk.
+  Relaunch();
+  {
+    DataManager* dm = Boot("OtherScene");
+    EXPECT_EQ(dm->gameData.gold, 4321);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), "%%% damaged %%%");
+  }
+
+  // Both unreadable: both kept, a new game.
+  engine::PlayerPrefs::DeleteAll();
+  storeTwoVersions("### older damage ###", "%%% newer damage %%%");
+  {
+    engine::LogCapture log;
+    DataManager* dm = Boot("OtherScene");
+    EXPECT_TRUE(log.ContainsError("previous copy's save record cannot be read either"));
+    EXPECT_EQ(dm->gameData.PotionHave, 2);
+    EXPECT_EQ(dm->gameData.gold, 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), "%%% newer damage %%%");
+    EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_2"), "### older damage ###");
+  }
+}
+
+// Arrays far longer than any the game uses are cut when read, and the cut is logged.
+TEST_F(SaveTest, OverlongStoredArraysAreCutWhenRead) {
+  PlayerPrefsPro2::Init(DataManager::kDefaultPassphrase);
+  GameData d;
+  ApplyNewGameValues(d);
+  d.gold = 5;
+  d.material.assign(kMaxStoredArrayLength + 500, 1);
+  PlayerPrefsPro2::SetClass("gameData", d);
+  engine::LogCapture log;
+  DataManager* dm = Boot("OtherScene");
+  EXPECT_EQ(dm->gameData.gold, 5);
+  EXPECT_EQ(dm->gameData.material.size(), kMaxStoredArrayLength);
+  EXPECT_TRUE(log.ContainsError("material"));
 }
 
 TEST_F(SaveTest, ThePassphraseIsASettingAndNeverLogged) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "core/DataManager.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/State_Main.h"
@@ -287,8 +287,9 @@ TEST_F(StreamTest, SaveCopiesTimersOnlyFromALiveStartedCountdown) {
   dm->SaveData();
   EXPECT_FLOAT_EQ(StoredRecord().Stream_Time[2], 250.0f);
 
-  // Destroyed: the record keeps what it holds.
+  // None left: the record keeps what it holds.
   engine::Destroy(other);
+  engine::Destroy(first->gameObject());
   engine::Engine::Step(0.0f);
   dm->gameData.Stream_Time[2] = 123.0f;
   dm->SaveData();

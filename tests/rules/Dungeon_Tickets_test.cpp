@@ -2,7 +2,7 @@
 #include <climits>
 #include <vector>
 
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "engine/core/Debug.h"
 #include "tests/rules/DataBaseScript_fixture.h"
 

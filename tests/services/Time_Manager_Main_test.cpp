@@ -2,6 +2,9 @@
 #include "services/Time_Manager_Main.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <functional>
+#include <cstring>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -230,15 +233,72 @@ TEST_F(NetworkTimeTest, SilentServerFailsAtTheDeadlineWhileFramesKeepStepping) {
   EXPECT_TRUE(log.Contains("no answer within 400 ms") || log.Contains("no reply within"));
 }
 
+// A request as the game sends it, and a good server's reply to it.
+std::string Request() {
+  std::string r(48, '\0');
+  r[0] = 0x1B;
+  for (int i = 40; i < 48; ++i) r[i] = static_cast<char>(0x51 + i);
+  return r;
+}
+std::string Reply(std::uint32_t seconds, std::uint32_t fraction) {
+  std::string r(48, '\0');
+  r[0] = 0x1C;  // leap 0, version 3, server
+  r[1] = 2;     // stratum
+  const std::string q = Request();
+  std::copy(q.begin() + 40, q.end(), r.begin() + 24);
+  for (int i = 0; i < 4; ++i) {
+    r[40 + i] = static_cast<char>(seconds >> (24 - 8 * i));
+    r[44 + i] = static_cast<char>(fraction >> (24 - 8 * i));
+  }
+  return r;
+}
+
 TEST_F(NetworkTimeTest, TransmitTimestampParsing) {
-  std::string reply(48, '\0');
-  EXPECT_FALSE(Time_Manager_Main::ReadTransmitTime(reply).has_value());  // all zero
-  EXPECT_FALSE(Time_Manager_Main::ReadTransmitTime(std::string(47, '\x01')).has_value());
-  // Only a fraction set is a real (if odd) time, not a zero timestamp.
-  reply[44] = static_cast<char>(0x80);
-  const auto half = Time_Manager_Main::ReadTransmitTime(reply);
-  ASSERT_TRUE(half.has_value());
-  EXPECT_EQ(*half, LocalOfUtc(engine::MakeDateTime(1900, 1, 1), 500));
+  // 3'913'056'000 s after 1900 is 2024-01-01; a half fraction adds 500 ms.
+  const auto t = Time_Manager_Main::ReadReply(Reply(3'913'056'000u, 0x80000000u), Request());
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(*t, LocalOfUtc(engine::MakeDateTime(2024, 1, 1), 500));
+  EXPECT_FALSE(Time_Manager_Main::ReadReply(Reply(0, 0), Request()).has_value());  // all zero
+  EXPECT_FALSE(Time_Manager_Main::ReadReply(std::string(47, '\x01'), Request()).has_value());
+  // After 2036 the seconds wrap: a timestamp with its top bit clear is in the next era.
+  const auto next = Time_Manager_Main::ReadReply(Reply(0, 0x80000000u), Request());
+  ASSERT_TRUE(next.has_value());
+  EXPECT_EQ(*next, LocalOfUtc(engine::MakeDateTime(2036, 2, 7, 6, 28, 16), 500));
+  const auto later = Time_Manager_Main::ReadReply(Reply(123'456'789u, 0), Request());
+  ASSERT_TRUE(later.has_value());
+  EXPECT_EQ(engine::Year(*later), 2040);
+}
+
+// Whatever arrives that is not a synchronised server's answer to this request is refused,
+// with the reason.
+TEST_F(NetworkTimeTest, RepliesThatAreNoAnswerAreRefused) {
+  const std::string good = Reply(3'913'056'000u, 0);
+  ASSERT_TRUE(Time_Manager_Main::ReadReply(good, Request()).has_value());
+  struct Case {
+    const char* name;
+    std::function<void(std::string&)> spoil;
+    const char* error;
+  };
+  const std::vector<Case> cases = {
+      {"client packet", [](std::string& r) { r[0] = 0x1B; }, "mode is 3"},
+      {"broadcast", [](std::string& r) { r[0] = 0x1D; }, "mode is 5"},
+      {"version 0", [](std::string& r) { r[0] = 0x04; }, "version is 0"},
+      {"version 7", [](std::string& r) { r[0] = 0x3C; }, "version is 7"},
+      {"unsynchronised", [](std::string& r) { r[0] = static_cast<char>(0xDC); }, "leap indicator 3"},
+      {"kiss of death", [](std::string& r) { r[1] = 0; std::memcpy(&r[12], "RATE", 4); }, "RATE"},
+      {"stratum 16", [](std::string& r) { r[1] = 16; }, "stratum 16"},
+      {"origin not echoed", [](std::string& r) { r[30] ^= 1; }, "does not echo"},
+      {"random bytes", [](std::string& r) { for (std::size_t i = 0; i < r.size(); ++i) r[i] = static_cast<char>(i * 37 + 11); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string reply = good;
+    c.spoil(reply);
+    std::string error;
+    EXPECT_FALSE(Time_Manager_Main::ReadReply(reply, Request(), &error).has_value());
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_FALSE(error.empty());
+  }
 }
 
 TEST(DeviceTime, ClockBefore2000ReadsAsNoTime) {

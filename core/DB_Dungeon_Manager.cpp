@@ -1,4 +1,4 @@
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 
 #include <cstdint>
 

@@ -3,6 +3,8 @@
 // death knight 3): caps, tickets held, refill period, spending and adding, stage limits,
 // boss coins and the sweep reward. Keeps no state: everything lives in the save record,
 // and nothing here saves. Each query also takes the record explicitly (tests, tools).
+// It sits with the rules rather than the battle because the countdowns, the top bar and the
+// stage screens ask it too.
 #include <vector>
 
 #include "core/GameData.h"
