@@ -1,0 +1,409 @@
+// The battle run: end flows, the clear commit and its mends, the tripled reward, the leave
+// buttons, the repeat series and the pause.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "BattleRunFixture.h"
+#include "battle/BattleServices.h"
+#include "core/PlayerPrefsPro2.h"
+#include "engine/input/Input.h"
+
+namespace battletest {
+namespace {
+
+class GameScriptTest : public BattleRunTest {
+ protected:
+  // Boots stage 1 of mode 0 (one wave, one enemy) and plays it to the clear commit.
+  void ClearStage(int mode = 0, int stage = 1, int difficulty = 0) {
+    ReachClearBanner(mode, stage, difficulty);
+    PlayToCommit();
+  }
+  // Frames until the clear has been committed, or the commit's repeat load took the scene.
+  // Returns whether the run is still there.
+  bool PlayToCommit() {
+    for (int i = 0; i < 400; ++i) {
+      Frame();
+      if (!GameScript::instance) return false;
+      if (run->gameend) return true;
+    }
+    ADD_FAILURE() << "no clear";
+    return false;
+  }
+  void ReachClearBanner(int mode = 0, int stage = 1, int difficulty = 0) {
+    Stage(stage, 1, 1);
+    static_cast<RefStage&>(tables.refStage_M1[stage]) = tables.refStage[stage];
+    static_cast<RefStage&>(tables.refStage_M2[stage]) = tables.refStage[stage];
+    static_cast<RefStage&>(tables.refStage_M3[stage]) = tables.refStage[stage];
+    Boot(mode, stage, difficulty);
+    RunFor(5.05);
+    ASSERT_EQ(Enemies().size(), 1u);
+    KillAll();
+    ASSERT_EQ(run->GameState, game_state::kClearBanner);
+  }
+  std::string Scene() const { return engine::SceneManager::PendingSceneName(); }
+};
+
+TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
+  ReachClearBanner();
+  run->GetGold_Drop(250);
+  run->GetExp_Drop(40);
+  run->GETITEM_2[0] = 2;
+  run->GETITEM_2[1] = 1;
+  run->GetMaterial(9, 3);
+  run->Potion_Have = 1;
+  run->KILL_MON_NORMAL = 5;
+  run->KILL_MON_BOSS = 1;
+  const GameData before = Record();
+  const int weapon = run->GETITEM_WEAPON;
+  const int slot = db.CheckArray_Weapon(before);
+  const int exp = db.Get_Exp_by_PlayerLv(before, 40);
+  RunFor(6.1);
+  ASSERT_EQ(run->GameState, game_state::kClear);
+  const GameData& d = Record();
+  EXPECT_EQ(d.Maxstageclear, 1);
+  EXPECT_EQ(d.gold, before.gold + 250);
+  EXPECT_EQ(d.playerExp, before.playerExp + exp);
+  EXPECT_EQ(d.material[9], before.material[9] + 3);
+  EXPECT_EQ(d.material[4], before.material[4] + 2) << "fixed material of the stage row";
+  EXPECT_EQ(d.Normal_Book, before.Normal_Book + 2);
+  EXPECT_EQ(d.Rare_Book, before.Rare_Book + 1);
+  EXPECT_EQ(d.WeaponHave[slot], weapon);
+  EXPECT_EQ(d.PotionHave, 1);
+  EXPECT_EQ(d.Quest_Daily_Value[1], before.Quest_Daily_Value[1] + 5);
+  EXPECT_EQ(d.Quest_Daily_Value[2], before.Quest_Daily_Value[2] + 1);
+  EXPECT_EQ(d.Quest_Daily_Value[3], before.Quest_Daily_Value[3] + 1);
+  EXPECT_EQ(d.Fast_Quest_Now_Value[1], before.Fast_Quest_Now_Value[1] + 5);
+  EXPECT_EQ(run->Label_C_GOLD->text(), "250");
+  EXPECT_EQ(run->Label_C_EXP->text(), "40");
+  EXPECT_TRUE(run->clearCommitted);
+
+  // Stored as it is in memory.
+  DataManager::Instance()->LoadData();
+  EXPECT_EQ(DataManager::Instance()->gameData, d);
+
+  // The end work runs once.
+  const GameData after = Record();
+  RunFor(1.0);
+  EXPECT_EQ(Record().gold, after.gold);
+  EXPECT_EQ(Record().material, after.material);
+  EXPECT_EQ(Record().WeaponHave, after.WeaponHave);
+  EXPECT_EQ(Record().Quest_Daily_Value, after.Quest_Daily_Value);
+}
+
+TEST_F(GameScriptTest, BestStageByModeAndDifficulty) {
+  struct Case {
+    int mode, difficulty;
+    int GameData::*field;
+    int stageClearIndex;
+  };
+  const Case cases[] = {
+      {0, 0, &GameData::Maxstageclear, -1},       {0, 1, &GameData::Maxstageclear_normal, -1},
+      {0, 2, &GameData::Maxstageclear_hard, -1},  {0, 3, &GameData::Maxstageclear_hell, -1},
+      {0, 4, &GameData::Maxstageclear_firehell, -1}, {1, 0, &GameData::Maxstageclear_BossRaid, -1},
+      {2, 0, nullptr, 2},                          {3, 0, nullptr, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " difficulty " << c.difficulty);
+    ClearStage(c.mode, 3, c.difficulty);
+    if (c.field) {
+      EXPECT_EQ(Record().*(c.field), 3);
+    } else {
+      EXPECT_EQ(Record().stageClear[c.stageClearIndex], 3);
+    }
+  }
+}
+
+TEST_F(GameScriptTest, DungeonClearSpendsOneTicketButNeverBelowZero) {
+  ReachClearBanner(1, 2);
+  Record().Now_Ticket[1] = 1;
+  PlayToCommit();
+  EXPECT_EQ(Record().Now_Ticket[1], 0);
+
+  ReachClearBanner(2, 2);
+  Record().Now_Ticket[2] = 0;
+  PlayToCommit();
+  EXPECT_EQ(Record().Now_Ticket[2], 0) << "no ticket held: none spent";
+  EXPECT_EQ(Record().stageClear[2], 2) << "the rest of the clear is stored";
+}
+
+TEST_F(GameScriptTest, FullBagKeepsEveryWeaponAndStoresTheRest) {
+  ReachClearBanner();
+  for (int& w : Record().WeaponHave) w = 5;
+  Record().WeaponHave[0] = 6;
+  run->GetGold_Drop(70);
+  const GameData before = Record();
+  RunFor(6.1);
+  EXPECT_EQ(Record().WeaponHave, before.WeaponHave);
+  EXPECT_EQ(Record().gold, before.gold + 70);
+  EXPECT_EQ(Record().Maxstageclear, 1);
+}
+
+TEST_F(GameScriptTest, DefeatWritesNothing) {
+  Stage(1, 1, 1);
+  Boot(0, 1);
+  Frame();
+  const GameData before = Record();
+  run->GetGold_Drop(500);
+  run->Potion_Have = 0;
+  run->DEATH();
+  Frame();
+  EXPECT_EQ(run->GameState, game_state::kOver);
+  EXPECT_TRUE(run->gameend);
+  EXPECT_FALSE(run->UI_OVER->activeSelf());
+  EXPECT_TRUE(run->UI_OVER_1->activeSelf()) << "defeat banner";
+  RunFor(3.05);
+  EXPECT_TRUE(run->UI_OVER->activeSelf()) << "defeat panel after 3 s";
+  EXPECT_FALSE(run->UI_OVER_1->activeSelf());
+  EXPECT_EQ(Record().gold, before.gold);
+  EXPECT_EQ(Record().PotionHave, before.PotionHave);
+  EXPECT_EQ(Record().Maxstageclear, before.Maxstageclear);
+}
+
+TEST_F(GameScriptTest, DeathDuringTheClearBannerIsADefeatAndNoClearFollows) {
+  ReachClearBanner();
+  const GameData before = Record();
+  RunFor(2.0);
+  run->DEATH();
+  RunFor(6.0);
+  EXPECT_EQ(run->GameState, game_state::kOver);
+  EXPECT_FALSE(run->clearCommitted);
+  EXPECT_FALSE(run->UI_CLEAR->activeSelf());
+  EXPECT_TRUE(run->UI_OVER->activeSelf());
+  EXPECT_EQ(Record().Maxstageclear, before.Maxstageclear);
+}
+
+TEST_F(GameScriptTest, DeathAfterTheClearCommitIsIgnored) {
+  ClearStage();
+  Frame();
+  run->DEATH();
+  RunFor(4.0);
+  EXPECT_EQ(run->GameState, game_state::kClear);
+  EXPECT_TRUE(run->UI_CLEAR->activeSelf());
+  EXPECT_FALSE(run->UI_OVER->activeSelf());
+}
+
+TEST_F(GameScriptTest, TripledRewardOnlyAfterTheCommitAndOnce) {
+  ReachClearBanner();
+  run->GetGold_Drop(100);
+  run->GetMaterial(9, 1);
+  const double goldBefore = Record().gold;
+  run->GET2XREWARD();
+  EXPECT_EQ(Record().gold, goldBefore) << "refused before the commit";
+  RunFor(6.1);
+  ASSERT_TRUE(run->clearCommitted);
+  const GameData committed = Record();
+  IBattleAds::Get().ViewViedeo(*run);  // the stand-in's video completes
+  EXPECT_EQ(Record().gold, committed.gold + 200);
+  EXPECT_EQ(Record().material[9], committed.material[9] + 2);
+  EXPECT_EQ(Record().playerExp, committed.playerExp) << "experience is not multiplied";
+  EXPECT_EQ(run->Label_C_GOLD->text(), "300");
+  run->GET2XREWARD();
+  EXPECT_EQ(Record().gold, committed.gold + 200) << "paid once";
+}
+
+TEST_F(GameScriptTest, AdFreePackPaysTheTripledRewardAtTheClear) {
+  ReachClearBanner();
+  Record().INAPP[4] = 1;
+  run->GetGold_Drop(10);
+  const double before = Record().gold;
+  RunFor(6.1);
+  EXPECT_EQ(Record().gold, before + 30);
+}
+
+TEST_F(GameScriptTest, NextButtonOnlyBelowTheModesLastStage) {
+  struct Case {
+    int mode, stage;
+    bool next;
+  };
+  for (Case c : {Case{0, 149, true}, Case{0, 150, false}, Case{1, 49, true}, Case{1, 50, false},
+                 Case{3, 50, false}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " stage " << c.stage);
+    Record().Now_Ticket[c.mode] = 5;
+    ClearStage(c.mode, c.stage);
+    EXPECT_EQ(run->NextBtn->activeSelf(), c.next);
+    Record().Now_Ticket[c.mode] = 5;
+    engine::PlayerPrefs::SetInt("STAGE", c.stage);
+    run->tonext();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("STAGE"), c.next ? c.stage + 1 : c.stage);
+    EXPECT_EQ(engine::SceneManager::LoadPending(), c.next);
+    engine::SceneManager::LoadSceneNow(kScene);  // drop the pending load before the next case
+  }
+}
+
+TEST_F(GameScriptTest, LeaveButtons) {
+  struct Case {
+    const char* what;
+    std::function<void(GameScript*)> button;
+    const char* scene;
+    bool bgmOff;
+    int upgrade;
+  };
+  const Case cases[] = {
+      {"torestart", &GameScript::torestart, "8_Loading_togame", false, -1},
+      {"toweapon", &GameScript::toweapon, "5_Weapon", true, -1},
+      {"topotion", &GameScript::topotion, "11_Upgrade", true, 2},
+      {"tolobby", &GameScript::tolobby, "3_Lobby", true, -1},
+      {"toexit", &GameScript::toexit, "9_Loading_tolobby", false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Stage(1, 1, 1);
+    Boot(0, 1);
+    engine::PlayerPrefs::SetInt("play10x", 4);
+    engine::PlayerPrefs::SetInt("bgm", 1);
+    engine::PlayerPrefs::SetInt("ADS_ON", 0);
+    engine::PlayerPrefs::DeleteKey("UPGRADE");
+    run->topause();
+    c.button(run);
+    EXPECT_EQ(engine::Time::timeScale, 1.0f);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("play10x"), 0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("ADS_ON"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("bgm"), c.bgmOff ? 0 : 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("UPGRADE", -1), c.upgrade);
+    EXPECT_EQ(Scene(), c.scene);
+    EXPECT_TRUE(engine::SceneManager::Exists(Scene()));
+    engine::SceneManager::LoadSceneNow(kScene);
+  }
+}
+
+TEST_F(GameScriptTest, StartingAgainNeedsBagRoomAndInADungeonATicket) {
+  struct Case {
+    const char* what;
+    int mode;
+    bool bagFull;
+    int tickets;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"mode 0, room", 0, false, 0, true},
+      {"mode 0, bag full", 0, true, 0, false},
+      {"boss raid with a ticket", 1, false, 1, true},
+      {"boss raid without a ticket", 1, false, 0, false},
+      {"golem without a ticket", 2, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    for (const std::function<void(GameScript*)>& button :
+         {std::function<void(GameScript*)>(&GameScript::torestart), std::function<void(GameScript*)>(&GameScript::torestart_10x)}) {
+      SCOPED_TRACE(c.what);
+      Stage(2, 1, 1);
+      static_cast<RefStage&>(tables.refStage_M1[2]) = tables.refStage[2];
+      static_cast<RefStage&>(tables.refStage_M2[2]) = tables.refStage[2];
+      Boot(c.mode, 2);
+      Record().WeaponHave.back() = c.bagFull ? 9 : 0;
+      Record().Now_Ticket[c.mode] = c.tickets;
+      button(run);
+      EXPECT_EQ(engine::SceneManager::LoadPending(), c.loads);
+      EXPECT_GE(Record().Now_Ticket[c.mode], 0);
+      engine::SceneManager::LoadSceneNow(kScene);
+    }
+  }
+}
+
+TEST_F(GameScriptTest, RepeatSeriesCountsDownAndStops) {
+  Stage(1, 1, 1);
+  Boot(0, 1);
+  run->torestart_10x();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("play10x"), 10);
+  EXPECT_EQ(Scene(), "8_Loading_togame");
+
+  engine::PlayerPrefs::SetInt("play10x", 10);
+  ReachClearBanner();
+  EXPECT_EQ(run->Label_10x->text(), "10 / 10");
+  EXPECT_TRUE(run->On_Repeat_Battle->activeSelf());
+  EXPECT_FALSE(PlayToCommit()) << "the next run loads at once";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("play10x"), 9);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "8_Loading_togame");
+
+  engine::PlayerPrefs::SetInt("play10x", 0);
+  ReachClearBanner();
+  EXPECT_FALSE(run->On_Repeat_Battle->activeSelf());
+  EXPECT_TRUE(PlayToCommit());
+  EXPECT_FALSE(engine::SceneManager::LoadPending()) << "a run loaded at 0 ends the series";
+
+  engine::PlayerPrefs::SetInt("play10x", 3);
+  ReachClearBanner();
+  Record().WeaponHave.back() = 7;  // the bag fills during the run
+  EXPECT_TRUE(PlayToCommit());
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("play10x"), 0);
+  EXPECT_FALSE(engine::SceneManager::LoadPending());
+}
+
+TEST_F(GameScriptTest, PauseFreezesPlayTimeAndTheBackKeyToggles) {
+  Stage(1, 1, 1);
+  Boot(0, 1);
+  RunFor(1.0);
+  const float played = run->FloatTime;
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Frame();
+  engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  EXPECT_EQ(run->GameState, game_state::kPaused);
+  EXPECT_EQ(engine::Time::timeScale, 0.0f);
+  RunFor(5.0);
+  EXPECT_NEAR(run->FloatTime, played, 0.02f);
+  EXPECT_TRUE(run->UI_PAUSE->activeSelf());
+  EXPECT_FALSE(run->UI_GAME->activeSelf());
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Frame();
+  engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  EXPECT_EQ(run->GameState, game_state::kPlaying);
+  EXPECT_EQ(engine::Time::timeScale, 1.0f);
+
+  engine::Engine::SetApplicationPaused(true);
+  EXPECT_EQ(run->GameState, game_state::kPaused);
+  engine::Engine::SetApplicationPaused(false);
+  EXPECT_EQ(run->GameState, game_state::kPaused) << "nothing happens on coming back";
+}
+
+TEST_F(GameScriptTest, PauseToggles) {
+  Stage(1, 1, 1);
+  Boot(0, 1);
+  engine::PlayerPrefs::SetInt("AUTOPLAY", 0);
+  run->Button_Autoplay();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("AUTOPLAY"), 1);
+  EXPECT_TRUE(run->ALPHAGOMODE);
+  run->Button_Autoplay();
+  EXPECT_FALSE(run->ALPHAGOMODE);
+  engine::PlayerPrefs::SetInt("AUTOPLAY", 7);
+  run->SetAlphago();
+  EXPECT_FALSE(run->ALPHAGOMODE) << "another value leaves it";
+  for (int from : {0, 1, 2, 5}) {
+    engine::PlayerPrefs::SetInt("CAM_VIEW", from);
+    run->Button_CamChange();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CAM_VIEW"), from == 0 ? 1 : (from == 1 ? 2 : 0));
+  }
+  engine::PlayerPrefs::SetInt("DAMTEXT", 3);
+  run->Button_DamageText();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("DAMTEXT"), 0);
+}
+
+TEST_F(GameScriptTest, EquipmentProcChances) {
+  struct Case {
+    int num, per, r;
+    bool attack, hitted;
+  };
+  const Case cases[] = {
+      {0, 50, 0, false, false}, {3, 0, 0, false, true}, {3, 0, 1, false, false},
+      {3, 40, 40, true, true},  {3, 40, 41, false, false}, {3, 99, 99, true, true},
+      {-2, 50, 10, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.num << " " << c.per << " " << c.r);
+    EXPECT_EQ(EquipmentProc::AttackFires(c.num, c.per, c.r), c.attack);
+    EXPECT_EQ(EquipmentProc::HittedFires(c.num, c.per, c.r), c.hitted);
+  }
+}
+
+TEST_F(GameScriptTest, ResultMaterialCellsShowTheTenHighestIndices) {
+  ReachClearBanner();
+  for (int i = 1; i <= 12; ++i) run->GETITEM_[i * 5] = i;
+  run->GETITEM_[4] = 0;
+  RunFor(6.1);
+  EXPECT_EQ(run->getitem_type_all, 10);
+  EXPECT_EQ(run->getitem_i_get[0], 60);
+  EXPECT_EQ(run->getitem_i_get[9], 15);
+  EXPECT_FLOAT_EQ(run->GetItemPos->transform().localPosition.x, 540.0f - 600.0f);
+}
+
+}  // namespace
+}  // namespace battletest
