@@ -14,10 +14,12 @@
 #include <system_error>
 #include <vector>
 
-#include "battle/DB_Dungeon_Manager.h"
+#include "core/DB_Dungeon_Manager.h"
 #include "core/GameData.h"
 #include "core/GameDataJson.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Random.h"
+#include "engine/device/Culture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
@@ -348,11 +350,14 @@ const std::vector<Query>& Queries() {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: korvalune-rules [--data-dir DIR] [--tables DIR] [--save FILE.json] QUERY [ARGS...]\n"
+               "usage: korvalune-rules [--data-dir DIR] [--tables DIR] [--save FILE.json] [--seed N]\n"
+               "                       [--culture NAME] QUERY [ARGS...]\n"
                "       korvalune-rules list\n"
                "  --data-dir DIR   preferences folder (the text language); not written\n"
                "  --tables DIR     folder of the 14 data tables (default: the shipped ones)\n"
                "  --save FILE      save record as JSON (default: a new game's record)\n"
+               "  --seed N         seed of the random draws, so a draw can be repeated\n"
+               "  --culture NAME   number and date texts of culture NAME (RU; default: none)\n"
                "  list             every query with its argument kinds\n");
   return 2;
 }
@@ -374,7 +379,8 @@ bool ReadFile(const std::string& path, std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string dataDir, tablesDir, savePath;
+  std::string dataDir, tablesDir, savePath, seedText, culture;
+  bool cultureGiven = false;
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
     const std::string_view a = argv[i];
@@ -389,6 +395,11 @@ int main(int argc, char** argv) {
       if (!value(tablesDir)) return Usage();
     } else if (a == "--save") {
       if (!value(savePath)) return Usage();
+    } else if (a == "--seed") {
+      if (!value(seedText)) return Usage();
+    } else if (a == "--culture") {
+      if (!value(culture)) return Usage();
+      cultureGiven = true;
     } else if (a == "-h" || a == "--help") {
       Usage();
       return 0;
@@ -397,6 +408,20 @@ int main(int argc, char** argv) {
     }
   }
   if (args.empty()) return Usage();
+
+  if (!seedText.empty()) {
+    unsigned long long seed = 0;
+    const auto [end, ec] = std::from_chars(seedText.data(), seedText.data() + seedText.size(), seed);
+    if (ec != std::errc() || end != seedText.data() + seedText.size())
+      return Fail("--seed needs a whole number, not \"" + seedText + "\"");
+    engine::Random::Seed(seed);
+  }
+  if (cultureGiven) {
+    std::string upper = culture;
+    for (char& ch : upper) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+    if (upper != "RU") return Fail("no culture named \"" + culture + "\" (known: RU)");
+    engine::Cultures::SetCurrent(upper);
+  }
 
   if (args[0] == "list") {
     for (const Query& q : Queries()) {
@@ -433,7 +458,12 @@ int main(int argc, char** argv) {
   DataTableManager tables;
   tables.Awake();
   const std::string folder = tablesDir.empty() ? DataTableManager::DefaultFolder() : tablesDir;
-  if (!tables.LoadAll(folder)) std::fprintf(stderr, "korvalune-rules: some tables in %s were not read\n", folder.c_str());
+  {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) return Fail("no tables folder at " + folder);
+  }
+  // An answer from partial tables would look right and be wrong.
+  if (!tables.LoadAll(folder)) return Fail("some tables in " + folder + " were not read");
 
   DataBaseScript db;
   db.Awake();

@@ -49,13 +49,15 @@ std::string DataBaseScript::FormatNumberGold(double n) {
   // Whole number, halves away from zero; a non-zero amount that rounds to 0 shows nothing.
   const double whole = std::round(n);
   if (whole == 0) return {};
-  constexpr double kTop = 9.2e18;  // inside int64; no amount of the game comes near it
-  if (std::fabs(whole) >= kTop) {
-    numeric::LogErrorOnce("number:huge", "DataBaseScript: amount beyond 9.2e18 shown clamped");
-    return engine::Cultures::FormatGrouped(whole < 0 ? std::numeric_limits<I64>::min()
-                                                     : std::numeric_limits<I64>::max());
-  }
-  return engine::Cultures::FormatGrouped(static_cast<I64>(whole));
+  constexpr double kTop = 9.2e18;  // inside int64
+  if (std::fabs(whole) < kTop) return engine::Cultures::FormatGrouped(static_cast<I64>(whole));
+  // Beyond it, the double's own decimal digits (it is a whole number there), grouped alike.
+  char buf[400];
+  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(whole), std::chars_format::fixed, 0);
+  std::string out = whole < 0 ? "-" : "";
+  out += GroupDigits(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)),
+                     engine::Cultures::Current().group);
+  return out;
 }
 
 std::string DataBaseScript::Get_String_Number_Gold(double n) const { return FormatNumberGold(n); }

@@ -44,7 +44,7 @@ int PickWeapon(int maxIndex, int rarity, Accept accept) {
     auto it = weapons.find(id);
     if (it != weapons.end() && accept(it->second)) return id;
     if (--counter < 0) {
-      engine::Debug::LogError("ERROR:DRAW 10000");
+      engine::Debug::Log("ERROR:DRAW 10000");  // a developer note; the draw still gives a weapon
       return FallbackWeapon(rarity);
     }
   }

@@ -58,6 +58,7 @@ TEST_F(RulesDraw, ARarityNoWeaponHasGivesTheFallbackAfter100001Picks) {
   engine::LogCapture cap;
   EXPECT_EQ(db.WeaponDraw(6), 1);
   EXPECT_TRUE(cap.Contains("ERROR:DRAW 10000"));
+  EXPECT_FALSE(cap.ContainsError("ERROR:DRAW"));  // a note, not an error
   EXPECT_EQ(NextScriptedInt(), 4242);
   engine::Random::ClearScript();
 

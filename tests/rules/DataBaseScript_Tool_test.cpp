@@ -80,6 +80,35 @@ TEST_F(RulesTool, AnswersForAStoredRecord) {
   EXPECT_EQ(RunTool(Tables() + "Get_Exp_by_PlayerLv 3").out, "15\n");
 }
 
+TEST_F(RulesTool, BigAmountsSeedsAndCultures) {
+  EXPECT_EQ(RunTool(Tables() + "Get_String_Number_Gold 1e20").out, "100,000,000,000,000,000,000\n");
+  EXPECT_EQ(RunTool(Tables() + "Get_String_Number_Gold -1e20").out, "-100,000,000,000,000,000,000\n");
+  EXPECT_EQ(RunTool(Tables() + "Get_String_Number_Gold 9.3e18").out, "9,300,000,000,000,000,000\n");
+  EXPECT_EQ(RunTool(Tables() + "--culture RU Get_String_Number_Gold 1234567").out,
+            "1\u00a0234\u00a0567\n");
+
+  // A seed repeats a draw; another seed is another sequence.
+  std::vector<std::string> bySeed;
+  for (const char* seed : {"7", "7", "8"}) {
+    std::string draws;
+    for (int i = 0; i < 3; ++i) draws += RunTool(Tables() + "--seed " + seed + " DrawNormal").out;
+    bySeed.push_back(RunTool(Tables() + "--seed " + seed + " WeaponDraw 3").out + draws);
+  }
+  EXPECT_EQ(bySeed[0], bySeed[1]);
+  EXPECT_FALSE(bySeed[0].empty());
+
+  EXPECT_EQ(RunTool(Tables() + "--seed seven DrawNormal").code, 1);
+  EXPECT_EQ(RunTool(Tables() + "--culture XX Need_Exp 1").code, 1);
+}
+
+TEST_F(RulesTool, AMissingOrIncompleteTablesFolderIsAnError) {
+  const ToolRun missing = RunTool("--tables " + (dir / "no-such-folder").string() + " Need_Exp 1");
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.out, "");
+  fs::create_directories(dir / "empty");
+  EXPECT_EQ(RunTool("--tables " + (dir / "empty").string() + " Need_Exp 1").code, 1);
+}
+
 TEST_F(RulesTool, RefusesBadInput) {
   EXPECT_EQ(RunTool("No_Such_Query").code, 1);
   EXPECT_EQ(RunTool(Tables() + "Need_Exp").code, 1);
