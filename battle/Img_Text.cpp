@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/UISprite.h"
+#include "engine/render/Billboard.h"
 
 int Img_Text::CapDamage(int n) { return n < 1000000 ? n : 9999999; }
 
@@ -23,7 +23,7 @@ void Img_Text::SetTextData(int n) {
     v /= 10;
     if (auto* s = NumberRender[k].get()) {
       s->gameObject()->SetActive(true);
-      s->spriteName = Sprite[digit];
+      s->sprite = Sprite[digit];
     }
   }
 }

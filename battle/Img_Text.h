@@ -9,13 +9,13 @@
 #include "engine/core/Object.h"
 
 namespace engine {
-class UISprite;
+class Billboard;
 }
 
 class Img_Text : public engine::Component, public IText {
  public:
   // Renderers for the digits, units first (six on the templates).
-  std::vector<engine::Ref<engine::UISprite>> NumberRender;
+  std::vector<engine::Ref<engine::Billboard>> NumberRender;
   // Sprite names of the digits 0 to 9.
   std::array<std::string, 10> Sprite{"N0", "N1", "N2", "N3", "N4", "N5", "N6", "N7", "N8", "N9"};
 

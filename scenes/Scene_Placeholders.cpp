@@ -46,21 +46,4 @@ void BuildScene_16_Book() { BuildPlaceholder(kBook); }
 void BuildScene_17_Passive() { BuildPlaceholder(kPassive); }
 void BuildScene_Lobby() { BuildPlaceholder(kLobbyOld); }
 
-void BuildScene_7_Game_01() { BuildPlaceholder(kBattleNormal[0]); }
-void BuildScene_7_Game_02() { BuildPlaceholder(kBattleNormal[1]); }
-void BuildScene_7_Game_03() { BuildPlaceholder(kBattleNormal[2]); }
-void BuildScene_7_Game_04() { BuildPlaceholder(kBattleNormal[3]); }
-void BuildScene_7_Game_05() { BuildPlaceholder(kBattleNormal[4]); }
-void BuildScene_7_Game_06() { BuildPlaceholder(kBattleNormal[5]); }
-void BuildScene_7_Game_07() { BuildPlaceholder(kBattleNormal[6]); }
-void BuildScene_7_Game_08() { BuildPlaceholder(kBattleNormal[7]); }
-void BuildScene_7_Game_09() { BuildPlaceholder(kBattleNormal[8]); }
-void BuildScene_7_Game_10() { BuildPlaceholder(kBattleNormal[9]); }
-void BuildScene_7_Game_11() { BuildPlaceholder(kBattleNormal[10]); }
-void BuildScene_7_Game_12() { BuildPlaceholder(kBattleNormal[11]); }
-void BuildScene_7_Game_13() { BuildPlaceholder(kBattleNormal[12]); }
-void BuildScene_7_Game_14() { BuildPlaceholder(kBattleNormal[13]); }
-void BuildScene_7_Game_15() { BuildPlaceholder(kBattleNormal[14]); }
-void BuildScene_7_Game_BossRaid() { BuildPlaceholder(kBattleBossRaid); }
-void BuildScene_7_Game_Golem() { BuildPlaceholder(kBattleGolem); }
-void BuildScene_7_Game_DeathKnight() { BuildPlaceholder(kBattleDeathKnight); }
+// The battle scenes are built in Scene_Battle.cpp.

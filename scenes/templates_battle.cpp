@@ -1,0 +1,445 @@
+// Battle templates, fighters: the player rig, its camera, the enemy kinds, the bosses and
+// their corpses.
+#include "scenes/templates_battle.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "battle/AIenemy.h"
+#include "battle/AttackTrigger.h"
+#include "battle/Cam_Main_Shake.h"
+#include "battle/Cam_Player.h"
+#include "battle/Custume_Set_Player.h"
+#include "battle/DissolveOnClick.h"
+#include "battle/Enemy_Death_Ef.h"
+#include "battle/Des_Second.h"
+#include "battle/PatrollingAi.h"
+#include "battle/PlayerMecanimAnimation.h"
+#include "battle/Set_Custume.h"
+#include "battle/Skin_Set_Player.h"
+#include "battle/Status.h"
+#include "battle/TopDownController.h"
+#include "battle/WeaponSet.h"
+#include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/CharacterMotor.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Camera.h"
+#include "scenes/templates_battle_parts.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::MeshPrimitive;
+using engine::Vector3;
+
+namespace battle_templates {
+
+std::string Enemy(int kind) { return "Enemy_" + std::to_string(kind); }
+std::string Boss(int kind) { return "Boss_" + std::to_string(kind); }
+
+namespace {
+
+using engine::AnimatorParameterType;
+
+engine::AnimatorCondition When(std::string param) {
+  engine::AnimatorCondition c;
+  c.parameter = std::move(param);
+  c.mode = engine::AnimatorCondition::Mode::If;
+  return c;
+}
+
+engine::AnimatorControllerRef PlayerController() {
+  static engine::AnimatorControllerRef shared = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Player";
+    c->parameters = {{"horizontal", AnimatorParameterType::Float},
+                     {"vertical", AnimatorParameterType::Float},
+                     {"jump", AnimatorParameterType::Bool},
+                     {"hurt", AnimatorParameterType::Bool},
+                     {"roll", AnimatorParameterType::Bool},
+                     {"Skill_Custom", AnimatorParameterType::Trigger}};
+    c->states = {{"Idle", 1.0f, 1.0f, true, {}},   {"Attack1", 0.4f, 1.0f, false, {}},
+                 {"Attack2", 0.4f, 1.0f, false, {}}, {"Attack3", 0.5f, 1.0f, false, {}},
+                 {"Roll", 0.3f, 1.0f, false, {}},   {"Skill", 0.5f, 1.0f, false, {}}};
+    c->defaultState = "Idle";
+    engine::AnimatorTransition skill;
+    skill.to = "Skill";
+    skill.conditions = {When("Skill_Custom")};
+    engine::AnimatorTransition roll;
+    roll.to = "Roll";
+    roll.conditions = {When("roll")};
+    c->transitions = {skill, roll};
+    for (const char* from : {"Attack1", "Attack2", "Attack3", "Roll", "Skill"}) {
+      engine::AnimatorTransition back;
+      back.from = from;
+      back.to = "Idle";
+      back.hasExitTime = true;
+      back.exitTime = 1.0f;
+      c->transitions.push_back(back);
+    }
+    return engine::AnimatorControllerRef(c);
+  }();
+  return shared;
+}
+
+engine::AnimatorControllerRef EnemyController() {
+  static engine::AnimatorControllerRef shared = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Enemy";
+    c->parameters = {{"run", AnimatorParameterType::Bool}, {"hurt", AnimatorParameterType::Bool}};
+    c->states = {{"Idle", 1.0f, 1.0f, true, {}}, {"attack", 0.6f, 1.0f, false, {}}};
+    c->defaultState = "Idle";
+    engine::AnimatorTransition back;
+    back.from = "attack";
+    back.to = "Idle";
+    back.hasExitTime = true;
+    c->transitions = {back};
+    return engine::AnimatorControllerRef(c);
+  }();
+  return shared;
+}
+
+engine::AnimatorControllerRef CameraController() {
+  static engine::AnimatorControllerRef shared = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Camera";
+    c->parameters = {{"CAM_0", AnimatorParameterType::Trigger},
+                     {"CAM_1", AnimatorParameterType::Trigger},
+                     {"CAM_2", AnimatorParameterType::Trigger}};
+    c->states = {{"Still", 0.0f, 1.0f, false, {}},
+                 {"Shake_0", 0.2f, 1.0f, false, {}},
+                 {"Shake_1", 0.35f, 1.0f, false, {}},
+                 {"Shake_2", 0.5f, 1.0f, false, {}}};
+    c->defaultState = "Still";
+    for (int i = 0; i < 3; ++i) {
+      engine::AnimatorTransition t;
+      t.to = "Shake_" + std::to_string(i);
+      t.conditions = {When("CAM_" + std::to_string(i))};
+      c->transitions.push_back(t);
+      engine::AnimatorTransition back;
+      back.from = t.to;
+      back.to = "Still";
+      back.hasExitTime = true;
+      c->transitions.push_back(back);
+    }
+    return engine::AnimatorControllerRef(c);
+  }();
+  return shared;
+}
+
+GameObject* BuildCamera(GameObject* parent) {
+  GameObject* go = GameObject::Create("Main Camera", parent);
+  go->SetActive(false);
+  go->SetTag("MainCamera");
+  auto* cam = go->AddComponent<engine::Camera>();
+  cam->fieldOfView = 50.0f;
+  go->AddComponent<engine::Animator>(CameraController());
+  go->AddComponent<Cam_Main_Shake>();
+  auto* follow = go->AddComponent<Cam_Player>();
+  follow->heightDamping = 2.0f;
+  follow->rotationDamping = 0.0f;
+  go->transform().SetEulerAngles({45.0f, 0.0f, 0.0f});
+  go->SetActive(true);
+  return go;
+}
+
+// What sets one enemy kind apart.
+struct Kind {
+  const char* name;
+  MeshPrimitive shape;
+  Vector3 size;
+  Color colour;
+  int hp, atk, def, gold, exp;
+  float speed, approach;
+  bool ranged;
+  bool patrol;
+};
+
+// Normal kinds 1..8 (index 0 unused).
+const Kind kEnemies[kEnemyKinds + 1] = {
+    {"", MeshPrimitive::Box, {1, 1, 1}, Color::white, 0, 0, 0, 0, 0, 0, 0, false, false},
+    {"Slime", MeshPrimitive::Sphere, {1.2f, 0.9f, 1.2f}, {0.35f, 0.85f, 0.35f, 1}, 90, 12, 2, 5, 4, 3.0f, 1.8f, false, true},
+    {"Goblin", MeshPrimitive::Capsule, {0.8f, 1.6f, 0.8f}, {0.55f, 0.75f, 0.2f, 1}, 120, 16, 4, 6, 5, 4.0f, 2.0f, false, false},
+    {"Skeleton", MeshPrimitive::Capsule, {0.7f, 1.9f, 0.7f}, {0.9f, 0.9f, 0.8f, 1}, 140, 18, 6, 7, 6, 3.5f, 2.0f, false, false},
+    {"Archer", MeshPrimitive::Cylinder, {0.7f, 1.8f, 0.7f}, {0.75f, 0.55f, 0.3f, 1}, 100, 20, 3, 8, 7, 3.5f, 7.0f, true, false},
+    {"Orc", MeshPrimitive::Box, {1.3f, 1.9f, 1.0f}, {0.4f, 0.55f, 0.3f, 1}, 220, 24, 8, 9, 8, 3.0f, 2.2f, false, false},
+    {"Mage", MeshPrimitive::Cone, {1.0f, 2.0f, 1.0f}, {0.5f, 0.3f, 0.85f, 1}, 110, 26, 3, 10, 9, 3.0f, 8.0f, true, false},
+    {"Wolf", MeshPrimitive::Box, {0.8f, 0.9f, 1.6f}, {0.55f, 0.55f, 0.6f, 1}, 130, 20, 4, 8, 7, 5.5f, 1.8f, false, true},
+    {"Golemling", MeshPrimitive::Box, {1.4f, 1.4f, 1.4f}, {0.6f, 0.45f, 0.35f, 1}, 300, 22, 12, 12, 10, 2.5f, 2.2f, false, false},
+};
+
+// Bosses 1..7 (index 0 unused): larger and with their own colour.
+const Kind kBosses[kBossKinds + 1] = {
+    {"", MeshPrimitive::Box, {1, 1, 1}, Color::white, 0, 0, 0, 0, 0, 0, 0, false, false},
+    {"Ogre King", MeshPrimitive::Capsule, {2.0f, 3.6f, 2.0f}, {0.85f, 0.45f, 0.2f, 1}, 1800, 40, 15, 100, 60, 3.0f, 3.0f, false, false},
+    {"Bone Lord", MeshPrimitive::Capsule, {1.8f, 3.8f, 1.8f}, {0.95f, 0.95f, 0.7f, 1}, 2000, 44, 18, 110, 65, 3.0f, 3.0f, false, false},
+    {"Witch", MeshPrimitive::Cone, {2.0f, 3.6f, 2.0f}, {0.75f, 0.2f, 0.75f, 1}, 1600, 50, 12, 120, 70, 3.0f, 9.0f, true, false},
+    {"Dire Wolf", MeshPrimitive::Box, {1.6f, 1.8f, 3.2f}, {0.3f, 0.3f, 0.35f, 1}, 1900, 46, 14, 115, 68, 5.0f, 2.8f, false, false},
+    {"Dragon", MeshPrimitive::Sphere, {3.0f, 2.4f, 3.6f}, {0.8f, 0.1f, 0.1f, 1}, 2600, 55, 20, 150, 80, 3.5f, 4.0f, true, false},
+    {"Golem", MeshPrimitive::Box, {3.0f, 4.0f, 2.4f}, {0.5f, 0.5f, 0.45f, 1}, 4000, 60, 30, 200, 100, 2.5f, 3.5f, false, false},
+    {"Death Knight", MeshPrimitive::Capsule, {1.8f, 4.0f, 1.8f}, {0.15f, 0.1f, 0.25f, 1}, 3600, 70, 25, 220, 110, 3.5f, 3.2f, false, false},
+};
+
+GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent) {
+  GameObject* go = GameObject::Create(k.name, parent);
+  go->SetActive(false);
+  go->SetTag("Enemy");
+  auto* audio = go->AddComponent<engine::AudioSource>();
+  auto* cc = go->AddComponent<engine::CharacterController>();
+  cc->radius = std::max(k.size.x, k.size.z) * 0.5f;
+  cc->height = std::max(k.size.y, cc->radius * 2.0f);
+  cc->center = {0.0f, cc->height * 0.5f, 0.0f};
+  auto* look = go->AddComponent<engine::MeshRenderer>();
+  look->primitive = k.shape;
+  look->size = k.size;
+  look->material.color = k.colour;
+  look->castShadow = true;
+  // The body sits on the ground: the shape is centred, so lift it by half its height.
+  engine::MeshPart body;
+  body.name = "Body";
+  body.primitive = k.shape;
+  body.size = k.size;
+  body.offset = {0.0f, k.size.y * 0.5f, 0.0f};
+  body.material.color = k.colour;
+  look->AddPart(body);
+  engine::MeshPart eye;
+  eye.name = "Eyes";
+  eye.primitive = MeshPrimitive::Box;
+  eye.size = {k.size.x * 0.5f, 0.12f, 0.1f};
+  eye.localPosition = {0.0f, k.size.y * 0.8f, k.size.z * 0.5f};
+  eye.material.color = boss ? Color{1.0f, 0.15f, 0.1f, 1.0f} : Color{1.0f, 0.95f, 0.3f, 1.0f};
+  eye.material.emissive = eye.material.color;
+  look->AddPart(eye);
+  if (boss) {
+    engine::MeshPart crown;
+    crown.name = "Crown";
+    crown.primitive = MeshPrimitive::Cone;
+    crown.size = {k.size.x * 0.6f, 0.6f, k.size.z * 0.6f};
+    crown.localPosition = {0.0f, k.size.y + 0.3f, 0.0f};
+    crown.material.color = {1.0f, 0.8f, 0.2f, 1.0f};
+    look->AddPart(crown);
+  }
+  auto* anim = go->AddComponent<engine::Animator>(EnemyController());
+  GameObject* point = GameObject::Create("attackPoint", go);
+  point->transform().localPosition = {0.0f, k.size.y * 0.5f, cc->radius + 0.6f};
+
+  auto* st = go->AddComponent<Status>();
+  st->characterName = k.name;
+  st->BOOL_BOSS = boss;
+  st->Audio_Source = audio;
+  st->mainModel_Animator = anim;
+  st->mainMaterial = look;
+  st->OriginalColor = k.colour;
+  st->Default_Hp = k.hp;
+  st->Default_Atk = k.atk;
+  st->Default_Def = k.def;
+  st->Default_Gold = k.gold;
+  st->Default_Exp = k.exp;
+  st->stability = boss;
+  st->itemdrop_1 = boss ? 60.0f : 10.0f;
+  st->deathBody = boss ? "Dead_Boss_" + std::to_string(kind) : "Dead_Enemy_" + std::to_string(kind);
+
+  auto* ai = go->AddComponent<AIenemy>();
+  ai->attackPoint = point;
+  ai->bulletPrefab = k.ranged ? (boss ? "EnemyHit_Boss_Shot" : "EnemyHit_Shot") : (boss ? "EnemyHit_Boss" : "EnemyHit");
+  ai->speed = k.speed;
+  ai->approachDistance = k.approach;
+  ai->attackCast = boss ? 0.5f : 0.3f;
+  ai->attackDelay = boss ? 0.8f : 0.5f;
+  if (k.patrol) go->AddComponent<PatrollingAi>();
+  go->SetActive(true);
+  return go;
+}
+
+// A corpse: the body's shape falls, waits, dissolves and sinks, then goes.
+GameObject* BuildCorpse(const Kind& k, GameObject* parent) {
+  GameObject* go = GameObject::Create(std::string(k.name) + " (dead)", parent);
+  go->SetActive(false);
+  GameObject* body = GameObject::Create("Body", go);
+  auto* look = body->AddComponent<engine::MeshRenderer>();
+  look->primitive = k.shape;
+  look->size = k.size;
+  look->material.color = Color::Lerp(k.colour, Color::gray, 0.5f);
+  body->transform().localPosition = {0.0f, k.size.z * 0.5f, 0.0f};
+  body->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+  go->AddComponent<Enemy_Death_Ef>();
+  auto* dis = go->AddComponent<DissolveOnClick>();
+  dis->StartDis = true;
+  dis->renob = body;
+  dis->dissolveShader = Color::Lerp(k.colour, Color::black, 0.3f);
+  dis->dissolveEmissionColor = {1.0f, 0.6f, 0.2f, 1.0f};
+  go->AddComponent<Des_Second>()->DesTime = 6.0f;
+  go->SetActive(true);
+  return go;
+}
+
+// One child object per list entry with its own shape, all hidden; the look components show one.
+std::vector<engine::Ref<GameObject>> Holder(GameObject* parent, std::string_view name, int count, MeshPrimitive shape,
+                                            Vector3 size, Vector3 at, Color (*colour)(int)) {
+  GameObject* holder = GameObject::Create(name, parent);
+  holder->transform().localPosition = at;
+  std::vector<engine::Ref<GameObject>> out;
+  for (int i = 0; i < count; ++i) {
+    GameObject* go = GameObject::Create(std::string(name) + "_" + std::to_string(i), holder);
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    r->primitive = shape;
+    r->size = size;
+    r->material.color = colour(i);
+    go->SetActive(false);
+    out.emplace_back(go);
+  }
+  return out;
+}
+
+Color Hue(int i) {
+  static const Color k[] = {{0.85f, 0.85f, 0.9f, 1}, {0.3f, 0.8f, 0.3f, 1}, {0.3f, 0.5f, 0.95f, 1},
+                            {0.7f, 0.35f, 0.9f, 1},  {0.95f, 0.6f, 0.15f, 1}, {0.95f, 0.25f, 0.25f, 1}};
+  return k[i % 6];
+}
+
+}  // namespace
+
+void RegisterFighterTemplates() {
+  engine::RegisterTemplate(std::string(kCamera), BuildCamera);
+  for (int i = 1; i <= kEnemyKinds; ++i) {
+    engine::RegisterTemplate(Enemy(i), [i](GameObject* p) { return BuildFighter(kEnemies[i], i, false, p); });
+    engine::RegisterTemplate("Dead_Enemy_" + std::to_string(i), [i](GameObject* p) { return BuildCorpse(kEnemies[i], p); });
+  }
+  for (int i = 1; i <= kBossKinds; ++i) {
+    engine::RegisterTemplate(Boss(i), [i](GameObject* p) { return BuildFighter(kBosses[i], i, true, p); });
+    engine::RegisterTemplate("Dead_Boss_" + std::to_string(i), [i](GameObject* p) { return BuildCorpse(kBosses[i], p); });
+  }
+}
+
+GameObject* BuildPlayerRig(Vector3 at) {
+  RegisterBattleTemplates();
+  GameObject* go = GameObject::Create("Player");
+  go->SetActive(false);
+  go->SetTag("Player");
+  go->transform().SetPosition(at);
+  auto* audio = go->AddComponent<engine::AudioSource>();
+  auto* cc = go->AddComponent<engine::CharacterController>();
+  cc->radius = 0.45f;
+  cc->height = 1.9f;
+  cc->center = {0.0f, 0.95f, 0.0f};
+  go->AddComponent<engine::CharacterMotor>();
+
+  auto* look = go->AddComponent<engine::MeshRenderer>();
+  look->castShadow = true;
+  engine::MeshPart body;
+  body.name = "Body";
+  body.primitive = MeshPrimitive::Capsule;
+  body.size = {0.8f, 1.4f, 0.6f};
+  body.offset = {0.0f, 0.7f, 0.0f};
+  body.material.color = {0.25f, 0.45f, 0.9f, 1.0f};
+  look->AddPart(body);
+  engine::MeshPart head;
+  head.name = "Head";
+  head.primitive = MeshPrimitive::Sphere;
+  head.size = {0.55f, 0.55f, 0.55f};
+  head.localPosition = {0.0f, 1.65f, 0.0f};
+  head.material.color = {0.96f, 0.8f, 0.65f, 1.0f};
+  look->AddPart(head);
+  engine::MeshPart nose;
+  nose.name = "Front";
+  nose.primitive = MeshPrimitive::Box;
+  nose.size = {0.3f, 0.1f, 0.1f};
+  nose.localPosition = {0.0f, 1.7f, 0.3f};
+  nose.material.color = Color::black;
+  look->AddPart(nose);
+
+  auto* anim = go->AddComponent<engine::Animator>(PlayerController());
+
+  auto point = [go](const char* name, Vector3 p) {
+    GameObject* o = GameObject::Create(name, go);
+    o->transform().localPosition = p;
+    return o;
+  };
+  GameObject* attackPoint = point("attackPoint", {0.0f, 1.0f, 1.1f});
+  GameObject* posSkill = point("Pos_Skill", {0.0f, 1.0f, 1.6f});
+  GameObject* posPing = point("Pos_Ping", {0.0f, 2.3f, 0.0f});
+  GameObject* posBody = point("Pos_Player_Body", {0.0f, 1.0f, 0.0f});
+  point("Player_Sd_Pos", {0.0f, 1.0f, 0.0f});
+  point("PlayerPos", {0.0f, 1.0f, 0.0f});
+  GameObject* magnet = point("Mag", {0.0f, 1.0f, 0.0f});
+  magnet->SetTag("Mag");
+  auto* magRange = magnet->AddComponent<engine::SphereCollider>();
+  magRange->isTrigger = true;
+  magRange->radius = 3.5f;
+  GameObject* eat = point("ItemEatBox", {0.0f, 1.0f, 0.0f});
+  eat->SetTag("ItemEatBox");
+  auto* eatBox = eat->AddComponent<engine::SphereCollider>();
+  eatBox->isTrigger = true;
+  eatBox->radius = 0.8f;
+
+  // The weapon in the right hand: one model per weapon id, one glow per glow kind.
+  GameObject* hand = point("Hand_R", {0.5f, 1.0f, 0.35f});
+  auto* weapons = go->AddComponent<WeaponSet>();
+  weapons->INGAME = true;
+  weapons->WeaponOb = Holder(hand, "Weapon", kWeaponModels, MeshPrimitive::Box, {0.12f, 0.12f, 1.1f},
+                             {0.0f, 0.0f, 0.5f}, [](int i) { return Hue(i / 20); });
+  weapons->FX_WAEPON = Holder(hand, "Glow", 4, MeshPrimitive::Sphere, {0.45f, 0.45f, 0.45f}, {0.0f, 0.0f, 1.0f},
+                              [](int i) {
+                                static const Color g[] = {{1, 1, 1, 0.0f}, {0.4f, 0.9f, 1, 0.5f},
+                                                          {1, 0.5f, 0.2f, 0.5f}, {0.9f, 0.3f, 1, 0.5f}};
+                                return g[i % 4];
+                              });
+  GameObject* trail = point("Trail", {0.5f, 1.0f, 0.4f});
+  auto* trailFx = trail->AddComponent<engine::TrailRenderer>();
+  trailFx->time = 0.2f;
+  trailFx->emitting = false;
+  for (int i = 0; i < 3; ++i) {
+    weapons->TrailEnd.emplace_back(point(("TrailEnd_" + std::to_string(i)).c_str(), {0.5f, 1.0f, 0.6f + 0.5f * i}));
+  }
+  weapons->TrailMat = trailFx;
+  weapons->PlayerAnimator = anim;
+
+  // Costume holders: shield on the left arm, helmet on the head, wings on the back.
+  auto* costumes = go->AddComponent<Custume_Set_Player>();
+  const struct {
+    const char* name;
+    MeshPrimitive shape;
+    Vector3 size, at;
+  } holders[3] = {{"Shield", MeshPrimitive::Cylinder, {0.7f, 0.12f, 0.7f}, {-0.55f, 1.0f, 0.2f}},
+                  {"Helmet", MeshPrimitive::Sphere, {0.62f, 0.4f, 0.62f}, {0.0f, 1.85f, 0.0f}},
+                  {"Wing", MeshPrimitive::Box, {1.6f, 0.8f, 0.08f}, {0.0f, 1.3f, -0.4f}}};
+  for (int s = 0; s < 3; ++s) {
+    GameObject* holder = point(holders[s].name, {0.0f, 0.0f, 0.0f});
+    auto* set = holder->AddComponent<Set_Custume>();
+    set->Ob_Custume = Holder(holder, holders[s].name, kCostumeItems, holders[s].shape, holders[s].size, holders[s].at,
+                             [](int i) { return i == 0 ? Color{0, 0, 0, 0} : Hue(i); });
+    costumes->Ob_SkinOb[s] = holder;
+  }
+  auto* skin = go->AddComponent<Skin_Set_Player>();
+  skin->PlayerObRender.emplace_back(look);
+
+  auto* st = go->AddComponent<Status>();
+  st->PLAYER_ = true;
+  st->characterName = "Player";
+  st->Audio_Source = audio;
+  st->mainModel_Animator = anim;
+  st->mainMaterial = look;
+  st->OriginalColor = body.material.color;
+
+  auto* at_ = go->AddComponent<AttackTrigger>();
+  at_->PLAYER_ = true;
+  at_->attackPoint = attackPoint;
+  at_->Pos_Skill = posSkill;
+  at_->Pos_Ping = posPing;
+  at_->Pos_Player_Body = posBody;
+  at_->trailob = trail;
+  at_->attackCombo = {{"Attack1", 0.4f, false}, {"Attack2", 0.4f, false}, {"Attack3", 0.5f, false}};
+  at_->MaincamPrefab = std::string(kCamera);
+
+  go->AddComponent<TopDownController>();
+  go->AddComponent<PlayerMecanimAnimation>();
+  return go;  // left inactive: the scene links the stick and then wakes it
+}
+
+}  // namespace battle_templates
