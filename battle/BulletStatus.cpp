@@ -123,11 +123,15 @@ void BulletStatus::OnTriggerEnter(engine::Collider& other) {
           if (Status* s = keep.get()) s->Flinch((targetPos - transform().position()).normalized());
         }
       }
-      if (!penetrate && gameObject()) engine::Destroy(gameObject());
+      if (!penetrate) ending_ = true;
     }
   }
   if (other.CompareTag(kTagWallRange) && Hit_Wall_Bool) {
     PlaceEffect(hitEffect, transform().position(), transform().rotation());
-    if (!penetrate && gameObject()) engine::Destroy(gameObject());
+    if (!penetrate) ending_ = true;
   }
+}
+
+void BulletStatus::LateUpdate() {
+  if (ending_ && gameObject()) engine::Destroy(gameObject());
 }

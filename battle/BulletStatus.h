@@ -54,6 +54,7 @@ class BulletStatus : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
   // The fighter status of what a collider belongs to (its object or a parent), or null.
@@ -64,4 +65,8 @@ class BulletStatus : public engine::Component {
 
  private:
   engine::Routine Wait_Collider_OnOff();
+  // Set by a hit that ends the box. The box goes at the end of the frame, so the other
+  // components on it (a condition carrier) still hear the same touch, and every fighter
+  // touched in the same step is hit.
+  bool ending_ = false;
 };
