@@ -6,6 +6,9 @@
 #include <cmath>
 #include <string>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "engine/core/Debug.h"
 
 namespace frontend {
@@ -14,6 +17,28 @@ namespace {
 constexpr float kTwoPi = 6.2831853f;
 constexpr float kLoopGap = 0.25f;  // seconds of silence between repeats of a looping cue
 constexpr float kMaster = 0.25f;
+
+// The sound libraries under SDL print their own complaints to stderr when there is no device;
+// while opening, those go nowhere, and the game says it once in its own words.
+class QuietStderr {
+ public:
+  QuietStderr() {
+    saved_ = ::dup(2);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, 2);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    ::dup2(saved_, 2);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 Cue Make(std::initializer_list<Note> notes, float gain = 1.0f) {
   Cue c;
@@ -89,24 +114,32 @@ SynthAudio::~SynthAudio() { Close(); }
 
 bool SynthAudio::Open() {
   if (device_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    engine::Debug::Log(std::string("Sound: no audio (") + SDL_GetError() + "); playing silently");
-    return false;
+  std::string why;
+  {
+    QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      why = std::string("no audio (") + SDL_GetError() + ")";
+    } else {
+      SDL_AudioSpec want{}, have{};
+      want.freq = 48000;
+      want.format = AUDIO_F32SYS;
+      want.channels = 1;
+      want.samples = 512;
+      want.callback = &SynthAudio::Callback;
+      want.userdata = this;
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+      if (!device_) {
+        why = std::string("no audio device (") + SDL_GetError() + ")";
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+      } else {
+        rate_ = have.freq;
+      }
+    }
   }
-  SDL_AudioSpec want{}, have{};
-  want.freq = 48000;
-  want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = 512;
-  want.callback = &SynthAudio::Callback;
-  want.userdata = this;
-  device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
   if (!device_) {
-    engine::Debug::Log(std::string("Sound: no audio device (") + SDL_GetError() + "); playing silently");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    engine::Debug::Log("Sound is off: " + why);
     return false;
   }
-  rate_ = have.freq;
   SDL_PauseAudioDevice(device_, 0);
   return true;
 }
