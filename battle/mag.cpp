@@ -5,7 +5,8 @@
 
 void mag::Start() {
   playerob = engine::Find(pickup::kPlayerPos);
-  magnet = EVERY_MAG;
+  // A magnet touch may already have come in the physics step before this start.
+  magnet = magnet || EVERY_MAG;
 }
 
 void mag::Update() {
