@@ -1,6 +1,7 @@
 #include "frontend/OverlayGui.h"
 
 #include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 
 #include <filesystem>
@@ -16,10 +17,9 @@ constexpr const char* kOverlayFont = "/usr/share/fonts/truetype/noto/NotoSans-Re
 
 OverlayGui::~OverlayGui() { Close(); }
 
-bool OverlayGui::Open(SDL_Window* window, SDL_Renderer* renderer) {
+bool OverlayGui::Open(SDL_Window* window, void* glContext) {
   IMGUI_CHECKVERSION();
   window_ = window;
-  renderer_ = renderer;
   ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;  // nothing of the overlay is worth a file
@@ -28,16 +28,12 @@ bool OverlayGui::Open(SDL_Window* window, SDL_Renderer* renderer) {
   std::error_code ec;
   if (std::filesystem::exists(kOverlayFont, ec))
     io.Fonts->AddFontFromFileTTF(kOverlayFont, 16.0f, nullptr, io.Fonts->GetGlyphRangesCyrillic());
-  unsigned char* pixels = nullptr;
-  int w = 0, h = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
-  fontTexture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
-  if (fontTexture_) {
-    SDL_UpdateTexture(fontTexture_, nullptr, pixels, w * 4);
-    SDL_SetTextureBlendMode(fontTexture_, SDL_BLENDMODE_BLEND);
+  if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
+    ImGui::DestroyContext();
+    return false;
   }
-  io.Fonts->SetTexID(static_cast<ImTextureID>(fontTexture_));
-  if (!ImGui_ImplSDL2_InitForSDLRenderer(window)) {
+  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+    ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
     return false;
   }
@@ -47,10 +43,9 @@ bool OverlayGui::Open(SDL_Window* window, SDL_Renderer* renderer) {
 
 void OverlayGui::Close() {
   if (!open_) return;
+  ImGui_ImplOpenGL3_Shutdown();
   ImGui_ImplSDL2_Shutdown();
   ImGui::DestroyContext();
-  if (fontTexture_) SDL_DestroyTexture(fontTexture_);
-  fontTexture_ = nullptr;
   open_ = false;
 }
 
@@ -63,6 +58,7 @@ void OverlayGui::Draw(int outputWidth, const SDL_Rect& view) {
   int ww = 0, wh = 0;
   SDL_GetWindowSize(window_, &ww, &wh);
   scale_ = ww > 0 ? static_cast<float>(outputWidth) / ww : 1.0f;
+  ImGui_ImplOpenGL3_NewFrame();
   ImGui_ImplSDL2_NewFrame();
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = ImVec2(static_cast<float>(ww), static_cast<float>(wh));
@@ -104,44 +100,47 @@ void OverlayGui::Draw(int outputWidth, const SDL_Rect& view) {
     }
     ImGui::End();
   }
+  if (keyHelp_) DrawKeyHelp();
   ImGui::Render();
-  Render();
+  ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
-void OverlayGui::Render() {
-  const ImDrawData* data = ImGui::GetDrawData();
-  if (!data || data->CmdListsCount == 0) return;
-  float oldX = 1.0f, oldY = 1.0f;
-  SDL_RenderGetScale(renderer_, &oldX, &oldY);
-  SDL_RenderSetScale(renderer_, scale_, scale_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  for (int n = 0; n < data->CmdListsCount; ++n) {
-    const ImDrawList* list = data->CmdLists[n];
-    const ImDrawVert* vtx = list->VtxBuffer.Data;
-    const ImDrawIdx* idx = list->IdxBuffer.Data;
-    for (const ImDrawCmd& cmd : list->CmdBuffer) {
-      if (cmd.UserCallback) {
-        cmd.UserCallback(list, &cmd);
-        continue;
-      }
-      const ImVec2 off = data->DisplayPos;
-      const SDL_Rect clip{static_cast<int>(cmd.ClipRect.x - off.x), static_cast<int>(cmd.ClipRect.y - off.y),
-                          static_cast<int>(cmd.ClipRect.z - cmd.ClipRect.x),
-                          static_cast<int>(cmd.ClipRect.w - cmd.ClipRect.y)};
-      if (clip.w <= 0 || clip.h <= 0) continue;
-      SDL_RenderSetClipRect(renderer_, &clip);
-      const ImDrawVert* v = vtx + cmd.VtxOffset;
-      constexpr int kStride = static_cast<int>(sizeof(ImDrawVert));
-      SDL_RenderGeometryRaw(renderer_, static_cast<SDL_Texture*>(cmd.GetTexID()),
-                            reinterpret_cast<const float*>(&v->pos), kStride,
-                            reinterpret_cast<const SDL_Color*>(&v->col), kStride,
-                            reinterpret_cast<const float*>(&v->uv), kStride,
-                            list->VtxBuffer.Size - static_cast<int>(cmd.VtxOffset), idx + cmd.IdxOffset,
-                            static_cast<int>(cmd.ElemCount), sizeof(ImDrawIdx));
+void OverlayGui::DrawKeyHelp() {
+  static constexpr const char* kKeys[][2] = {
+      {"W A S D / arrows", "move (the stick)"},
+      {"Space (hold)", "attack"},
+      {"Left Shift", "roll"},
+      {"E", "jump"},
+      {"Q", "potion"},
+      {"1  2  3", "skills"},
+      {"R", "ultimate"},
+      {"F", "block"},
+      {"Mouse", "touch: press, drag, release"},
+      {"Wheel", "camera distance"},
+      {"Escape", "back"},
+      {"F11", "fullscreen"},
+      {"F1", "this help"},
+  };
+  const ImGuiIO& io = ImGui::GetIO();
+  ImGui::SetNextWindowPos(ImVec2(io.DisplaySize.x * 0.5f, io.DisplaySize.y * 0.5f), ImGuiCond_Always, ImVec2(0.5f, 0.5f));
+  ImGui::SetNextWindowBgAlpha(0.85f);
+  constexpr ImGuiWindowFlags kFlags = ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
+                                      ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
+                                      ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoInputs;
+  ImGui::Begin("##keyhelp", nullptr, kFlags);
+  ImGui::TextUnformatted("Keys");
+  ImGui::Separator();
+  if (ImGui::BeginTable("keys", 2)) {
+    for (const auto& row : kKeys) {
+      ImGui::TableNextRow();
+      ImGui::TableSetColumnIndex(0);
+      ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.4f, 1.0f), "%s", row[0]);
+      ImGui::TableSetColumnIndex(1);
+      ImGui::TextUnformatted(row[1]);
     }
+    ImGui::EndTable();
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_RenderSetScale(renderer_, oldX, oldY);
+  ImGui::End();
 }
 
 }  // namespace frontend

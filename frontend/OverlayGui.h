@@ -1,6 +1,7 @@
 #pragma once
-// Draws the frame's developer overlay items (engine/ui/DevOverlay.h) with Dear ImGui and
-// turns button presses into clicks the game sees next frame.
+// Draws the frame's developer overlay items (engine/ui/DevOverlay.h) and the key-help panel
+// with Dear ImGui in the window's GL context, and turns button presses into clicks the game
+// sees next frame.
 #include <SDL.h>
 
 union SDL_Event;
@@ -14,7 +15,7 @@ class OverlayGui {
   OverlayGui(const OverlayGui&) = delete;
   OverlayGui& operator=(const OverlayGui&) = delete;
 
-  bool Open(SDL_Window* window, SDL_Renderer* renderer);
+  bool Open(SDL_Window* window, void* glContext);
   void Close();
 
   void ProcessEvent(const SDL_Event& e);
@@ -25,12 +26,14 @@ class OverlayGui {
   // inside the output.
   void Draw(int outputWidth, const SDL_Rect& view);
 
+  void ToggleKeyHelp() { keyHelp_ = !keyHelp_; }
+  bool keyHelpShown() const { return keyHelp_; }
+
  private:
-  void Render();
+  void DrawKeyHelp();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* fontTexture_ = nullptr;
+  bool keyHelp_ = false;
   bool open_ = false;
   bool hot_ = false;
   float scale_ = 1.0f;  // output pixels per window point

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/core/Debug.h"
 
@@ -13,8 +14,6 @@ constexpr const char* kLatinPath = "/usr/share/fonts/truetype/noto/NotoSans-Regu
 constexpr const char* kLatinBoldPath = "/usr/share/fonts/truetype/noto/NotoSans-Bold.ttf";
 constexpr const char* kCjkPath = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 constexpr int kMeasurePx = 48;
-constexpr size_t kRunBudget = 768;     // runs kept before old ones go
-constexpr long long kRunMaxAge = 120;  // frames
 
 // Next code point; malformed bytes read as U+FFFD one byte at a time.
 char32_t Next(std::string_view s, size_t& i) {
@@ -45,8 +44,7 @@ bool Has(std::string_view s, std::string_view part) { return s.find(part) != std
 
 TextRenderer::~TextRenderer() { Close(); }
 
-bool TextRenderer::Open(SDL_Renderer* renderer) {
-  renderer_ = renderer;
+bool TextRenderer::Open() {
   if (TTF_Init() != 0) {
     engine::Debug::LogError(std::string("Fonts: SDL_ttf failed: ") + TTF_GetError());
     return false;
@@ -85,9 +83,9 @@ bool TextRenderer::Open(SDL_Renderer* renderer) {
 }
 
 void TextRenderer::Close() {
-  for (auto& [key, run] : runs_)
-    if (run.texture) SDL_DestroyTexture(run.texture);
-  runs_.clear();
+  if (texture_) glDeleteTextures(1, &texture_);
+  texture_ = 0;
+  glyphs_.clear();
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
   fonts_.clear();
@@ -98,15 +96,128 @@ void TextRenderer::Close() {
 void TextRenderer::BeginFrame(long long frame, int language) {
   frame_ = frame;
   language_ = language;
-  if (runs_.size() <= kRunBudget) return;
-  for (auto it = runs_.begin(); it != runs_.end();) {
-    if (frame_ - it->second.lastUsed > kRunMaxAge) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = runs_.erase(it);
-    } else {
-      ++it;
+}
+
+bool TextRenderer::MakeTexture() {
+  if (texture_) return true;
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  std::vector<unsigned char> zero(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, zero.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  shelfX_ = shelfY_ = shelfH_ = 0;
+  return texture_ != 0;
+}
+
+const TextRenderer::Glyph* TextRenderer::GetGlyph(Face face, int px, char32_t cp) {
+  const unsigned long long key = (static_cast<unsigned long long>(face) << 32) |
+                                 (static_cast<unsigned long long>(px) << 21) | (cp & 0x1FFFFF);
+  if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+  TTF_Font* font = Font(face, px);
+  if (!font || !MakeTexture()) return nullptr;
+  Glyph g;
+  int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+  if (TTF_GlyphMetrics32(font, cp, &minx, &maxx, &miny, &maxy, &advance) != 0) cp = 0xFFFD;
+  g.advance = static_cast<float>(advance);
+  if (cp > 0x20) {
+    if (SDL_Surface* s = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255})) {
+      SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(s);
+      if (rgba) {
+        const int w = rgba->w, h = rgba->h;
+        if (shelfX_ + w + 1 > kAtlasSize) {
+          shelfY_ += shelfH_;
+          shelfX_ = 0;
+          shelfH_ = 0;
+        }
+        if (shelfY_ + h + 1 > kAtlasSize) {
+          // Full: start again; the glyphs still needed come back over the next frames.
+          glyphs_.clear();
+          shelfX_ = shelfY_ = shelfH_ = 0;
+          engine::Debug::Log("Fonts: glyph atlas refilled");
+        }
+        if (w + 1 <= kAtlasSize && h + 1 <= kAtlasSize) {
+          std::vector<unsigned char> cover(static_cast<size_t>(w) * h);
+          SDL_LockSurface(rgba);
+          for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+              cover[static_cast<size_t>(y) * w + x] =
+                  static_cast<const unsigned char*>(rgba->pixels)[static_cast<size_t>(y) * rgba->pitch + x * 4 + 3];
+          SDL_UnlockSurface(rgba);
+          glBindTexture(GL_TEXTURE_2D, texture_);
+          glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+          glTexSubImage2D(GL_TEXTURE_2D, 0, shelfX_, shelfY_, w, h, GL_RED, GL_UNSIGNED_BYTE, cover.data());
+          glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+          g.u0 = static_cast<float>(shelfX_) / kAtlasSize;
+          g.v0 = static_cast<float>(shelfY_) / kAtlasSize;
+          g.u1 = static_cast<float>(shelfX_ + w) / kAtlasSize;
+          g.v1 = static_cast<float>(shelfY_ + h) / kAtlasSize;
+          g.width = w;
+          g.height = h;
+          shelfX_ += w + 1;
+          shelfH_ = std::max(shelfH_, h + 1);
+        }
+        SDL_FreeSurface(rgba);
+      }
     }
   }
+  return &glyphs_.emplace(key, g).first->second;
+}
+
+float TextRenderer::RunWidth(std::string_view utf8, std::string_view fontName, int px) {
+  if (utf8.empty() || !ttfInit_) return 0.0f;
+  px = std::clamp(px, 4, 256);
+  const Face face = Pick(utf8, fontName);
+  TTF_Font* font = Font(face, px);
+  float w = 0.0f;
+  char32_t prev = 0;
+  for (size_t i = 0; i < utf8.size();) {
+    const char32_t cp = Next(utf8, i);
+    if (const Glyph* g = GetGlyph(face, px, cp)) {
+      if (prev && font) w += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, prev, cp));
+      w += g->advance;
+    }
+    prev = cp;
+  }
+  return w;
+}
+
+float TextRenderer::DrawRun(QuadBatch& batch, std::string_view utf8, std::string_view fontName, int px, float x,
+                            float top, const engine::Color& color) {
+  if (utf8.empty() || !ttfInit_) return 0.0f;
+  px = std::clamp(px, 4, 256);
+  const Face face = Pick(utf8, fontName);
+  TTF_Font* font = Font(face, px);
+  // A soft dark edge under every caption keeps it readable on any picture.
+  const float edge = std::max(1.0f, px / 16.0f);
+  const engine::Color shade(0.0f, 0.0f, 0.0f, color.a * 0.7f);
+  const float start = x;
+  for (int pass = 0; pass < 2; ++pass) {
+    x = start;
+    char32_t prev = 0;
+    for (size_t i = 0; i < utf8.size();) {
+      const char32_t cp = Next(utf8, i);
+      const Glyph* g = GetGlyph(face, px, cp);
+      if (!g) continue;
+      if (prev && font) x += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, prev, cp));
+      prev = cp;
+      if (g->width > 0) {
+        batch.SetAlphaTexture(texture_);
+        const float gx = std::round(x), gy = std::round(top);
+        if (pass == 0)
+          batch.Rect(gx + edge, gy + edge, gx + edge + g->width, gy + edge + g->height, g->u0, g->v0, g->u1, g->v1, shade);
+        else
+          batch.Rect(gx, gy, gx + g->width, gy + g->height, g->u0, g->v0, g->u1, g->v1, color);
+      }
+      x += g->advance;
+    }
+  }
+  return x - start;
 }
 
 TextRenderer::Face TextRenderer::Pick(std::string_view utf8, std::string_view fontName) const {
@@ -145,36 +256,6 @@ TTF_Font* TextRenderer::Font(Face face, int px) {
   }
   fonts_[key] = font;  // a failure is remembered too, so it is not retried every frame
   return font;
-}
-
-const TextRenderer::Run* TextRenderer::Get(std::string_view utf8, std::string_view fontName, int px) {
-  if (utf8.empty() || !renderer_ || !ttfInit_) return nullptr;
-  const Face face = Pick(utf8, fontName);
-  px = std::clamp(px, 4, 256);
-  key_.clear();
-  key_.push_back(static_cast<char>('A' + face));
-  key_.push_back(static_cast<char>(px & 0xFF));
-  key_.push_back(static_cast<char>(px >> 8));
-  key_.append(utf8);
-  if (auto it = runs_.find(std::string_view(key_)); it != runs_.end()) {
-    it->second.lastUsed = frame_;
-    return it->second.texture ? &it->second : nullptr;
-  }
-  Run run;
-  run.lastUsed = frame_;
-  if (TTF_Font* font = Font(face, px)) {
-    text_.assign(utf8);
-    run.ascent = TTF_FontAscent(font);
-    if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, text_.c_str(), SDL_Color{255, 255, 255, 255})) {
-      run.texture = SDL_CreateTextureFromSurface(renderer_, s);
-      run.width = s->w;
-      run.height = s->h;
-      SDL_FreeSurface(s);
-      if (run.texture) SDL_SetTextureBlendMode(run.texture, SDL_BLENDMODE_BLEND);
-    }
-  }
-  auto [it, inserted] = runs_.emplace(key_, run);
-  return it->second.texture ? &it->second : nullptr;
 }
 
 float TextRenderer::Measure(std::string_view utf8, std::string_view fontName, float size) {

@@ -1,9 +1,12 @@
 #include "frontend/Window.h"
 
 #include <SDL_image.h>
+#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Application.h"
@@ -12,8 +15,11 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/PreviewView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/UIWidget.h"
+#include "engine/core/GameObject.h"
 #include "frontend/LeakCheck.h"
 
 namespace frontend {
@@ -34,6 +40,18 @@ engine::KeyCode MapKey(SDL_Keycode k) {
     case SDLK_DOWN: return KeyCode::DownArrow;
     case SDLK_HOME: return KeyCode::Home;
     case SDLK_END: return KeyCode::End;
+    case SDLK_w: return KeyCode::W;
+    case SDLK_a: return KeyCode::A;
+    case SDLK_s: return KeyCode::S;
+    case SDLK_d: return KeyCode::D;
+    case SDLK_q: return KeyCode::Q;
+    case SDLK_e: return KeyCode::E;
+    case SDLK_r: return KeyCode::R;
+    case SDLK_f: return KeyCode::F;
+    case SDLK_LSHIFT: return KeyCode::LeftShift;
+    case SDLK_1: case SDLK_KP_1: return KeyCode::Alpha1;
+    case SDLK_2: case SDLK_KP_2: return KeyCode::Alpha2;
+    case SDLK_3: case SDLK_KP_3: return KeyCode::Alpha3;
     default: return KeyCode::None;
   }
 }
@@ -60,39 +78,76 @@ bool Window::Open(const char* title, int width, int height) {
   // The game owns the engine; the window only hooks input and sound into it.
   engine::Input::Install();
   engine::Audio::Install();
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // Fingers arrive as touches of their own; SDL must not also turn them into mouse clicks.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window_) {
     engine::Debug::LogError(std::string("Window: cannot open: ") + SDL_GetError());
     Close();
     return false;
   }
-  renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  vsync_ = renderer_ != nullptr;
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!renderer_) {
-    engine::Debug::LogError(std::string("Window: no renderer: ") + SDL_GetError());
+  gl_ = SDL_GL_CreateContext(window_);
+  if (!gl_) {
+    engine::Debug::LogError(std::string("Window: no OpenGL 3.3 context: ") + SDL_GetError());
     Close();
     return false;
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
-    vsync_ = vsync_ && (info.flags & SDL_RENDERER_PRESENTVSYNC);
-    engine::Debug::Log(std::string("Window: renderer ") + info.name);
+  SDL_GL_MakeCurrent(window_, gl_);
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  engine::Debug::Log(std::string("Window: OpenGL ") + (version ? version : "?") + " on " +
+                     (renderer ? renderer : "?"));
+  if (!batch_.Open() || !scene_.Open(&atlas_)) {
+    engine::Debug::LogError("Window: the drawing shaders do not build");
+    Close();
+    return false;
   }
+  const std::string data = SpriteAtlas::DefaultDataFolder();
+  atlas_.Build(data);
+  atlas_.Upload();
+  SetIcon();
   UpdateSize();
 
-  textOk_ = text_.Open(renderer_);
+  textOk_ = text_.Open();
   if (textOk_) {
     engine::UILabel::SetMeasure([this](std::string_view s, const std::string& font, float size) {
       return text_.Measure(s, font, size);
     });
   }
   if (audio_.Open()) engine::Audio::SetBackend(&audio_);
-  overlayOk_ = overlay_.Open(window_, renderer_);
+  overlayOk_ = overlay_.Open(window_, gl_);
   SDL_StartTextInput();
   return true;
+}
+
+void Window::SetIcon() {
+  const std::string path = (std::filesystem::path(SpriteAtlas::DefaultDataFolder()) / "sprites" / "icon.svg").string();
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  SDL_Surface* icon = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
+  if (rw) SDL_RWclose(rw);
+  if (!icon) {
+    engine::Debug::LogError("Window: no icon at " + path);
+    return;
+  }
+  SDL_SetWindowIcon(window_, icon);
+  SDL_FreeSurface(icon);
+}
+
+void Window::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    engine::Debug::LogError(std::string("Window: fullscreen refused: ") + SDL_GetError());
+  UpdateSize();
 }
 
 void Window::Close() {
@@ -101,10 +156,16 @@ void Window::Close() {
   if (&engine::Audio::backend() == &audio_) engine::Audio::SetBackend(nullptr);
   audio_.Close();
   if (textOk_) engine::UILabel::SetMeasure(nullptr);
-  text_.Close();
+  if (gl_) {
+    // GL objects go while their context is still current.
+    text_.Close();
+    scene_.Close();
+    batch_.Close();
+    atlas_.Release();
+    SDL_GL_DeleteContext(gl_);
+  }
   textOk_ = false;
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  renderer_ = nullptr;
+  gl_ = nullptr;
   if (window_) SDL_DestroyWindow(window_);
   window_ = nullptr;
   if (sdlInit_) {
@@ -116,7 +177,7 @@ void Window::Close() {
 
 void Window::UpdateSize() {
   int ow = 0, oh = 0, ww = 0, wh = 0;
-  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_GL_GetDrawableSize(window_, &ow, &oh);
   SDL_GetWindowSize(window_, &ww, &wh);
   if (ow > 0 && oh > 0) {
     width_ = ow;
@@ -178,6 +239,19 @@ void Window::OnEvent(const SDL_Event& e, IGameLoop& loop, bool capture, bool& ru
       if (!down) mouseToGame_[b] = false;
       break;
     }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Finger n of a touch screen is touch n + 1; touch 0 is the mouse.
+      const engine::TouchPhase phase = e.type == SDL_FINGERDOWN ? engine::TouchPhase::Began
+                                       : e.type == SDL_FINGERUP   ? engine::TouchPhase::Ended
+                                                                  : engine::TouchPhase::Moved;
+      const int id = 1 + static_cast<int>(e.tfinger.fingerId & 0x3FFFFFFF);
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_, &ww, &wh);
+      engine::Input::InjectTouch(id, phase, ToScreen(static_cast<int>(e.tfinger.x * ww), static_cast<int>(e.tfinger.y * wh)));
+      break;
+    }
     case SDL_MOUSEWHEEL: {
       float dy = e.wheel.preciseY;
       if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) dy = -dy;
@@ -186,6 +260,14 @@ void Window::OnEvent(const SDL_Event& e, IGameLoop& loop, bool capture, bool& ru
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+      // The window's own keys never reach the game.
+      if (e.key.keysym.sym == SDLK_F11 || e.key.keysym.sym == SDLK_F1) {
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+          if (e.key.keysym.sym == SDLK_F11) ToggleFullscreen();
+          else overlay_.ToggleKeyHelp();
+        }
+        break;
+      }
       const engine::KeyCode k = MapKey(e.key.keysym.sym);
       if (k == engine::KeyCode::None) break;
       if (e.key.repeat) {
@@ -212,18 +294,47 @@ bool Window::PumpEvents(IGameLoop& loop, bool capture) {
 
 void Window::RenderFrame() {
   UpdateSize();
-  SDL_RenderSetViewport(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderSetViewport(renderer_, &view_);
-  SDL_SetRenderDrawColor(renderer_, 18, 20, 26, 255);
-  SDL_RenderFillRect(renderer_, nullptr);
-  scene_.Draw(renderer_, view_.w, view_.h);
+  scene_.ResetDrawCalls();
+  batch_.ResetDrawCalls();
+  glViewport(0, 0, width_, height_);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClearDepth(1.0);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // The game's screen: GL counts rows from the bottom.
+  const int glY = height_ - (view_.y + view_.h);
+  glViewport(view_.x, glY, view_.w, view_.h);
+  batch_.Begin(view_.w, view_.h);
+  // Behind everything: a dusky sky fading into the ground's haze.
+  {
+    const SpriteAtlas::Cell& w = atlas_.white();
+    const float u = (w.u0 + w.u1) * 0.5f, v = (w.v0 + w.v1) * 0.5f;
+    const float W = static_cast<float>(view_.w), H = static_cast<float>(view_.h);
+    const QuadVertex top0{0, 0, u, v, 0.16f, 0.20f, 0.30f, 1}, top1{W, 0, u, v, 0.16f, 0.20f, 0.30f, 1};
+    const QuadVertex bot0{0, H, u, v, 0.07f, 0.08f, 0.11f, 1}, bot1{W, H, u, v, 0.07f, 0.08f, 0.11f, 1};
+    batch_.SetTexture(atlas_.texture());
+    batch_.Tri(top0, top1, bot1);
+    batch_.Tri(top0, bot1, bot0);
+    batch_.Flush();
+  }
+  scene_.Draw(view_.w, view_.h);
+  lastSceneDrawCalls_ = scene_.drawCalls();
   if (textOk_) text_.BeginFrame(engine::Time::frameCount, engine::PlayerPrefs::GetInt("Language", 0));
   engine::UI::CollectDrawList(drawList_);
-  ui_.Draw(renderer_, textOk_ ? &text_ : nullptr, drawList_, view_.h);
-  SDL_RenderSetViewport(renderer_, nullptr);
+  batch_.Begin(view_.w, view_.h);
+  const float uiScale = static_cast<float>(view_.h) / engine::UIRoot::kVirtualHeight;
+  ui_.Draw(batch_, atlas_, textOk_ ? &text_ : nullptr, drawList_, view_.h, uiScale,
+           [this, glY](const engine::UIWidget* widget, float x, float y, float w, float h) {
+             const auto* preview = widget->gameObject()->GetComponent<engine::PreviewView>();
+             if (!preview) return;
+             const int px = view_.x + static_cast<int>(std::lround(x));
+             const int py = glY + view_.h - static_cast<int>(std::lround(y + h));
+             scene_.DrawPreview(*preview, px, py, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
+           });
+  glViewport(0, 0, width_, height_);
   if (overlayOk_) overlay_.Draw(width_, view_);
+  lastDrawCalls_ = scene_.drawCalls() + batch_.drawCalls();
 }
 
 bool Window::SaveScreenshot(const std::string& path) {
@@ -232,7 +343,19 @@ bool Window::SaveScreenshot(const std::string& path) {
     engine::Debug::LogError(std::string("Screenshot: ") + SDL_GetError());
     return false;
   }
-  bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) == 0;
+  std::vector<unsigned char> rows(static_cast<size_t>(width_) * height_ * 4);
+  glFinish();
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  bool ok = glGetError() == GL_NO_ERROR;
+  // GL's first row is the bottom one.
+  for (int y = 0; y < height_; ++y) {
+    unsigned char* dst = static_cast<unsigned char*>(shot->pixels) + static_cast<size_t>(y) * shot->pitch;
+    const unsigned char* src = rows.data() + static_cast<size_t>(height_ - 1 - y) * width_ * 4;
+    std::copy_n(src, static_cast<size_t>(width_) * 4, dst);
+    for (int x = 0; x < width_; ++x) dst[x * 4 + 3] = 255;
+  }
   if (ok) ok = IMG_SavePNG(shot, path.c_str()) == 0;
   if (!ok) engine::Debug::LogError("Screenshot: cannot write " + path + ": " + SDL_GetError());
   SDL_FreeSurface(shot);
@@ -249,7 +372,7 @@ void Window::ApplyPresentation() {
     screenKeptAwake_ = keepAwake;
   }
   const bool wantVsync = engine::Application::vSyncCount > 0;
-  if (wantVsync != vsync_ && SDL_RenderSetVSync(renderer_, wantVsync ? 1 : 0) == 0) vsync_ = wantVsync;
+  if (wantVsync != vsync_ && SDL_GL_SetSwapInterval(wantVsync ? 1 : 0) == 0) vsync_ = wantVsync;
 }
 
 int Window::Run(const WindowOptions& options, IGameLoop& loop) {
@@ -276,7 +399,7 @@ int Window::Run(const WindowOptions& options, IGameLoop& loop) {
       break;
     }
     ApplyPresentation();
-    SDL_RenderPresent(renderer_);
+    SDL_GL_SwapWindow(window_);
     // A frame waits out the rest of its share of the game's target rate (60 when the game
     // leaves it to the display); with vsync on at 60 the present has already waited.
     const int target = engine::Application::targetFrameRate > 0 ? engine::Application::targetFrameRate : 60;

@@ -1,8 +1,9 @@
 #pragma once
-// The desktop window: one SDL window and renderer, the frame loop that steps the game in
-// real time, the mapping of mouse, wheel and keys to engine input, and the drawing of the
-// 3D view, the UI and the developer overlays, in that order. The game sees a screen of the
-// UI root's shape (engine::Screen), letterboxed in the window whatever its size.
+// The desktop window: one SDL window with an OpenGL 3.3 core context, the frame loop that
+// steps the game in real time, the mapping of mouse, touch fingers, wheel and keys to engine
+// input, and the drawing of the 3D view, the UI and the developer overlays, in that order,
+// all in that one context. The game sees a screen of the UI root's shape (engine::Screen),
+// letterboxed in the window whatever its size. F11 toggles fullscreen, F1 the key help.
 #include <SDL.h>
 
 #include <string>
@@ -11,7 +12,9 @@
 #include "engine/ui/UI.h"
 #include "frontend/GameLoop.h"
 #include "frontend/OverlayGui.h"
+#include "frontend/QuadBatch.h"
 #include "frontend/ScenePainter.h"
+#include "frontend/SpriteAtlas.h"
 #include "frontend/SynthAudio.h"
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPainter.h"
@@ -29,7 +32,7 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
-  // False (logged) when SDL has no video or no renderer.
+  // False (logged) when SDL has no video or no OpenGL 3.3 context.
   bool Open(const char* title, int width = kDefaultWidth, int height = kDefaultHeight);
   void Close();
 
@@ -42,6 +45,11 @@ class Window {
   // The back buffer as a PNG; false (logged) on failure.
   bool SaveScreenshot(const std::string& path);
 
+  // Draw calls of the last frame: all of them, and those of the 3D view alone.
+  int lastDrawCalls() const { return lastDrawCalls_; }
+  int lastSceneDrawCalls() const { return lastSceneDrawCalls_; }
+  ScenePainter& scene() { return scene_; }
+
  private:
   // False when the window was closed.
   bool PumpEvents(IGameLoop& loop, bool capture);
@@ -52,8 +60,11 @@ class Window {
   // The game's frame-rate and display-sleep requests (engine::Application).
   void ApplyPresentation();
 
+  void ToggleFullscreen();
+  void SetIcon();
+
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_GLContext gl_ = nullptr;
   bool vsync_ = false;
   bool screenKeptAwake_ = false;
   bool sdlInit_ = false;
@@ -65,6 +76,9 @@ class Window {
   bool mouseToGame_[3] = {false, false, false};  // the game took this button's press
   TextRenderer text_;
   bool textOk_ = false;
+  QuadBatch batch_;
+  SpriteAtlas atlas_;
+  int lastDrawCalls_ = 0, lastSceneDrawCalls_ = 0;
   SynthAudio audio_;
   UiPainter ui_;
   ScenePainter scene_;

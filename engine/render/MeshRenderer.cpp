@@ -88,7 +88,7 @@ float MeshRenderer::shadowSize() const {
     const Vector3 c = p.localPosition + p.offset;
     r = std::max(r, std::sqrt(c.x * c.x + c.z * c.z) + 0.5f * std::max(p.size.x, p.size.z));
   }
-  return std::max(r, 0.1f) * 1.1f * s;
+  return std::max(r, 0.1f) * 1.3f * s;
 }
 
 }  // namespace engine

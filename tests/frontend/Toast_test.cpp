@@ -17,6 +17,7 @@
 #include "engine/ui/UILabel.h"
 #include "rules/DataTableManager.h"
 #include "scenes/templates_feedback.h"
+#include "tests/frontend/XvfbDisplay.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ bool HasNonAscii(const std::string& s) {
 }
 
 TEST(ToastWindow, NotEnoughToastShowsInKoreanAndRussian) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
-  setenv("SDL_RENDER_DRIVER", "software", 1);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
-  SDL_Quit();
+  if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
 
   const struct {
     int language;

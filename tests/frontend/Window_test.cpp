@@ -1,5 +1,5 @@
-// The window frontend run for one frame on SDL's dummy video driver with the software
-// renderer: what it draws, what input it feeds, and the pieces it is made of.
+// The window frontend run for one frame on a real (or private Xvfb) display with OpenGL:
+// what it draws, what input it feeds, and the pieces it is made of.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPainter.h"
 #include "frontend/Window.h"
+#include "tests/frontend/XvfbDisplay.h"
 
 namespace {
 
@@ -64,9 +65,7 @@ Pixel At(SDL_Surface* s, int x, int y) {
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     Debug::SetEchoToStderr(false);
     Engine::Init();
@@ -137,7 +136,12 @@ TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
   label->alignment = UITextAlignment::Center;
   label->SetText("[ffff00]골드[-] Привет");
 
-  // Input queued before the frame reaches the game in it.
+  frontend::Window window;
+  ASSERT_TRUE(window.Open("test"));
+  // Input queued before the frame reaches the game in it. The display's own pointer is
+  // moved there too, so its motion events agree with the pushed one.
+  SDL_WarpMouseInWindow(SDL_GL_GetCurrentWindow(), 100, 200);
+  SDL_PumpEvents();
   SDL_Event e{};
   e.type = SDL_MOUSEMOTION;
   e.motion.x = 100;
@@ -149,10 +153,11 @@ TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
   SDL_PushEvent(&e);
 
   StepLoop loop;
-  korv::RunOptions options;
+  frontend::WindowOptions options;
   options.screenshotPath = shot_.string();
   options.quitAfter = 0.0;
-  ASSERT_EQ(korv::RunWindow(options, loop), 0);
+  ASSERT_EQ(window.Run(options, loop), 0);
+  window.Close();
   EXPECT_EQ(loop.frames, 1);
   EXPECT_EQ(Input::mousePosition().x, 100.0f);
   EXPECT_EQ(Input::mousePosition().y, 520.0f) << "window y runs down, the game's up";
@@ -164,16 +169,22 @@ TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
   ASSERT_NE(img, nullptr) << IMG_GetError();
   EXPECT_EQ(img->w, 1280);
   EXPECT_EQ(img->h, 720);
-  const Pixel bg = At(img, 5, 5);
   const Pixel panel = At(img, 200, 520);  // UI (-440, -160) from the top-left
   EXPECT_GT(panel.r, 200);
   EXPECT_LT(panel.g, 40);
   const Pixel barLeft = At(img, 560, 60), barRight = At(img, 720, 60);
   EXPECT_GT(barLeft.b, 200);
-  EXPECT_EQ(barRight.b, bg.b) << "a half-filled bar stops at its middle";
-  const Pixel gem = At(img, 200, 200);
-  EXPECT_GT(gem.b, 150);
-  EXPECT_LT(gem.r, 150) << "the gem icon, not a white box";
+  EXPECT_LT(barRight.b, 120) << "a half-filled bar stops at its middle";
+  // A name with no picture shows the magenta and black checker, never a plain white box.
+  int magenta = 0, dark = 0;
+  for (int x = 150; x < 250; x += 4)
+    for (int y = 150; y < 250; y += 4) {
+      const Pixel p = At(img, x, y);
+      if (p.r > 200 && p.g < 60 && p.b > 150) ++magenta;
+      if (p.r < 40 && p.g < 40 && p.b < 40) ++dark;
+    }
+  EXPECT_GT(magenta, 50);
+  EXPECT_GT(dark, 50);
   // The box's near face centre: x = 2.5 / (7.5 tan 30 * 16/9), half a screen per unit.
   const Pixel boxPixel = At(img, 848, 360);
   EXPECT_GT(boxPixel.g, 100) << "the 3D box shows right of centre";
@@ -184,8 +195,8 @@ TEST_F(WindowTest, OneFrameDrawsTheSceneTheUiAndTheOverlayIntoTheScreenshot) {
       if (At(img, x, y).r > 150) ++lit;
   EXPECT_GT(lit, 200);
   // The overlay button, bottom right.
-  const Pixel button = At(img, 1180, 680);
-  EXPECT_NE(button.b, bg.b);
+  const Pixel button = At(img, 1180, 680), beside = At(img, 1000, 680);
+  EXPECT_NE(button.b, beside.b);
   SDL_FreeSurface(img);
 }
 
@@ -242,17 +253,6 @@ TEST(SynthAudio, UiCuesAreDistinctAndNamesKeepTheirTone) {
   }
   EXPECT_FLOAT_EQ(CueFor("bgm_lobby").notes[0].f0, CueFor("bgm_lobby").notes[0].f0);
   EXPECT_NE(CueFor("bgm_lobby").notes[0].f0, CueFor("sword_swing").notes[0].f0);
-}
-
-TEST(UiPainter, SpriteNamesPickTheBuiltInIcons) {
-  using frontend::Icon;
-  const std::pair<const char*, Icon> cases[] = {
-      {"icon_gold", Icon::Coin},   {"Coin_Big", Icon::Coin},   {"ICON_GEM", Icon::Gem},   {"dia_01", Icon::Gem},
-      {"key_silver", Icon::Key},   {"GoldKey", Icon::Key},     {"potion_red", Icon::Potion},
-      {"star_on", Icon::Star},     {"lock", Icon::Lock},       {"arrow_left", Icon::Arrow},
-      {"panel_bg", Icon::None},    {"", Icon::None},
-  };
-  for (const auto& [name, icon] : cases) EXPECT_EQ(frontend::IconFor(name), icon) << name;
 }
 
 TEST(TextRenderer, EachScriptGetsAFaceThatHasIt) {
