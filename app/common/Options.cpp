@@ -14,6 +14,16 @@ std::string DefaultDataDir() {
   return "korvalune-data";
 }
 
+const char* const kRunUsage =
+    "usage: korvalune [--headless] [--data-dir DIR] [--script FILE] [--seconds N]\n"
+    "                 [--screenshot FILE] [--quit-after SECONDS] [--help]\n"
+    "  --headless           no window: a fixed time step, one line per event\n"
+    "  --data-dir DIR       the data folder (default: $XDG_DATA_HOME/korvalune)\n"
+    "  --script FILE        follow the script (in the window too, waits in real time)\n"
+    "  --seconds N          without a script: seconds to stay in the lobby, then quit (headless: 3)\n"
+    "  --screenshot FILE    window: save a PNG after --quit-after seconds, then quit\n"
+    "  --quit-after S       window: quit after S seconds of game time\n";
+
 bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
@@ -27,6 +37,8 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
     };
     if (arg == "--headless") {
       options.headless = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
     } else if (arg == "--data-dir") {
       if (!value(options.dataDir)) return false;
     } else if (arg == "--script") {
@@ -39,6 +51,7 @@ bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& er
         error = "--seconds needs a number of seconds";
         return false;
       }
+      options.secondsGiven = true;
     } else if (arg == "--screenshot") {
       if (!value(options.screenshotPath)) return false;
     } else if (arg == "--quit-after") {

@@ -9,6 +9,8 @@ struct RunOptions {
   std::string dataDir;     // "" = DefaultDataDir()
   std::string scriptPath;  // "" = run the start-up chain to the lobby
   double seconds = 3.0;    // time spent in the lobby without a script
+  bool secondsGiven = false;  // the window then quits after them too; otherwise it stays open
+  bool help = false;          // --help: print the options and the script commands
   // Window only: save a PNG of the window after quitAfter seconds of game time, then quit
   // (quitAfter 0: run until closed).
   std::string screenshotPath;
@@ -17,6 +19,9 @@ struct RunOptions {
 
 // $XDG_DATA_HOME/korvalune, else ~/.local/share/korvalune, else ./korvalune-data.
 std::string DefaultDataDir();
+
+// The options, one line each, for usage messages.
+extern const char* const kRunUsage;
 
 // False with error set on a bad command line.
 bool ParseRunOptions(int argc, char** argv, RunOptions& options, std::string& error);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,179 +187,268 @@ bool SaveJson(std::string& json, std::string& error) {
   return true;
 }
 
+
+// ---- the commands, one small function each ----
+
+bool Load(ScriptRun& run, std::string_view rest) {
+  const std::string scene(Word(rest));
+  if (!engine::SceneManager::Exists(scene)) return run.Fail("no scene named \"" + scene + "\"");
+  engine::SceneManager::LoadScene(scene);
+  run.session().Step();
+  return true;
+}
+
+bool Wait(ScriptRun& run, std::string_view rest) {
+  double s = 0.0;
+  if (!ParseWhole(rest, s) || !(s >= 0.0 && s <= kLongestWait))  // NaN too
+    return run.Fail("wait needs a number of seconds (0 to 86400)");
+  run.Wait(s);
+  return true;
+}
+
+bool Pref(ScriptRun& run, std::string_view rest) {
+  const std::string_view key = Word(rest);
+  if (key.empty() || !SetPref(key, rest)) return run.Fail("pref needs a key and a value (number, \"text\" or word)");
+  return true;
+}
+
+bool Seed(ScriptRun& run, std::string_view rest) {
+  unsigned long long n = 0;
+  if (!ParseWhole(rest, n)) return run.Fail("seed needs a whole number");
+  engine::Random::Seed(n);
+  return true;
+}
+
+bool Now(ScriptRun& run, std::string_view rest) {
+  std::optional<engine::DateTime> t = engine::ParseIso(rest);
+  if (!t) return run.Fail("now needs a time like 2026-12-27T10:00:00");
+  engine::Clock::SetFixed(*t);
+  return true;
+}
+
+bool PauseCmd(ScriptRun& run, std::string_view) {
+  run.session().Pause();
+  return true;
+}
+
+bool ResumeCmd(ScriptRun& run, std::string_view) {
+  run.session().Resume();
+  return true;
+}
+
+bool Click(ScriptRun& run, std::string_view rest) {
+  const std::string_view path = Unquote(rest);
+  if (path.empty()) return run.Fail("click needs a widget path");
+  if (std::string why = WhyNotClickable(path); !why.empty()) return run.Fail("cannot click: " + why);
+  engine::UI::Click(path);
+  run.session().Step();
+  return true;
+}
+
+bool Touch(ScriptRun& run, std::string_view rest) {
+  std::string_view args = rest;
+  std::string_view phase = Word(args);
+  int change = 2;  // a tap: down, then up a frame later
+  if (phase == "down") change = 1;
+  else if (phase == "move") change = 0;
+  else if (phase == "up") change = -1;
+  else args = rest;
+  engine::Vector2 at;
+  if (!ParsePoint(args, at)) return run.Fail("touch needs X Y in UI units (touch X Y, touch down|move|up X Y)");
+  if (!OnVirtualScreen(at)) return run.Fail("touch point is off the virtual screen (-640..640, -360..360)");
+  const bool down = PointerDown();
+  if ((change == 1 || change == 2) == down)
+    return run.Fail(down ? "the touch is already down (touch up first)" : "no touch is down (touch down first)");
+  const engine::Vector2 screen = VirtualToScreen(at);
+  InjectPointer(screen, change == 2 ? 1 : change);
+  run.session().Step();
+  if (change == 2) {
+    InjectPointer(screen, -1);
+    run.session().Step();
+  }
+  return true;
+}
+
+bool Hold(ScriptRun& run, std::string_view rest) {
+  const std::string name(Word(rest));
+  double s = 0.0;
+  if (name.empty() || !ParseWhole(rest, s) || !(s > 0.0 && s <= kLongestWait))
+    return run.Fail("hold needs a button name and a number of seconds (up to 86400)");
+  engine::Input::SetButtonHeld(name, true);
+  GameSession* session = &run.session();
+  run.Wait(s, [name, session] {
+    engine::Input::SetButtonHeld(name, false);
+    session->Step();
+  });
+  return true;
+}
+
+bool Back(ScriptRun& run, std::string_view rest) {
+  if (!rest.empty()) return run.Fail("back takes nothing after it");
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  run.session().Step();
+  engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  run.session().Step();
+  return true;
+}
+
+bool Expect(ScriptRun& run, std::string_view rest) {
+  const std::string_view what = Word(rest);
+  if (what == "scene") {
+    const std::string& active = engine::SceneManager::ActiveSceneName();
+    if (active != rest) run.Fail("expected scene " + std::string(rest) + ", the scene is " + active);
+  } else if (what == "log") {
+    if (!run.session().Logged(rest)) run.Fail("expected a log line containing \"" + std::string(rest) + "\"");
+  } else if (what == "ui") {
+    const std::string_view path = Unquote(rest);
+    if (!HasVisibleWidget(path)) run.Fail("expected a visible widget at " + std::string(path));
+  } else if (what == "text") {
+    std::string_view path, expected;
+    if (!SplitPathAndText(rest, path, expected)) return run.Fail("expect text needs a label path and a text");
+    const engine::GameObject* go = engine::UI::FindByPath(path);
+    const engine::UILabel* label = go ? go->GetComponent<engine::UILabel>() : nullptr;
+    if (!label) {
+      run.Fail("expected a label at " + std::string(path));
+    } else if (label->PlainText() != expected && label->text() != expected) {
+      run.Fail("expected " + std::string(path) + " to read \"" + std::string(expected) + "\", it reads \"" +
+               label->text() + "\"");
+    }
+  } else {
+    run.Fail("expect what? (scene NAME, log TEXT, ui PATH or text PATH TEXT)");
+  }
+  return true;  // a failed expectation is reported; Fail ends the run
+}
+
+bool Dump(ScriptRun& run, std::string_view rest) {
+  const std::string_view what = Word(rest);
+  if (what == "ui") {
+    const std::vector<std::string> lines = engine::UI::DumpTree();
+    if (lines.empty()) run.session().Emit(RunEvent::Kind::Output, "(no visible widgets)");
+    for (const std::string& l : lines) run.session().Emit(RunEvent::Kind::Output, l);
+    return true;
+  }
+  if (what == "save") {
+    std::string json, error;
+    if (!SaveJson(json, error)) return run.Fail(error);
+    run.session().Emit(RunEvent::Kind::Output, std::move(json));
+    return true;
+  }
+  return run.Fail("dump what? (save or ui)");
+}
+
+bool QuitCmd(ScriptRun& run, std::string_view) {
+  run.RequestQuit();
+  return true;
+}
+
 }  // namespace
 
-ScriptResult RunScript(GameSession& session, std::string_view text) {
-  ScriptResult result;
-  int lineNo = 0;
-  auto fail = [&](std::string why) {
-    session.Emit(RunEvent::Kind::Fail, "line " + std::to_string(lineNo) + ": " + std::move(why));
-    result.exitCode = 1;
+const std::vector<ScriptCommand>& ScriptCommands() {
+  static const std::vector<ScriptCommand> table = {
+      {"load", "SCENE", "load the scene, then one frame", &Load},
+      {"wait", "SECONDS", "let that much game time pass (0 to 86400)", &Wait},
+      {"pref", "KEY VALUE", "set a preference: a whole number, a number, \"text\" or a word", &Pref},
+      {"seed", "N", "seed the game's random numbers", &Seed},
+      {"now", "2026-12-27T10:00:00", "set the clock; it then moves on with the frames", &Now},
+      {"pause", "", "send the game to the background: no frames run, the clock moves on", &PauseCmd},
+      {"resume", "", "bring the game back", &ResumeCmd},
+      {"click", "PATH", "click the widget at PATH at its centre, then one frame; fails when nothing "
+                        "visible is there or something else would take it", &Click},
+      {"touch", "[down|move|up] X Y", "a tap at X Y (down for a frame, then up for a frame), or one step of a "
+                                      "drag; X Y in UI units as dump ui prints them", &Touch},
+      {"hold", "NAME SECONDS", "hold the on-screen button NAME that long, then release it for a frame", &Hold},
+      {"back", "", "the back key down for a frame, then up for a frame", &Back},
+      {"expect", "scene NAME | log TEXT | ui PATH | text PATH TEXT",
+       "check the active scene, a log line, a visible widget or a label's text (quote a text with "
+       "spaces); a failed check ends the run with exit code 1", &Expect},
+      {"dump", "ui | save", "print every visible widget (\"path [types] (x,y wxh) text\") or the record as JSON",
+       &Dump},
+      {"quit", "", "end the run", &QuitCmd},
   };
+  return table;
+}
 
-  while (!text.empty() && result.exitCode == 0 && !result.quit) {
-    std::size_t nl = text.find('\n');
-    std::string_view line = Trim(text.substr(0, nl));
-    text = nl == std::string_view::npos ? std::string_view{} : text.substr(nl + 1);
-    ++lineNo;
-    if (line.empty() || line.front() == '#') continue;
-
-    session.Emit(RunEvent::Kind::Step, std::string(line));
-    std::string_view rest = line;
-    const std::string_view cmd = Word(rest);
-
-    if (cmd == "load") {
-      const std::string scene(Word(rest));
-      if (!engine::SceneManager::Exists(scene)) {
-        fail("no scene named \"" + scene + "\"");
-        break;
-      }
-      engine::SceneManager::LoadScene(scene);
-      session.Step();
-    } else if (cmd == "wait") {
-      double s = 0.0;
-      if (!ParseWhole(rest, s) || !(s >= 0.0 && s <= kLongestWait)) {  // NaN too
-        fail("wait needs a number of seconds (0 to 86400)");
-        break;
-      }
-      session.Run(s);
-    } else if (cmd == "pref") {
-      const std::string_view key = Word(rest);
-      if (key.empty() || !SetPref(key, rest)) {
-        fail("pref needs a key and a value (number, \"text\" or word)");
-        break;
-      }
-    } else if (cmd == "seed") {
-      unsigned long long n = 0;
-      if (!ParseWhole(rest, n)) {
-        fail("seed needs a whole number");
-        break;
-      }
-      engine::Random::Seed(n);
-    } else if (cmd == "now") {
-      std::optional<engine::DateTime> t = engine::ParseIso(rest);
-      if (!t) {
-        fail("now needs a time like 2026-12-27T10:00:00");
-        break;
-      }
-      engine::Clock::SetFixed(*t);
-    } else if (cmd == "pause") {
-      session.Pause();
-    } else if (cmd == "resume") {
-      session.Resume();
-    } else if (cmd == "click") {
-      const std::string_view path = Unquote(rest);
-      if (path.empty()) {
-        fail("click needs a widget path");
-        break;
-      }
-      if (std::string why = WhyNotClickable(path); !why.empty()) {
-        fail("cannot click: " + why);
-        break;
-      }
-      engine::UI::Click(path);
-      session.Step();
-    } else if (cmd == "touch") {
-      std::string_view args = rest;
-      std::string_view phase = Word(args);
-      int change = 2;  // a tap: down, then up a frame later
-      if (phase == "down") change = 1;
-      else if (phase == "move") change = 0;
-      else if (phase == "up") change = -1;
-      else args = rest;
-      engine::Vector2 at;
-      if (!ParsePoint(args, at)) {
-        fail("touch needs X Y in UI units (touch X Y, touch down|move|up X Y)");
-        break;
-      }
-      if (!OnVirtualScreen(at)) {
-        fail("touch point is off the virtual screen (-640..640, -360..360)");
-        break;
-      }
-      const bool down = PointerDown();
-      if ((change == 1 || change == 2) == down) {
-        fail(down ? "the touch is already down (touch up first)" : "no touch is down (touch down first)");
-        break;
-      }
-      const engine::Vector2 screen = VirtualToScreen(at);
-      InjectPointer(screen, change == 2 ? 1 : change);
-      session.Step();
-      if (change == 2) {
-        InjectPointer(screen, -1);
-        session.Step();
-      }
-    } else if (cmd == "hold") {
-      const std::string name(Word(rest));
-      double s = 0.0;
-      if (name.empty() || !ParseWhole(rest, s) || !(s > 0.0 && s <= kLongestWait)) {
-        fail("hold needs a button name and a number of seconds (up to 86400)");
-        break;
-      }
-      engine::Input::SetButtonHeld(name, true);
-      session.Run(s);
-      engine::Input::SetButtonHeld(name, false);
-      session.Step();
-    } else if (cmd == "back") {
-      if (!rest.empty()) {
-        fail("back takes nothing after it");
-        break;
-      }
-      engine::Input::InjectKey(engine::KeyCode::Escape, true);
-      session.Step();
-      engine::Input::InjectKey(engine::KeyCode::Escape, false);
-      session.Step();
-    } else if (cmd == "expect") {
-      const std::string_view what = Word(rest);
-      if (what == "scene") {
-        const std::string& active = engine::SceneManager::ActiveSceneName();
-        if (active != rest) fail("expected scene " + std::string(rest) + ", the scene is " + active);
-      } else if (what == "log") {
-        if (!session.Logged(rest)) fail("expected a log line containing \"" + std::string(rest) + "\"");
-      } else if (what == "ui") {
-        const std::string_view path = Unquote(rest);
-        if (!HasVisibleWidget(path)) fail("expected a visible widget at " + std::string(path));
-      } else if (what == "text") {
-        std::string_view path, expected;
-        if (!SplitPathAndText(rest, path, expected)) {
-          fail("expect text needs a label path and a text");
-          break;
-        }
-        const engine::GameObject* go = engine::UI::FindByPath(path);
-        const engine::UILabel* label = go ? go->GetComponent<engine::UILabel>() : nullptr;
-        if (!label) {
-          fail("expected a label at " + std::string(path));
-        } else if (label->PlainText() != expected && label->text() != expected) {
-          fail("expected " + std::string(path) + " to read \"" + std::string(expected) + "\", it reads \"" +
-               label->text() + "\"");
-        }
-      } else {
-        fail("expect what? (scene NAME, log TEXT, ui PATH or text PATH TEXT)");
-      }
-    } else if (cmd == "dump") {
-      const std::string_view what = Word(rest);
-      if (what == "ui") {
-        const std::vector<std::string> lines = engine::UI::DumpTree();
-        if (lines.empty()) session.Emit(RunEvent::Kind::Output, "(no visible widgets)");
-        for (const std::string& l : lines) session.Emit(RunEvent::Kind::Output, l);
-      } else if (what == "save") {
-        std::string json, error;
-        if (!SaveJson(json, error)) {
-          fail(error);
-          break;
-        }
-        session.Emit(RunEvent::Kind::Output, std::move(json));
-      } else {
-        fail("dump what? (save or ui)");
-        break;
-      }
-    } else if (cmd == "quit") {
-      result.quit = true;
-    } else {
-      fail("unknown command \"" + std::string(cmd) + "\"");
-    }
-    if (session.QuitRequested()) result.quit = true;
+std::string ScriptHelp() {
+  std::string out;
+  for (const ScriptCommand& c : ScriptCommands()) {
+    std::string head = "  " + std::string(c.name);
+    if (!c.args.empty()) head += " " + std::string(c.args);
+    out += head + "\n      " + std::string(c.help) + "\n";
   }
-  return result;
+  out += "  Blank lines and lines starting with '#' are skipped. PATH may be quoted. X Y are UI units of the\n"
+         "  virtual screen: origin at the centre, x right, y up (-640..640, -360..360).\n";
+  return out;
+}
+
+ScriptRun::ScriptRun(GameSession& session, std::string text, bool windowed)
+    : session_(session), text_(std::move(text)), windowed_(windowed) {}
+
+bool ScriptRun::Fail(std::string why) {
+  session_.Emit(RunEvent::Kind::Fail, "line " + std::to_string(lineNo_) + ": " + std::move(why));
+  result_.exitCode = 1;
+  return false;
+}
+
+void ScriptRun::Wait(double seconds, std::function<void()> then) {
+  if (!windowed_) {
+    session_.Run(seconds);
+    if (then) then();
+    return;
+  }
+  waitLeft_ = seconds;
+  then_ = std::move(then);
+  waiting_ = true;
+}
+
+bool ScriptRun::Done() const {
+  return (result_.exitCode != 0 || result_.quit || pos_ >= text_.size()) && !waiting_;
+}
+
+bool ScriptRun::RunLine() {
+  if (result_.exitCode != 0 || result_.quit || pos_ >= text_.size()) return false;
+  const std::string_view all(text_);
+  const std::size_t nl = all.find('\n', pos_);
+  const std::string_view line = Trim(all.substr(pos_, nl == std::string_view::npos ? std::string_view::npos : nl - pos_));
+  pos_ = nl == std::string_view::npos ? text_.size() : nl + 1;
+  ++lineNo_;
+  if (line.empty() || line.front() == '#') return true;
+
+  session_.Emit(RunEvent::Kind::Step, std::string(line));
+  std::string_view rest = line;
+  const std::string_view cmd = Word(rest);
+  const ScriptCommand* found = nullptr;
+  for (const ScriptCommand& c : ScriptCommands())
+    if (c.name == cmd) found = &c;
+  if (!found) return Fail("unknown command \"" + std::string(cmd) + "\" (see korvalune --help)");
+  found->run(*this, rest);
+  if (session_.QuitRequested()) result_.quit = true;
+  return result_.exitCode == 0;
+}
+
+ScriptResult ScriptRun::RunToEnd() {
+  while (RunLine()) {
+  }
+  return result_;
+}
+
+void ScriptRun::Frame(float dt) {
+  if (waiting_) {
+    session_.Step(dt);
+    waitLeft_ -= dt;
+    if (waitLeft_ > 1e-9) return;
+    waiting_ = false;
+    if (auto then = std::move(then_)) then();
+    if (session_.QuitRequested()) result_.quit = true;
+    return;
+  }
+  // The commands up to the next wait; a script without waits plays in one frame.
+  bool ran = false;
+  while (!waiting_ && RunLine()) ran = true;
+  if (!ran && !waiting_) session_.Step(dt);  // the script is over: the game goes on to be watched
+}
+
+ScriptResult RunScript(GameSession& session, std::string_view text) {
+  return ScriptRun(session, std::string(text)).RunToEnd();
 }
 
 }  // namespace korv

@@ -1,29 +1,14 @@
 #pragma once
-// The headless script: one command a line, run against a GameSession.
+// The game's script: one command a line, run against a GameSession. The commands, their
+// arguments and their help are one table (ScriptCommands); `korvalune --help` prints it.
 //
-//   load SCENE            wait SECONDS          pref KEY VALUE (int, float, "text" or word)
-//   seed N                now 2026-12-27T10:00:00
-//   pause                 resume                quit
-//   expect scene NAME     expect log TEXT       dump save
-//
-// The UI, through the same input the window feeds (each leaves the input at rest):
-//   click PATH            the widget at PATH clicked at its centre, then one frame; fails
-//                         when nothing visible is there or something else would take it
-//   touch X Y             a tap: down for a frame, then up for a frame
-//   touch down X Y, touch move X Y, touch up X Y      a drag, one frame each
-//   hold NAME SECONDS     the on-screen button NAME held that long, released for a frame
-//   back                  the back key down for a frame, then up for a frame
-//   dump ui               one line per visible widget: "path [types] (x,y wxh) text"
-//   expect ui PATH        a visible widget at PATH
-//   expect text PATH TEXT the label at PATH reads TEXT (with or without its colour markup;
-//                         quote a text with spaces: expect text UI Root/Title "A B")
-// X Y are UI units of the 1280 x 720 virtual screen as dump ui prints them: origin at the
-// centre, x right, y up (-640..640, -360..360). PATH may be quoted.
-//
-// Blank lines and lines starting with '#' are skipped. A failed expectation or a bad line
-// ends the run with exit code 1.
+// Headless, RunScript plays a script to the end at the fixed step. In the window, a ScriptRun
+// plays the commands up to each wait and lets the wait pass in real frames, so the scripted
+// state can be watched (and photographed with --screenshot); the game goes on afterwards.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/common/GameSession.h"
 
@@ -32,6 +17,55 @@ namespace korv {
 struct ScriptResult {
   int exitCode = 0;
   bool quit = false;  // the script asked to quit
+};
+
+class ScriptRun;
+
+struct ScriptCommand {
+  std::string_view name;
+  std::string_view args;  // as the help shows them
+  std::string_view help;
+  // Runs the command with the rest of its line; false when it failed (the run then ends).
+  bool (*run)(ScriptRun& run, std::string_view rest);
+};
+
+const std::vector<ScriptCommand>& ScriptCommands();
+// The table as help text, one command and its explanation a line each.
+std::string ScriptHelp();
+
+class ScriptRun {
+ public:
+  // windowed: waits pass over the frames given to Frame instead of at once.
+  ScriptRun(GameSession& session, std::string text, bool windowed = false);
+
+  ScriptResult RunToEnd();
+  // One window frame of dt seconds.
+  void Frame(float dt);
+  // No command or wait is left (the script ended, failed or asked to quit).
+  bool Done() const;
+  const ScriptResult& result() const { return result_; }
+
+  // For the commands.
+  GameSession& session() { return session_; }
+  // Reports "FAILED line N: why", sets exit code 1 and returns false.
+  bool Fail(std::string why);
+  // Lets seconds of game time pass, then runs then (when given).
+  void Wait(double seconds, std::function<void()> then = {});
+  void RequestQuit() { result_.quit = true; }
+
+ private:
+  // Runs the next line; false when nothing more may run.
+  bool RunLine();
+
+  GameSession& session_;
+  std::string text_;
+  bool windowed_;
+  std::size_t pos_ = 0;
+  int lineNo_ = 0;
+  ScriptResult result_;
+  bool waiting_ = false;
+  double waitLeft_ = 0.0;
+  std::function<void()> then_;
 };
 
 ScriptResult RunScript(GameSession& session, std::string_view text);

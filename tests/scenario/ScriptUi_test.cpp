@@ -263,3 +263,40 @@ TEST_F(ScriptUiTest, EverySceneHasAUIRootWithItsCamera) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window gives the script real frames of any length: commands run up to each wait, the
+// wait passes over those frames, and a hold ends after its own wait.
+TEST_F(ScriptUiTest, InAWindowWaitsPassOverTheFramesItGives) {
+  korv::ScriptRun run(*session, std::string("load ") + kProbeScene + "\nhold BTN_ATTACK 0.5\nwait 1\nexpect scene " +
+                                    kProbeScene + "\n", /*windowed=*/true);
+  run.Frame(0.1f);  // load, then the hold begins
+  EXPECT_TRUE(engine::Input::GetButton("BTN_ATTACK"));
+  const double start = session->Time();
+  for (int i = 0; i < 4; ++i) run.Frame(0.1f);
+  EXPECT_TRUE(engine::Input::GetButton("BTN_ATTACK"));
+  run.Frame(0.1f);  // half a second has passed: released
+  EXPECT_FALSE(engine::Input::GetButton("BTN_ATTACK"));
+  run.Frame(0.25f);  // the wait of a second begins in this frame's commands
+  for (int i = 0; i < 3; ++i) {
+    run.Frame(0.25f);
+    EXPECT_FALSE(run.Done()) << i;
+  }
+  run.Frame(0.25f);
+  run.Frame(0.25f);  // the expectation runs
+  EXPECT_TRUE(run.Done());
+  EXPECT_EQ(run.result().exitCode, 0) << LastFailure();
+  EXPECT_GT(session->Time() - start, 1.5);
+}
+
+TEST_F(ScriptUiTest, HelpListsEveryCommandOfTheTableAndAnUnknownOneFails) {
+  const std::string help = korv::ScriptHelp();
+  for (const korv::ScriptCommand& c : korv::ScriptCommands())
+    EXPECT_NE(help.find("  " + std::string(c.name)), std::string::npos) << c.name;
+  EXPECT_GE(korv::ScriptCommands().size(), 14u);
+  EXPECT_EQ(Run("fly 3\n"), 1);
+  EXPECT_NE(LastFailure().find("unknown command \"fly\""), std::string::npos) << LastFailure();
+}
+
+}  // namespace
