@@ -15,6 +15,7 @@
 #include "engine/input/Screen.h"
 #include "engine/net/Http.h"
 #include "engine/net/Worker.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Settings.h"
 #include "engine/ui/UI.h"
@@ -63,15 +64,24 @@ bool GameSession::Logged(std::string_view text) const {
 }
 
 bool GameSession::Boot(std::string_view firstScene) {
+  // The one reset of every engine module. It drops every hook, so the modules that plug
+  // into the frame go back in after it.
   engine::Engine::Init();
-  // Init drops every hook, so the modules that plug into the frame go back in after it.
-  engine::Input::Reset();
   engine::Input::Install();
+  engine::Physics::Install();
   engine::Audio::Install();
-  engine::UI::Reset();
-  engine::UICamera::Reset();
   engine::Device::SetHeadless(mode_ == Mode::Headless);
-  if (mode_ == Mode::Headless) engine::Screen::Reset();
+  if (mode_ == Mode::Headless) {
+    engine::Screen::Reset();
+    // A headless run owns its clock from the start: the system time once, then only the
+    // frames move it, so time away depends on the script alone (or a `now` line).
+    // A whole second, as the stored stamps keep.
+    if (!engine::Clock::IsFixed()) {
+      const int64_t now = engine::Clock::Now().ticks;
+      engine::Clock::SetFixed({now - now % engine::kTicksPerSecond});
+    }
+  }
+  engine::Clock::SetFollowsFrames(true);
   std::error_code ec;
   std::filesystem::create_directories(dataDir_, ec);
 
@@ -119,12 +129,8 @@ bool GameSession::Boot(std::string_view firstScene) {
 
 void GameSession::Step(float dt) {
   if (!booted_ || quit_) return;
-  if (engine::Clock::IsFixed()) engine::Clock::Advance(dt);
-  if (paused_) return;
-  time_ += dt;
-  // Completions run between frames, so the frame's updates see them.
-  engine::Worker::Poll();
-  engine::Http::Poll();
+  // While paused the engine moves only the clock on.
+  if (!paused_) time_ += dt;
   engine::Engine::Step(dt);
   if (engine::Device::QuitRequested()) Quit();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/AssetNames.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Resets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
@@ -63,6 +64,8 @@ void Audio::Install() {
     if (generation == A().installGeneration) Audio::backend().SetPaused(paused);
   });
 }
+
+ENGINE_REGISTER_RESET("audio", [] { Audio::Reset(); });
 
 void Audio::Reset() {
   AudioState& s = A();

@@ -6,7 +6,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Numeric.h"
+#include "engine/core/Application.h"
 #include "engine/core/Random.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -30,6 +33,20 @@ EngineState& State() {
 
 constexpr int kMaxFixedStepsPerFrame = 8;
 
+// Kept apart from EngineState: Init keeps them.
+using StageFn = void (*)(float);
+StageFn& StageSlot(Engine::Stage stage) {
+  static StageFn slots[3] = {nullptr, nullptr, nullptr};
+  return slots[static_cast<int>(stage)];
+}
+void RunStage(Engine::Stage stage, float dt) {
+  if (StageFn run = StageSlot(stage)) run(dt);
+}
+
+// The core's own presentation requests and logged-once faults go back with the rest.
+ENGINE_REGISTER_RESET("application", [] { Application::Reset(); });
+ENGINE_REGISTER_RESET("numeric", [] { numeric::ResetLoggedFaults(); });
+
 }  // namespace
 
 void Engine::Init() {
@@ -50,7 +67,10 @@ void Engine::Init() {
   s.physicsClock = 0.0;
   s.paused = false;
   s.shutdownRequested = false;
+  Resets::RunAll();
 }
+
+void Engine::RegisterStage(Stage stage, void (*run)(float)) { StageSlot(stage) = run; }
 
 void Engine::Shutdown() {
   World& w = World::Get();
@@ -76,6 +96,12 @@ void Engine::Step(float unscaledDt) {
   }
   if (!std::isfinite(unscaledDt) || unscaledDt < 0.0f) unscaledDt = 0.0f;
   EngineState& s = State();
+
+  RunStage(Stage::Clock, unscaledDt);
+  if (s.paused) return;
+  // Completions run between frames, so the frame's updates see them.
+  RunStage(Stage::Jobs, unscaledDt);
+  RunStage(Stage::Http, unscaledDt);
 
   const float scale = Time::timeScale > 0.0f ? Time::timeScale : 0.0f;  // NaN too
   ++Time::frameCount;

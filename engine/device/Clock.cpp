@@ -8,12 +8,16 @@
 #include <cstdio>
 #include <mutex>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Resets.h"
+
 namespace engine {
 namespace {
 
 struct ClockState {
   std::mutex mutex;
   bool fixed = false;
+  bool followsFrames = false;
   int64_t fixedTicks = 0;
 };
 
@@ -149,6 +153,27 @@ void Clock::Advance(double seconds) {
   if (!S().fixed || !std::isfinite(seconds)) return;
   S().fixedTicks = AddSeconds(DateTime{S().fixedTicks}, seconds).ticks;
 }
+
+void Clock::SetFollowsFrames(bool follows) {
+  std::lock_guard lock(S().mutex);
+  S().followsFrames = follows;
+}
+
+bool Clock::FollowsFrames() {
+  std::lock_guard lock(S().mutex);
+  return S().followsFrames;
+}
+
+namespace {
+// Only the following is reset: a time a test fixed before Init stays.
+ENGINE_REGISTER_RESET("clock", [] { Clock::SetFollowsFrames(false); });
+const bool kClockStage = [] {
+  Engine::RegisterStage(Engine::Stage::Clock, [](float dt) {
+    if (Clock::FollowsFrames()) Clock::Advance(dt);
+  });
+  return true;
+}();
+}  // namespace
 
 void Clock::UseSystem() {
   std::lock_guard lock(S().mutex);

@@ -27,6 +27,11 @@ class Clock {
   static void Advance(double seconds);
   static void UseSystem();
   static bool IsFixed();
+  // While set, a fixed clock moves on by each frame's unscaled time (Engine::Step's clock
+  // stage), paused frames included, so a run's "now" depends only on the frames stepped.
+  // Engine::Init clears it; the game session sets it.
+  static void SetFollowsFrames(bool follows);
+  static bool FollowsFrames();
   static int64_t UtcNowUnixMs();  // a fixed clock answers its own time read back to UTC
 };
 

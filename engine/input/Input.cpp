@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Resets.h"
 
 namespace engine {
 namespace {
@@ -306,6 +307,8 @@ void Input::Install() {
     if (paused && generation == installGeneration) Input::ReleaseAll();
   });
 }
+
+ENGINE_REGISTER_RESET("input", [] { Input::Reset(); });
 
 void Input::Reset() {
   State& s = S();

@@ -291,6 +291,13 @@ HttpRequest Http::Post(const std::string& url, std::string body, std::string con
   return HttpRequest(s);
 }
 
+namespace net_internal {
+void RegisterHttpStage();  // HttpStage.cpp: this file's own Engine is the transfer engine
+}
+namespace {
+const bool kHttpStage = (net_internal::RegisterHttpStage(), true);
+}  // namespace
+
 int Http::Poll() {
   auto done = Engine::Get().TakeFinished();
   for (auto& s : done) {

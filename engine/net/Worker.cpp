@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
@@ -79,6 +80,13 @@ void Worker::Submit(std::function<void()> work, std::function<void()> complete) 
   }
   s.cv.notify_one();
 }
+
+namespace {
+const bool kJobsStage = [] {
+  Engine::RegisterStage(Engine::Stage::Jobs, [](float) { Worker::Poll(); });
+  return true;
+}();
+}  // namespace
 
 int Worker::Poll() {
   WorkerState& s = S();

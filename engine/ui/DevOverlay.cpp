@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -67,6 +68,8 @@ const std::vector<DevOverlayItem>& DevOverlay::Items() {
   const State& s = S();
   return s.itemsFrame == Time::frameCount ? s.items : kNone;
 }
+
+ENGINE_REGISTER_RESET("dev overlay", [] { DevOverlay::Reset(); });
 
 void DevOverlay::Reset() {
   State& s = S();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Resets.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIEvents.h"
@@ -257,6 +258,8 @@ void UICamera::ReleaseAll() {
   for (TouchState& t : touches) Release(t, false);
   Hover(nullptr);
 }
+
+ENGINE_REGISTER_RESET("ui camera", [] { UICamera::Reset(); });
 
 void UICamera::Reset() {
   Dispatch& d = D();

@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+
 using namespace engine;
 
 namespace {
@@ -143,4 +146,31 @@ TEST(Clock, UtcToLocalFollowsTheZone) {
   // Absurd instants clamp to the calendar's ends rather than overflow.
   EXPECT_EQ(UnixMsToLocal(INT64_MIN).ticks, 0);
   EXPECT_EQ(Year(UnixMsToLocal(INT64_MAX)), 9999);
+}
+
+// A frame clock: fixed, moved on only by the engine's frames (paused ones too), and no
+// longer moved once Engine::Init has cleared the following.
+TEST(ClockFrames, AFixedClockFollowsTheEngineFramesOnlyWhileAsked) {
+  engine::Engine::Init();
+  const engine::DateTime start = engine::MakeDateTime(2026, 12, 27, 10, 0, 0);
+  engine::Clock::SetFixed(start);
+  engine::Engine::Step(0.5f);
+  EXPECT_EQ(engine::Clock::Now(), start) << "not following: the time stands still";
+
+  engine::Clock::SetFollowsFrames(true);
+  for (int i = 0; i < 60; ++i) engine::Engine::Step(1.0f / 60.0f);
+  EXPECT_NEAR(engine::SecondsBetween(start, engine::Clock::Now()), 1.0, 1e-4);
+
+  const int frames = engine::Time::frameCount;
+  engine::Engine::SetApplicationPaused(true);
+  engine::Engine::Step(2.0f);
+  EXPECT_EQ(engine::Time::frameCount, frames) << "no frame runs while paused";
+  EXPECT_NEAR(engine::SecondsBetween(start, engine::Clock::Now()), 3.0, 1e-4) << "the clock does";
+  engine::Engine::SetApplicationPaused(false);
+
+  engine::Engine::Init();
+  EXPECT_FALSE(engine::Clock::FollowsFrames());
+  engine::Engine::Step(1.0f);
+  EXPECT_NEAR(engine::SecondsBetween(start, engine::Clock::Now()), 3.0, 1e-4);
+  engine::Clock::UseSystem();
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <stdexcept>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 
 using namespace engine;
 
@@ -81,4 +83,23 @@ TEST(Worker, ShutdownDropsCompletionsAndTheWorkerRestarts) {
   auto again = Worker::Run([] { return 7; });
   ASSERT_TRUE(PollUntil([&] { return again.IsDone(); }));
   EXPECT_EQ(again.Result(), 7);
+}
+
+// The engine's frame completes finished jobs itself, before the frame's updates.
+TEST(Worker, EngineStepCompletesFinishedJobs) {
+  Engine::Init();
+  std::atomic<bool> ran{false};
+  bool done = false;
+  auto job = Worker::Run([&] {
+    ran = true;
+    return 1;
+  }, [&](const int&) { done = true; });
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!done && std::chrono::steady_clock::now() < giveUp) {
+    Engine::Step(0.0f);
+    std::this_thread::yield();
+  }
+  EXPECT_TRUE(ran);
+  EXPECT_TRUE(done);
+  EXPECT_TRUE(job.IsDone());
 }
