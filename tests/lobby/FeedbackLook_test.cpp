@@ -70,7 +70,8 @@ class FeedbackLookTest : public FeedbackTest {
     tables.refLanguage[kTextOk].EN = "OK";
     tables.refLanguage[kTextShop].EN = "Shop";
     tables.refLanguage[kTextClose].EN = "Close";
-    // The captions' localiser gives them the language's font.
+    // The rules object of the run (colours by star) and the captions' font holder.
+    engine::GameObject::Create("DataBaseScript")->AddComponent<DataBaseScript>();
     engine::GameObject::Create("FontManager")->AddComponent<FontManager>()->Font_UI.assign(10, "NotoSans");
   }
   void TearDown() override {
