@@ -45,24 +45,24 @@ struct Arena {
 
 // Chapters 1..15, then boss raid, golem and death knight.
 constexpr std::array<Arena, 18> kArenas{{
-    {{0.36f, 0.55f, 0.30f, 1}, {0.45f, 0.38f, 0.28f, 1}, "bgm_battle_1"},
-    {{0.50f, 0.62f, 0.32f, 1}, {0.40f, 0.35f, 0.30f, 1}, "bgm_battle_1"},
-    {{0.70f, 0.62f, 0.42f, 1}, {0.60f, 0.50f, 0.35f, 1}, "bgm_battle_1"},
-    {{0.32f, 0.40f, 0.28f, 1}, {0.25f, 0.30f, 0.22f, 1}, "bgm_battle_2"},
-    {{0.55f, 0.55f, 0.58f, 1}, {0.40f, 0.40f, 0.45f, 1}, "bgm_battle_2"},
-    {{0.80f, 0.82f, 0.88f, 1}, {0.60f, 0.66f, 0.75f, 1}, "bgm_battle_2"},
-    {{0.45f, 0.30f, 0.25f, 1}, {0.35f, 0.20f, 0.18f, 1}, "bgm_battle_3"},
-    {{0.30f, 0.28f, 0.35f, 1}, {0.22f, 0.20f, 0.28f, 1}, "bgm_battle_3"},
-    {{0.62f, 0.50f, 0.30f, 1}, {0.50f, 0.38f, 0.22f, 1}, "bgm_battle_3"},
-    {{0.25f, 0.45f, 0.50f, 1}, {0.20f, 0.32f, 0.36f, 1}, "bgm_battle_4"},
-    {{0.40f, 0.25f, 0.45f, 1}, {0.30f, 0.18f, 0.35f, 1}, "bgm_battle_4"},
-    {{0.55f, 0.20f, 0.15f, 1}, {0.35f, 0.12f, 0.10f, 1}, "bgm_battle_4"},
-    {{0.20f, 0.22f, 0.25f, 1}, {0.30f, 0.32f, 0.36f, 1}, "bgm_battle_5"},
-    {{0.65f, 0.60f, 0.50f, 1}, {0.45f, 0.40f, 0.32f, 1}, "bgm_battle_5"},
-    {{0.15f, 0.12f, 0.18f, 1}, {0.40f, 0.10f, 0.12f, 1}, "bgm_battle_5"},
-    {{0.35f, 0.30f, 0.40f, 1}, {0.55f, 0.45f, 0.20f, 1}, "bgm_boss"},
-    {{0.45f, 0.42f, 0.38f, 1}, {0.35f, 0.32f, 0.30f, 1}, "bgm_boss"},
-    {{0.18f, 0.16f, 0.22f, 1}, {0.12f, 0.10f, 0.16f, 1}, "bgm_boss"},
+    {{0.36f, 0.55f, 0.30f, 1}, {0.45f, 0.38f, 0.28f, 1}, "bgm_battle"},
+    {{0.50f, 0.62f, 0.32f, 1}, {0.40f, 0.35f, 0.30f, 1}, "bgm_battle"},
+    {{0.70f, 0.62f, 0.42f, 1}, {0.60f, 0.50f, 0.35f, 1}, "bgm_battle"},
+    {{0.32f, 0.40f, 0.28f, 1}, {0.25f, 0.30f, 0.22f, 1}, "bgm_battle"},
+    {{0.55f, 0.55f, 0.58f, 1}, {0.40f, 0.40f, 0.45f, 1}, "bgm_battle"},
+    {{0.80f, 0.82f, 0.88f, 1}, {0.60f, 0.66f, 0.75f, 1}, "bgm_battle"},
+    {{0.45f, 0.30f, 0.25f, 1}, {0.35f, 0.20f, 0.18f, 1}, "bgm_battle"},
+    {{0.30f, 0.28f, 0.35f, 1}, {0.22f, 0.20f, 0.28f, 1}, "bgm_battle"},
+    {{0.62f, 0.50f, 0.30f, 1}, {0.50f, 0.38f, 0.22f, 1}, "bgm_battle"},
+    {{0.25f, 0.45f, 0.50f, 1}, {0.20f, 0.32f, 0.36f, 1}, "bgm_battle"},
+    {{0.40f, 0.25f, 0.45f, 1}, {0.30f, 0.18f, 0.35f, 1}, "bgm_battle"},
+    {{0.55f, 0.20f, 0.15f, 1}, {0.35f, 0.12f, 0.10f, 1}, "bgm_battle"},
+    {{0.20f, 0.22f, 0.25f, 1}, {0.30f, 0.32f, 0.36f, 1}, "bgm_battle"},
+    {{0.65f, 0.60f, 0.50f, 1}, {0.45f, 0.40f, 0.32f, 1}, "bgm_battle"},
+    {{0.15f, 0.12f, 0.18f, 1}, {0.40f, 0.10f, 0.12f, 1}, "bgm_battle"},
+    {{0.35f, 0.30f, 0.40f, 1}, {0.55f, 0.45f, 0.20f, 1}, "bgm_battle"},
+    {{0.45f, 0.42f, 0.38f, 1}, {0.35f, 0.32f, 0.30f, 1}, "bgm_battle"},
+    {{0.18f, 0.16f, 0.22f, 1}, {0.12f, 0.10f, 0.16f, 1}, "bgm_battle"},
 }};
 
 GameObject* Block(GameObject* parent, std::string_view name, Vector3 at, Vector3 size, Color c, std::string_view tag) {
@@ -119,12 +119,12 @@ void ConfigureItems(InGame_ItemManager& items) {
   }
   items.Skill_Ult = std::string(bt::kUlt);
   items.Melee_Block = std::string(bt::kBlock);
-  for (int m = 0; m < 100; ++m) items.Sprite_Materials.push_back("M" + std::to_string(m));
+  for (int m = 0; m < 100; ++m) items.Sprite_Materials.push_back("m" + std::to_string(m));
 }
 
 void ConfigureEffects(IngameEffectManager& fx) {
-  for (int i = 0; i < 10; ++i) fx.SFX_EF.push_back({"sfx_ef_" + std::to_string(i), 0.5f});
-  for (int i = 0; i < 3; ++i) fx.SFX_SLASH.push_back({"sfx_slash_" + std::to_string(i), 0.3f});
+  for (int i = 0; i < 12; ++i) fx.SFX_EF.push_back({"sfx_ef_" + std::to_string(i), 0.5f});
+  for (int i = 0; i < bt::kSlashKinds; ++i) fx.SFX_SLASH.push_back({"sfx_slash_" + std::to_string(i), 0.3f});
   fx.OB_EF = {"OB_EF"};
   fx.FX_GET = {std::string(bt::kFxGet)};
   for (int k = 0; k < bt::kSlashKinds; ++k) {

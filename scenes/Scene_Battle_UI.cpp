@@ -27,7 +27,7 @@ using engine::Vector2;
 
 namespace {
 
-constexpr const char* kAtlas = "ui";
+constexpr const char* kAtlas = kUiAtlas;
 constexpr Color kPanel{0.08f, 0.09f, 0.13f, 0.85f};
 constexpr Color kFace{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr Color kFill{0.95f, 0.8f, 0.3f, 1.0f};
@@ -43,9 +43,13 @@ GameObject* Panel(GameObject* parent, std::string_view name, int depth, bool bac
 }
 
 GameObject* Button(GameObject* parent, std::string_view name, float w, float h, Vector2 pos, GameObject* target,
-                   std::string method, std::string_view caption, engine::MessageArg arg = {}) {
+                   std::string method, std::string_view caption, engine::MessageArg arg = {},
+                   std::string_view sprite = {}) {
   engine::UIButton* b = MakeButton(parent, name, w, h, pos, target, std::move(method), std::move(arg), 5);
-  if (auto* s = b->gameObject()->GetComponent<UISprite>()) s->color = kFace;
+  if (auto* s = b->gameObject()->GetComponent<UISprite>()) {
+    s->color = sprite.empty() ? kFace : Color::white;
+    if (!sprite.empty()) s->spriteName = std::string(sprite);
+  }
   if (!caption.empty()) MakeLabel(b->gameObject(), "Label", caption, 22.0f, {}, Color::white, 7);
   return b->gameObject();
 }
@@ -99,7 +103,7 @@ void SkillButton(GameObject* hud, Game_Script& hud_, int slot, Vector2 pos, std:
                  std::string_view lockName, std::string_view lockLabel, GameObject* target) {
   const bool ult = slot == 3;
   GameObject* b = Button(hud, name, 110.0f, 110.0f, pos, target, ult ? "toult" : "toUse_Skill", "",
-                         ult ? engine::MessageArg{} : engine::MessageArg{slot});
+                         ult ? engine::MessageArg{} : engine::MessageArg{slot}, ult ? "btn_ult" : "");
   GameObject* cover = MakeUINode(hud, lockName, pos);
   MakeSprite(cover, "Cover", kAtlas, "white", 110.0f, 110.0f, {}, kCover, 9);
   UILabel* lv = Text(cover, lockLabel, "Lv.", 22.0f, {0.0f, -20.0f});
@@ -141,8 +145,8 @@ void SkillButton(GameObject* hud, Game_Script& hud_, int slot, Vector2 pos, std:
 
 // An action button with its round cooldown fill and counter.
 UISprite* ActionButton(GameObject* hud, std::string_view name, Vector2 pos, GameObject* target, std::string method,
-                       std::string_view caption, engine::Ref<UILabel>& counter, std::string_view counterName) {
-  GameObject* b = Button(hud, name, 100.0f, 100.0f, pos, target, std::move(method), caption);
+                       std::string_view sprite, engine::Ref<UILabel>& counter, std::string_view counterName) {
+  GameObject* b = Button(hud, name, 100.0f, 100.0f, pos, target, std::move(method), "", {}, sprite);
   UISprite* fill = Fill(b, "Fill", 100.0f, 100.0f, {}, {0.3f, 0.9f, 0.5f, 0.35f}, engine::UIFillDirection::Radial360, 6);
   counter = Text(b, counterName, "", 30.0f, {0.0f, 10.0f});
   return fill;
@@ -167,7 +171,7 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
   // Top right: gold and the pause button.
   Text(g, "Gold_Icon", "G", 24.0f, {380.0f, 325.0f}, kFill);
   run.Label_GetGold = Text(g, "Label_GetGold", "0", 24.0f, {450.0f, 325.0f});
-  Button(g, "BTN_PAUSE", 70.0f, 60.0f, {595.0f, 320.0f}, runOb, "topause", "II");
+  Button(g, "BTN_PAUSE", 70.0f, 60.0f, {595.0f, 320.0f}, runOb, "topause", "", {}, "btn_pause");
   GameObject* repeat = MakeUINode(g, "On_Repeat_Battle", {450.0f, 285.0f});
   run.On_Repeat_Battle = repeat;
   run.Label_10x = Text(repeat, "Label_10x", "", 22.0f, {});
@@ -190,18 +194,18 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
   autoPlay.joyStick_New = marker;
 
   // Bottom right: attack (held), roll, jump, potion, three skills, ultimate.
-  GameObject* attack = Button(g, "BTN_ATTACK", 170.0f, 170.0f, {505.0f, -235.0f}, nullptr, "", "ATTACK");
+  GameObject* attack = Button(g, "BTN_ATTACK", 170.0f, 170.0f, {505.0f, -235.0f}, nullptr, "", "", {}, "btn_attack");
   attack->GetComponent<engine::UIButton>()->onClick.clear();
   attack->AddComponent<engine::TouchButton>()->buttonName = "BTN_ATTACK";
   auto* held = hudOb->AddComponent<bTouch_Attack>();
   held->buttonkey = "BTN_ATTACK";
   held->PlayerOb = player;
 
-  hud.BAR_ROLL = ActionButton(g, "BTN_ROLL", {330.0f, -300.0f}, hudOb, "Roll", "ROLL", hud.Label_Coldtime[4],
+  hud.BAR_ROLL = ActionButton(g, "BTN_ROLL", {330.0f, -300.0f}, hudOb, "Roll", "btn_roll", hud.Label_Coldtime[4],
                               "Label_Coldtime_4");
-  hud.BAR_JUMP = ActionButton(g, "BTN_JUMP", {560.0f, -60.0f}, hudOb, "tojump", "JUMP", hud.Label_Coldtime_Jump,
+  hud.BAR_JUMP = ActionButton(g, "BTN_JUMP", {560.0f, -60.0f}, hudOb, "tojump", "btn_jump", hud.Label_Coldtime_Jump,
                               "Label_Coldtime_Jump");
-  hud.BAR_POTION = ActionButton(g, "BTN_POTION", {190.0f, -300.0f}, hudOb, "Potion", "", hud.Label_Coldtime[3],
+  hud.BAR_POTION = ActionButton(g, "BTN_POTION", {190.0f, -300.0f}, hudOb, "Potion", "btn_potion", hud.Label_Coldtime[3],
                                 "Label_Coldtime_3");
   hud.Label_PotionNum = Text(g, "Label_PotionNum", "0", 20.0f, {215.0f, -265.0f}, kFill);
   SkillButton(g, hud, 0, {330.0f, -165.0f}, "SK_BTN_1", "SK_BTN_LOCK_1", "Label_SK_LOCK_LV_1", hudOb);
@@ -310,7 +314,7 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
     run.Sprite_C_GETITEM_Frame_Bg[i] = MakeSprite(cell, "Frame_Bg", kAtlas, "white", 100.0f, 100.0f, {}, kFace, 3);
     run.Sprite_C_GETITEM_Frame_Round[i] =
         MakeSprite(cell, "Frame_Round", kAtlas, "white", 104.0f, 104.0f, {}, {1, 1, 1, 0.15f}, 2);
-    run.Sprite_C_GETITEM[i] = MakeSprite(cell, "Sprite", kAtlas, "M0", 80.0f, 80.0f, {}, Color::white, 4);
+    run.Sprite_C_GETITEM[i] = MakeSprite(cell, "Sprite", kAtlas, "m0", 80.0f, 80.0f, {}, Color::white, 4);
     run.Label_C_GETITEM[i] = Text(cell, "Label_C_GETITEM", "", 20.0f, {20.0f, -35.0f});
     run.Label_no_GETITEM[i] = Text(cell, "Label_no_GETITEM", "", 16.0f, {-30.0f, 35.0f});
     cell->SetActive(false);

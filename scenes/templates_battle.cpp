@@ -63,10 +63,12 @@ engine::AnimatorControllerRef PlayerController() {
                      {"jump", AnimatorParameterType::Bool},
                      {"hurt", AnimatorParameterType::Bool},
                      {"roll", AnimatorParameterType::Bool},
-                     {"Skill_Custom", AnimatorParameterType::Trigger}};
+                     {"Skill_Custom", AnimatorParameterType::Trigger},
+                     {"block", AnimatorParameterType::Trigger}};
     c->states = {{"Idle", 1.0f, 1.0f, true, {}},   {"Attack1", 0.4f, 1.0f, false, {}},
                  {"Attack2", 0.4f, 1.0f, false, {}}, {"Attack3", 0.5f, 1.0f, false, {}},
-                 {"Roll", 0.3f, 1.0f, false, {}},   {"Skill", 0.5f, 1.0f, false, {}}};
+                 {"Roll", 0.3f, 1.0f, false, {}},   {"Skill", 0.5f, 1.0f, false, {}},
+                 {"Block", 0.3f, 1.0f, false, {}}};
     c->defaultState = "Idle";
     engine::AnimatorTransition skill;
     skill.to = "Skill";
@@ -74,8 +76,11 @@ engine::AnimatorControllerRef PlayerController() {
     engine::AnimatorTransition roll;
     roll.to = "Roll";
     roll.conditions = {When("roll")};
-    c->transitions = {skill, roll};
-    for (const char* from : {"Attack1", "Attack2", "Attack3", "Roll", "Skill"}) {
+    engine::AnimatorTransition block;
+    block.to = "Block";
+    block.conditions = {When("block")};
+    c->transitions = {skill, roll, block};
+    for (const char* from : {"Attack1", "Attack2", "Attack3", "Roll", "Skill", "Block"}) {
       engine::AnimatorTransition back;
       back.from = from;
       back.to = "Idle";

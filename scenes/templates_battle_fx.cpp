@@ -134,6 +134,7 @@ GameObject* MakeNumber(std::string_view name, Color c, float height, GameObject*
   GameObject* go = GameObject::Create(name, parent);
   go->SetActive(false);
   auto* text = go->AddComponent<Img_Text>();
+  for (int d = 0; d < 10; ++d) text->Sprite[d] = "digit_" + std::to_string(d);
   for (int k = 0; k < 6; ++k) {
     GameObject* digit = GameObject::Create("Digit_" + std::to_string(k), go);
     digit->transform().localPosition = {(2.5f - k) * height * 0.6f, 0.0f, 0.0f};
@@ -322,7 +323,7 @@ void RegisterEffectTemplates() {
       arc->transform().localPosition = {0.0f, 0.0f, 0.4f};
       Shape(arc, MeshPrimitive::Box, {1.6f, 0.05f, 0.35f}, Alpha(SlashColour(k), 0.8f), true);
       go->AddComponent<::Slash>()->speed = {3.0f, -2.0f, 0.0f};
-      go->AddComponent<SFX_InGame_Slash>()->SFXNUM = k % 3;
+      go->AddComponent<SFX_InGame_Slash>()->SFXNUM = k;
       go->AddComponent<Des_Second>()->DesTime = 0.3f;
       go->SetActive(true);
       return go;
