@@ -209,7 +209,7 @@ def grip(s, x, y0, y1, w=12, colour=LEATHER):
 def weapon_sword():
     s = Svg()
     s.shadow(64, 118, 34, 5)
-    s.group(xf(45, 1.27, 64, 63))
+    s.group(xf(45, 1.17, 64, 63))
     blade = "M56 86 L56 18 L64 2 L72 18 L72 86 Z"
     s.path(blade, steel(s), None)
     s.hi("M58 84 L58 19 L64 7 L64 84 Z", 0.55)
@@ -229,7 +229,7 @@ def weapon_sword():
 def weapon_axe():
     s = Svg()
     s.shadow(64, 118, 34, 5)
-    s.group(xf(35, 1.08, 78, 64))
+    s.group(xf(35, 0.92, 78, 62))
     s.shape("M59 18 L69 18 L70 122 L58 122 Z", s.lin([(0, light(WOOD, 0.3)), (1, dark(WOOD, 0.35))], 0, 0, 1, 0))
     grip(s, 64, 92, 118, 13)
     head = "M70 22 C84 20 96 12 104 4 C122 26 122 62 104 82 C96 72 84 64 70 60 Z"
@@ -249,7 +249,7 @@ def weapon_axe():
 def weapon_spear():
     s = Svg()
     s.shadow(64, 118, 34, 5)
-    s.group(xf(45, 1.3, 64, 62))
+    s.group(xf(45, 1.2, 64, 62))
     s.shape("M60 46 L68 46 L68 124 L60 124 Z", s.lin([(0, light(WOOD, 0.3)), (1, dark(WOOD, 0.35))], 0, 0, 1, 0))
     grip(s, 64, 96, 118, 11)
     head = "M64 0 C78 16 80 34 70 48 L58 48 C48 34 50 16 64 0 Z"
@@ -269,7 +269,7 @@ def weapon_spear():
 def weapon_hammer():
     s = Svg()
     s.shadow(64, 118, 34, 5)
-    s.group(xf(35, 1.12, 64, 66))
+    s.group(xf(35, 0.9, 66, 62))
     s.shape("M59 40 L69 40 L70 122 L58 122 Z", s.lin([(0, light(WOOD, 0.3)), (1, dark(WOOD, 0.35))], 0, 0, 1, 0))
     grip(s, 64, 90, 118, 13)
     s.circle(64, 121, 6, gold(s))
@@ -290,7 +290,7 @@ def weapon_hammer():
 def weapon_twinblade():
     s = Svg()
     s.shadow(64, 118, 34, 5)
-    s.group(xf(45, 1.12, 64, 64))
+    s.group(xf(45, 1.04, 64, 64))
     top = "M57 48 L57 16 L64 -4 L71 16 L71 48 Z"
     bot = "M57 80 L57 112 L64 132 L71 112 L71 80 Z"
     for d in (top, bot):
@@ -314,9 +314,14 @@ def slot_empty():
     # An empty weapon slot: a faint sword mark in a dashed ring, for the frame behind to show through.
     s = Svg()
     s.circle(64, 64, 44, "#000000", None, 0, 0.18)
-    s.circle(64, 64, 44, "none", "#ffffff", 4, 0.35, 'stroke-dasharray="10 8"')
+    dashes = []
+    for i in range(16):
+        a0, a1 = math.radians(i * 22.5), math.radians(i * 22.5 + 13)
+        dashes.append("M%.1f %.1f A44 44 0 0 1 %.1f %.1f" % (64 + 44 * math.cos(a0), 64 + 44 * math.sin(a0),
+                                                           64 + 44 * math.cos(a1), 64 + 44 * math.sin(a1)))
+    s.path(" ".join(dashes), stroke="#ffffff", sw=4, opacity=0.35)
     s.group("rotate(45 64 64)")
-    s.path("M58 80 L58 30 L64 18 L70 30 L70 80 Z M44 80 L84 80 L84 88 L44 88 Z M60 88 L68 88 L68 104 L60 104 Z",
+    s.path("M59 78 L59 28 L64 18 L69 28 L69 78 Z M52 78 L76 78 L76 84 L52 84 Z M61 84 L67 84 L67 100 L61 100 Z",
            "#ffffff", None, 0, 0.3)
     s.end()
     return s
@@ -377,7 +382,8 @@ def material_dismantle():
         s.path(top, s.lin([(0, "#f0f5ff"), (1, "#b9c6da")], 0, 0, 1, 0), None)
         s.path("M28 %g L50 %g L100 %g L100 %g L80 %g L28 %g Z" % (84 + dy, 70 + dy, 74 + dy, 88 + dy, 104 + dy, 98 + dy))
         s.path("M28 %g L80 %g L100 %g M80 %g L80 %g" % (84 + dy, 90 + dy, 74 + dy, 90 + dy, 104 + dy), stroke=INK, sw=2)
-    s.shape("M84 52 L110 14 L116 20 L96 58 Z", steel(s))
+    s.shape("M76 50 L104 14 L118 24 L112 30 L116 36 L108 40 L90 62 Z", steel(s))
+    s.path("M84 52 L108 22", stroke=STEEL_D, sw=2)
     s.path(star_path(40, 30, 10, 2.5, 4), "#ffffff", None, 0, 0.9)
     return s
 
@@ -391,7 +397,8 @@ def material_ability():
     stone = "M30 30 Q30 14 46 14 L82 14 Q98 14 98 30 L102 96 Q102 110 88 110 L40 110 Q26 110 26 96 Z"
     s.shape(stone, s.lin([(0, "#6e6a86"), (0.55, "#48445e"), (1, "#2a2740")]))
     s.hi("M36 22 L92 22 L90 30 L38 30 Z", 0.2)
-    rune = "M64 28 L64 96 M64 40 L84 56 L64 72 M64 56 L44 40 M44 96 L64 80 L84 96"
+    s.circle(64, 62, 30, "none", "#7ff6ff", 2.5, 0.5)
+    rune = "M64 32 L64 94 M64 60 L42 36 M64 60 L86 36 M50 94 L78 94"
     s.path(rune, stroke="#0c4f60", sw=11)
     s.path(rune, stroke="#7ff6ff", sw=6)
     s.path(rune, stroke="#ffffff", sw=2)
@@ -504,7 +511,7 @@ def key(s, metal):
     light_c, base, deep = metal
     fill = s.lin([(0, light_c), (0.5, base), (1, deep)], 0, 0, 1, 1)
     s.shadow(64, 116, 38, 6)
-    s.group("rotate(-45 64 64)")
+    s.group(xf(-45, 1.08, 62, 68))
     shaft = "M58 48 L70 48 L70 120 L58 120 Z"
     s.shape("M70 92 L88 92 L88 102 L70 102 Z M70 108 L84 108 L84 118 L70 118 Z", fill)
     s.shape(shaft, fill)
@@ -530,8 +537,8 @@ def key_gold():
 
 
 def ticket(s, colour, mark):
-    s.shadow(64, 108, 50, 6)
-    s.group("rotate(-12 64 64)")
+    s.shadow(64, 112, 54, 6)
+    s.group(xf(-12, 1.1, 64, 64))
     d = ("M14 34 Q14 30 18 30 L110 30 Q114 30 114 34 L114 54 A10 10 0 0 0 114 74 L114 94 Q114 98 110 98 "
          "L18 98 Q14 98 14 94 L14 74 A10 10 0 0 0 14 54 Z")
     s.shape(d, s.lin([(0, light(colour, 0.3)), (0.5, colour), (1, dark(colour, 0.35))]))
@@ -706,11 +713,11 @@ def glow_round():
 @picture("glow_ray.svg")
 def glow_ray():
     s = Svg()
-    g = s.rad([(0, "#ffffff", 0.95), (0.5, "#ffffff", 0.45), (1, "#ffffff", 0)], 64, 64, 64, user=True)
+    g = s.rad([(0, "#ffffff", 1), (0.55, "#ffffff", 0.6), (1, "#ffffff", 0)], 64, 64, 64, user=True)
     rays = []
     for i in range(12):
-        a0 = math.radians(i * 30 - 5)
-        a1 = math.radians(i * 30 + 5)
+        a0 = math.radians(i * 30 - 6)
+        a1 = math.radians(i * 30 + 6)
         rays.append("M64 64 L%.1f %.1f L%.1f %.1f Z" % (64 + 64 * math.cos(a0), 64 + 64 * math.sin(a0),
                                                          64 + 64 * math.cos(a1), 64 + 64 * math.sin(a1)))
     s.path(" ".join(rays), g, None)
@@ -1064,14 +1071,16 @@ def costume_wing():
     for m in (False, True):
         if m:
             s.group("translate(128 0) scale(-1 1)")
-        s.shape("M60 58 C44 30 22 18 4 20 C10 30 10 36 6 44 C14 48 14 54 8 62 C16 66 16 72 12 80 "
-                "C22 82 26 88 24 96 C38 92 52 84 60 70 Z", feather)
-        s.path("M58 62 C42 46 26 38 10 38 M58 66 C44 58 30 56 14 58 M58 68 C46 70 34 74 22 80", stroke="#7088b8",
-               sw=2.5)
-        s.hi("M54 52 C40 34 24 26 10 24 C24 24 42 32 56 48 Z", 0.8)
+        for angle, length in ((34, 60), (16, 58), (-2, 52), (-20, 44), (-38, 36)):
+            s.path("M60 68 C52 52 %g 52 %g 68 C%g 80 52 80 60 68 Z" % (60 - length * 0.6, 60 - length, 60 - length * 0.6),
+                   feather, INK, 3, extra='transform="rotate(%g 60 68)"' % angle)
+        s.shape("M62 46 C50 30 26 22 6 30 C20 36 30 46 38 58 C46 68 54 72 62 74 Z",
+                s.lin([(0, "#ffffff"), (1, "#c8d8f2")]), INK, 3)
+        s.path("M58 54 C46 40 32 34 18 33", stroke="#8aa0c8", sw=2)
+        s.hi("M58 44 C48 32 30 26 14 28 C30 22 50 28 60 40 Z", 0.8)
         if m:
             s.end()
-    s.circle(64, 64, 8, gold(s), INK, 3)
+    s.circle(64, 66, 9, gold(s), INK, 3)
     return s
 
 
@@ -1107,9 +1116,9 @@ def banner_wave():
 def map_chapter():
     # A parchment map: hills, a river and the road between the stages.
     s = Svg(256, 128)
-    s.rect(4, 4, 248, 120, 10, s.lin([(0, "#f4e4bc"), (1, "#d6b880")]), "#6a4a22", 4)
-    s.rect(4, 4, 248, 120, 10, s.rad([(0, "#ffffff", 0), (0.7, "#ffffff", 0), (1, "#7a5020", 0.35)]), None)
-    s.path("M150 4 Q140 40 170 64 Q200 88 188 124", stroke="#5aa0d8", sw=7, opacity=0.8)
+    s.rect(6, 6, 244, 116, 10, s.lin([(0, "#f4e4bc"), (1, "#d6b880")]), "#6a4a22", 4)
+    s.rect(6, 6, 244, 116, 10, s.rad([(0, "#ffffff", 0), (0.7, "#ffffff", 0), (1, "#7a5020", 0.35)]), None)
+    s.path("M150 9 Q140 40 170 64 Q200 88 188 119", stroke="#5aa0d8", sw=7, opacity=0.8)
     for x, y, r in ((40, 40, 16), (64, 34, 12), (210, 96, 14)):
         s.path("M%g %g L%g %g L%g %g Z" % (x - r, y + r * 0.7, x, y - r * 0.7, x + r, y + r * 0.7), "#a08a60",
                "#6a4a22", 2)
@@ -1130,7 +1139,7 @@ DIGITS = {
     2: "M18 38 C18 20 28 16 40 16 C54 16 62 24 62 38 C62 60 32 78 18 112 L64 112",
     3: "M18 28 C24 18 32 16 40 16 C54 16 62 24 62 38 C62 52 50 60 36 62 C52 62 64 70 64 88 "
        "C64 104 54 112 40 112 C30 112 22 108 16 100",
-    4: "M52 112 L52 16 L14 82 L66 82",
+    4: "M50 112 L50 16 L16 80 L63 80",
     5: "M60 16 L24 16 L20 58 C26 54 32 52 40 52 C56 52 64 64 64 82 C64 100 54 112 38 112 "
        "C28 112 20 108 16 100",
     6: "M58 22 C52 18 46 16 40 16 C24 16 16 38 16 72 C16 100 26 112 40 112 C56 112 64 100 64 84 "
