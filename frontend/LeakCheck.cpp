@@ -21,9 +21,9 @@ void KeepDriversLoaded() {
   dl_iterate_phdr(
       [](dl_phdr_info* info, size_t, void*) {
         const char* name = info->dlpi_name;
-        if (name && (std::strstr(name, "libGL") || std::strstr(name, "mesa") || std::strstr(name, "_dri") ||
-                     std::strstr(name, "gallium")))
-          dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // only pins what is already loaded
+        // Every library loaded so far stays, so the leak report can still name the GL
+        // driver's own allocations (its LLVM and X connection libraries included).
+        if (name && *name) dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);  // only pins what is already loaded
         return 0;
       },
       nullptr);

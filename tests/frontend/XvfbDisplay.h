@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "frontend/LeakCheck.h"
+
 namespace testsupport {
 
 class XvfbDisplay {
@@ -37,6 +39,7 @@ class XvfbDisplay {
       }
       SDL_DestroyWindow(w);
     }
+    frontend::KeepDriversLoaded();  // the leak check must still be able to name the driver
     SDL_Quit();
     return ok;
   }
