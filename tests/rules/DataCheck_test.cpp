@@ -90,7 +90,9 @@ TEST(DataCheck, WeaponsCoverEveryIdRarityAndKind) {
   const auto& w = Tables().refWeapon;
   for (int id = 0; id <= 100; ++id) ASSERT_TRUE(w.count(id)) << id;
   EXPECT_EQ(w.size(), 101u);
-  EXPECT_EQ(w.at(0).ITEM_DAMAGE, 0);
+  // Row 0 is the empty hand a new game fights with until its first clear: it must hurt.
+  EXPECT_GT(w.at(0).ITEM_DAMAGE, 0);
+  EXPECT_LT(w.at(0).ITEM_DAMAGE, w.at(1).ITEM_DAMAGE);
   // The draw rules fall back on these ids for rarities 1 to 5.
   EXPECT_EQ(w.at(1).ITEM_RARITY, 1);
   EXPECT_EQ(w.at(2).ITEM_RARITY, 2);

@@ -69,8 +69,7 @@ class BattleRunTest : public SessionTest {
   }
 };
 
-// Disabled while a new game fights with the empty weapon row (damage 0): it cannot win.
-TEST_F(BattleRunTest, DISABLED_AutoPlayClearsStageOneAndTheRecordMatchesTheTally) {
+TEST_F(BattleRunTest, AutoPlayClearsStageOneAndTheRecordMatchesTheTally) {
   EnterBattle(0, 1, 0, scene_names::kBattleNormal[0]);
   const GameData before = DataManager::Instance()->gameData;
   const int slot = DataBaseScript::InstanceOrDefault().CheckArray_Weapon(before);
