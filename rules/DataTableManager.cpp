@@ -100,8 +100,9 @@ bool DataTableManager::LoadAll(const std::string& folder) {
   for (std::size_t i = 0; i < kFileNames.size(); ++i) {
     const std::string path = (dir / kFileNames[i]).string();
     texts[i]->clear();
-    if (!RefTableFile::ReadFile(path, *texts[i])) {
-      engine::Debug::LogError("table file missing or unreadable: " + path);
+    std::string why;
+    if (!RefTableFile::ReadFile(path, *texts[i], &why)) {
+      engine::Debug::LogError("table file missing or unreadable: " + why);
       all = false;
     }
   }
@@ -114,22 +115,24 @@ void DataTableManager::Initialize() {
     const std::string& text;
     const char* name;
     void (DataTableManager::*handler)(const RefTableRow&);
+    std::string header;  // the columns the rows are read as
   };
+  using F = RefTableFile;
   const Load loads[] = {
-      {csv, "Weapon.csv", &DataTableManager::AddDictionaryRefWeapon},
-      {csv_Language, "Language.csv", &DataTableManager::AddDictionaryRefLanguage},
-      {csv_Name, "Name.csv", &DataTableManager::AddDictionaryRefName},
-      {csv_Skin, "Skin.csv", &DataTableManager::AddDictionaryRefSkin},
-      {csv_Shield, "Shield.csv", &DataTableManager::AddDictionaryRefShied},
-      {csv_Helmet, "Helmet.csv", &DataTableManager::AddDictionaryRefHelmet},
-      {csv_Wing, "Wing.csv", &DataTableManager::AddDictionaryRefWing},
-      {csv_Craft, "Craft.csv", &DataTableManager::AddDictionaryRefCraft},
-      {csv_Skill, "Skill.csv", &DataTableManager::AddDictionaryRefSkill},
-      {csv_Fastquest, "Fastquest.csv", &DataTableManager::AddDictionaryRefFastquest},
-      {csv_Stage, "Stage.csv", &DataTableManager::AddDictionaryRefStage},
-      {csv_Stage_M1, "Stage_M1.csv", &DataTableManager::AddDictionaryRefStage_M1},
-      {csv_Stage_M2, "Stage_M2.csv", &DataTableManager::AddDictionaryRefStage_M2},
-      {csv_Stage_M3, "Stage_M3.csv", &DataTableManager::AddDictionaryRefStage_M3},
+      {csv, "Weapon.csv", &DataTableManager::AddDictionaryRefWeapon, F::HeaderLine<RefWeapon>()},
+      {csv_Language, "Language.csv", &DataTableManager::AddDictionaryRefLanguage, F::HeaderLine<RefLanguage>()},
+      {csv_Name, "Name.csv", &DataTableManager::AddDictionaryRefName, F::HeaderLine<RefName>()},
+      {csv_Skin, "Skin.csv", &DataTableManager::AddDictionaryRefSkin, F::HeaderLine<RefSkin>()},
+      {csv_Shield, "Shield.csv", &DataTableManager::AddDictionaryRefShied, F::HeaderLine<RefShield>()},
+      {csv_Helmet, "Helmet.csv", &DataTableManager::AddDictionaryRefHelmet, F::HeaderLine<RefHelmet>()},
+      {csv_Wing, "Wing.csv", &DataTableManager::AddDictionaryRefWing, F::HeaderLine<RefWing>()},
+      {csv_Craft, "Craft.csv", &DataTableManager::AddDictionaryRefCraft, F::HeaderLine<RefCraft>()},
+      {csv_Skill, "Skill.csv", &DataTableManager::AddDictionaryRefSkill, F::HeaderLine<RefSkill>()},
+      {csv_Fastquest, "Fastquest.csv", &DataTableManager::AddDictionaryRefFastquest, F::HeaderLine<RefFastquest>()},
+      {csv_Stage, "Stage.csv", &DataTableManager::AddDictionaryRefStage, F::HeaderLine<RefStage>()},
+      {csv_Stage_M1, "Stage_M1.csv", &DataTableManager::AddDictionaryRefStage_M1, F::HeaderLine<RefStage_M1>()},
+      {csv_Stage_M2, "Stage_M2.csv", &DataTableManager::AddDictionaryRefStage_M2, F::HeaderLine<RefStage_M2>()},
+      {csv_Stage_M3, "Stage_M3.csv", &DataTableManager::AddDictionaryRefStage_M3, F::HeaderLine<RefStage_M3>()},
   };
   refStage.clear(); refStage_M1.clear(); refStage_M2.clear(); refStage_M3.clear();
   refWeapon.clear(); refLanguage.clear(); refName.clear(); refSkin.clear(); refShield.clear();
@@ -141,7 +144,7 @@ void DataTableManager::Initialize() {
                       [this, handler = load.handler](const RefTableRow& row) {
                         (this->*handler)(row);
                       },
-                      load.name);
+                      load.name, load.header);
   }
   engine::Debug::Log("csv...LOAD done");
 }

@@ -1,12 +1,14 @@
 #include "rules/RefTableFile.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <system_error>
 
 #include "engine/core/Debug.h"
+#include "engine/prefs/RegularFile.h"
 #include "rules/RefCraft.h"
 #include "rules/RefFastquest.h"
 #include "rules/RefHelmet.h"
@@ -234,10 +236,30 @@ void AppendField(std::string& line, const Row& row, const RefColumn<Row>& col) {
 
 }  // namespace
 
+namespace {
+
+// A line without its CRs (a Windows editor's line ends, or a stray one inside a field).
+std::string_view StripCRs(std::string_view line, std::string& buffer) {
+  if (line.find('\r') == std::string_view::npos) return line;
+  buffer.assign(line);
+  std::erase(buffer, '\r');
+  return buffer;
+}
+
+// The header's columns begin with the expected ones (a table may carry more columns).
+bool HeaderMatches(std::string_view header, std::string_view expected) {
+  if (header.size() < expected.size() || header.substr(0, expected.size()) != expected) return false;
+  return header.size() == expected.size() || header[expected.size()] == ',';
+}
+
+}  // namespace
+
 int MADUtils::CSVLoad(std::string_view text, const AddDictionary& handler,
-                      std::string_view source) {
+                      std::string_view source, std::string_view expectedHeader) {
   int rows = 0;
-  bool crLogged = false;
+  int crLines = 0;
+  constexpr int kCrLinesLogged = 3;
+  std::string stripped;
   std::vector<std::string_view> fields;
   std::size_t pos = 0;
   int lineNo = 0;
@@ -247,15 +269,20 @@ int MADUtils::CSVLoad(std::string_view text, const AddDictionary& handler,
     std::string_view line = text.substr(pos, end - pos);
     ++lineNo;
     pos = end + 1;
-    if (lineNo == 1) continue;  // header
     // Tables saved by a Windows editor would otherwise carry the CR into every last field.
-    if (!line.empty() && line.back() == '\r') {
-      line.remove_suffix(1);
-      if (!crLogged) {
-        engine::Debug::LogError(std::string(source) + ":" + std::to_string(lineNo) +
-                                ": CR before line feed; stripped on every line");
-        crLogged = true;
+    if (line.find('\r') != std::string_view::npos) {
+      line = StripCRs(line, stripped);
+      if (++crLines <= kCrLinesLogged)
+        engine::Debug::LogError(std::string(source) + ":" + std::to_string(lineNo) + ": CR stripped");
+    }
+    if (lineNo == 1) {
+      if (!expectedHeader.empty() && !HeaderMatches(line, expectedHeader)) {
+        engine::Debug::LogError(std::string(source) + ":1: the header \"" + std::string(line.substr(0, 200)) +
+                                "\" does not begin with the columns \"" + std::string(expectedHeader) +
+                                "\"; the table is not loaded");
+        return 0;
       }
+      continue;
     }
     if (line.empty()) {
       engine::Debug::LogError(std::string(source) + ":" + std::to_string(lineNo) +
@@ -276,6 +303,8 @@ int MADUtils::CSVLoad(std::string_view text, const AddDictionary& handler,
     if (handler) handler(RefTableRow{fields, source, lineNo});
     ++rows;
   }
+  if (crLines > kCrLinesLogged)
+    engine::Debug::LogError(std::string(source) + ": CR stripped on " + std::to_string(crLines) + " lines in all");
   return rows;
 }
 
@@ -297,6 +326,8 @@ bool RefTableFile::ParseReal(std::string_view text, float& out) {
   float v = 0.0f;
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v, std::chars_format::general);
   if (ec != std::errc() || p != s.data() + s.size()) return false;
+  // "nan" and "inf" parse, but no stat may hold them.
+  if (!std::isfinite(v)) return false;
   out = v;
   return true;
 }
@@ -315,13 +346,13 @@ std::string RefTableFile::FormatReal(float value) {
   return std::string(buf, p);
 }
 
-bool RefTableFile::ReadFile(const std::string& path, std::string& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return false;
-  out = std::move(ss).str();
+bool RefTableFile::ReadFile(const std::string& path, std::string& out, std::string* error) {
+  engine::FileRead file = engine::ReadRegularFile(path, kMaxTableBytes);
+  if (!file.ok()) {
+    if (error) *error = file.error;
+    return false;
+  }
+  out = std::move(file.text);
   return true;
 }
 

@@ -25,10 +25,11 @@ using AddDictionary = std::function<void(const RefTableRow&)>;
 class MADUtils {
  public:
   // Calls `handler` once per row after the header, in file order. Empty lines are logged
-  // and skipped; a CR before LF is stripped and logged once per text. Returns the number
-  // of rows handed on.
+  // and skipped; every CR is stripped, logged with its line. With expectedHeader given, a
+  // header line whose columns do not begin with it is logged and the table is not loaded
+  // (its rows would land in the wrong fields). Returns the number of rows handed on.
   static int CSVLoad(std::string_view text, const AddDictionary& handler,
-                     std::string_view source = "table");
+                     std::string_view source = "table", std::string_view expectedHeader = {});
 };
 
 // One column of a row class: its header name and the member it fills.
@@ -41,7 +42,7 @@ struct RefColumn {
 class RefTableFile {
  public:
   // Number parsing shared by every table: surrounding blanks allowed, the whole rest must be
-  // the number, floats with a point whatever the locale.
+  // the number, floats with a point whatever the locale and finite (no nan, no inf).
   static bool ParseInt(std::string_view text, int& out);
   static bool ParseReal(std::string_view text, float& out);
   static bool ParseByte(std::string_view text, std::uint8_t& out);
@@ -49,8 +50,10 @@ class RefTableFile {
   // Shortest text that reads back to the same float.
   static std::string FormatReal(float value);
 
-  // Whole file into `out`; false (nothing logged) when it cannot be read.
-  static bool ReadFile(const std::string& path, std::string& out);
+  // Whole file into `out`; false (nothing logged, why in error) when it cannot be read, is
+  // not a regular file (a FIFO or device is never opened for reading) or is too large.
+  static bool ReadFile(const std::string& path, std::string& out, std::string* error = nullptr);
+  static constexpr std::size_t kMaxTableBytes = 16u << 20;
 
   // The columns of a row class in file order (after the id).
   template <class Row>

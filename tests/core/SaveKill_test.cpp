@@ -1,4 +1,5 @@
 // A writer killed at any moment leaves a record that reads: the one before or a newer one.
+#include <errno.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -24,6 +25,9 @@ extern char** environ;
 namespace {
 
 constexpr const char* kDirVariable = "KORV_SAVE_KILL_DIR";
+// The writer tells the test on this descriptor that its first record is on disk. High, so it
+// is never one the child's runtime opens for itself.
+constexpr int kReadyFd = 100;
 
 // Every record the writer stores can be checked for being whole.
 GameData RecordNumber(int i) {
@@ -57,9 +61,9 @@ TEST(SaveKillChild, DISABLED_Loop) {
     engine::PlayerPrefs::Save();
     if (i % 7 == 0) engine::PlayerPrefs::Flush();
     if (!announced) {
-      engine::PlayerPrefs::Flush();
-      std::FILE* f = std::fopen((std::string(dir) + "/writer-started").c_str(), "w");
-      if (f) std::fclose(f);
+      ASSERT_TRUE(engine::PlayerPrefs::Flush());
+      ASSERT_EQ(::write(kReadyFd, "w", 1), 1);
+      ::close(kReadyFd);
       announced = true;
     }
   }
@@ -80,21 +84,27 @@ TEST(SaveKill, KilledWriterLeavesAWholeRecord) {
   int lastSeen = 0;
   for (int round = 0; round < 8; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    const std::filesystem::path started = dir.path() / "writer-started";
-    std::filesystem::remove(started);
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);  // only the copy made for the child stays open in it
     char filter[] = "--gtest_filter=SaveKillChild.DISABLED_Loop";
     char disabled[] = "--gtest_also_run_disabled_tests";
     char* argv[] = {const_cast<char*>(exe.c_str()), filter, disabled, nullptr};
-    posix_spawn_file_actions_t quiet;
-    ::posix_spawn_file_actions_init(&quiet);
-    ::posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_adddup2(&actions, ready[1], kReadyFd);
     pid_t pid = 0;
-    const int spawned = ::posix_spawn(&pid, exe.c_str(), &quiet, nullptr, argv, environ);
-    ::posix_spawn_file_actions_destroy(&quiet);
+    const int spawned = ::posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv, environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(ready[1]);
     ASSERT_EQ(spawned, 0);
 
-    for (int waited = 0; !std::filesystem::exists(started) && waited < 3000; ++waited)
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    // However slow the machine, the kill comes only after the writer's first stored record.
+    char byte = 0;
+    ssize_t got;
+    do got = ::read(ready[0], &byte, 1); while (got < 0 && errno == EINTR);
+    ::close(ready[0]);
+    ASSERT_EQ(got, 1) << "the writer ended before storing a record";
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 40000)(rng)));
     ::kill(pid, SIGKILL);
     int status = 0;
@@ -105,11 +115,10 @@ TEST(SaveKill, KilledWriterLeavesAWholeRecord) {
     engine::PlayerPrefs::Close();
     ASSERT_TRUE(r.ok) << r.error;
     EXPECT_TRUE(IsWhole(r.value)) << "gold " << r.value.gold;
-    EXPECT_GE(static_cast<int>(r.value.gold), lastSeen);
+    EXPECT_GT(static_cast<int>(r.value.gold), lastSeen);  // the round's first record at least
     lastSeen = static_cast<int>(r.value.gold);
   }
   ::unsetenv(kDirVariable);
-  EXPECT_GT(lastSeen, 0);
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST(TableFormat, RealsIgnoreTheProcessLocale) {
   EXPECT_FLOAT_EQ(f, -2.0f);
 }
 
-TEST(TableFormat, CarriageReturnsAreStrippedAndLoggedOncePerText) {
+TEST(TableFormat, CarriageReturnsAreStrippedAndLoggedWithTheirLines) {
   const std::string text =
       "ID,EN,KO,JP,CN,CN2,FR,SP,GE,PO,RU\r\n"
       "1,a,b,c,d,e,f,g,h,i,last\r\n"
@@ -285,8 +285,9 @@ TEST(TableFormat, CarriageReturnsAreStrippedAndLoggedOncePerText) {
   ASSERT_EQ(m.refLanguage.size(), 2u);
   EXPECT_EQ(m.refLanguage[1].RU, "last");
   EXPECT_EQ(m.refLanguage[2].RU, "end");
-  EXPECT_EQ(cap.Errors().size(), 1u);
-  EXPECT_TRUE(cap.ContainsError("CR"));
+  EXPECT_EQ(cap.Errors().size(), 3u);
+  for (const char* where : {"Language.csv:1: CR", "Language.csv:2: CR", "Language.csv:3: CR"})
+    EXPECT_TRUE(cap.ContainsError(where)) << where;
 }
 
 TEST(TableFormat, LineBreakAfterTheLastRowIsAnEmptyLine) {

@@ -12,6 +12,9 @@
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/DataTableManager.h"
+#include "rules/RefSkill.h"
+#include "rules/RefTableFile.h"
+#include "rules/RefWeapon.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +29,7 @@ class TableManager : public ::testing::Test {
         "170,Wave,웨이브,ウェーブ,波,波次,Vague,Oleada,Welle,Onda,Волна\n"
         "5, padded ,ko,jp,cn,cn2,fr,sp,ge,po,ru";
     m.csv_Name = "ID,EN,KO,JP,CN,CN2,FR,SP,GE,PO,RU\n3,Iron Axe,a,b,c,d,e,f,g,h,Axe-RU";
-    m.csv = "ID,...\n3,Iron Axe,3,3,100,0.45,222,5,5,1,8,0,1,";
+    m.csv = RefTableFile::HeaderLine<RefWeapon>() + "\n3,Iron Axe,3,3,100,0.45,222,5,5,1,8,0,1,";
     m.Initialize();
   }
   void TearDown() override { engine::PlayerPrefs::DeleteKey("Language"); }
@@ -101,7 +104,7 @@ TEST(TableManagerFiles, MissingFilesAreLoggedAndLeaveTheirTablesEmpty) {
   fs::create_directories(dir);
   {
     std::ofstream(dir / "Skill.csv", std::ios::binary)
-        << "ID,...\n1,Slash,0,1,150,1,8,0.3,0,0,10,,,0,5001";
+        << RefTableFile::HeaderLine<RefSkill>() << "\n1,Slash,0,1,150,1,8,0.3,0,0,10,,,0,5001";
     std::ofstream(dir / "Stage.csv", std::ios::binary) << "ID,only a header";
   }
   engine::LogCapture cap;

@@ -86,7 +86,8 @@ TEST_F(ToolsTest, HeadlessRunPrintsTheChainAndTheSaveToolReadsTheRecord) {
   EXPECT_EQ(path.out, dir.string() + "\n");
 
   // A store that cannot be written is reported as a failure, not as stored.
-  fs::create_directories(dir / "prefs.json.tmp");
+  fs::remove(dir / "prefs.json.bak");
+  fs::create_directories(dir / "prefs.json.bak" / "in-the-way");
   record["gold"] = 42;
   std::ofstream(file) << record.dump();
   Result blocked = Shell(Save("load '" + file.string() + "'"));

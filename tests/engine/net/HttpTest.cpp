@@ -74,9 +74,11 @@ class HttpTest : public ::testing::Test {
 
   static std::string Url(const std::string& path) { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
-  // Polls like the frame loop until the request is done or about ten seconds pass.
+  // Polls like the frame loop until the request is done (every request ends by its own
+  // timeout); the limit only stops a hang, so a loaded machine never fails the test.
   static bool Wait(const HttpRequest& r) {
-    for (int i = 0; i < 10000 && !r.IsDone(); ++i) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!r.IsDone() && std::chrono::steady_clock::now() < giveUp) {
       Http::Poll();
       if (!r.IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -16,12 +16,14 @@ using namespace engine;
 
 namespace {
 
-// Polls like the frame loop until pred holds or about five seconds pass.
+// Polls like the frame loop until pred holds. The limit only stops a hang: a loaded machine
+// may take long to schedule the worker, and that must not fail the test.
 template <class Pred>
 bool PollUntil(Pred pred) {
-  for (int i = 0; i < 5000 && !pred(); ++i) {
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!pred() && std::chrono::steady_clock::now() < giveUp) {
     Worker::Poll();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::yield();
   }
   return pred();
 }

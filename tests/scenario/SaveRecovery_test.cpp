@@ -1,0 +1,279 @@
+// The save as a player meets it when something is wrong with the data folder: an unreadable
+// record, a settings file that does not parse, a second process on the folder, a folder that
+// cannot be written; and countdowns that keep running through every scene.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/common/GameSession.h"
+#include "app/common/Script.h"
+#include "core/DataManager.h"
+#include "core/DataStream_PFB.h"
+#include "core/GameData.h"
+#include "core/PlayerPrefsPro2.h"
+#include "core/Singleton.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/device/Clock.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UILabel.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+struct Shell {
+  int code = -1;
+  std::string out;
+};
+
+Shell RunShell(const std::string& command) {
+  Shell r;
+  std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+  const int status = ::pclose(p);
+  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return r;
+}
+
+class SaveRecovery : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    static std::atomic<int> n{0};
+    dir = fs::temp_directory_path() / ("korv-recovery-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    engine::Debug::SetEchoToStderr(false);
+    engine::Device::SetUniqueIdentifier("feedfacecafe0123abcd");
+    engine::Device::SetSystemLanguage("English");
+  }
+  void TearDown() override {
+    session.reset();
+    engine::PlayerPrefs::Close();
+    engine::Clock::UseSystem();
+    engine::Device::ResetOverrides();
+    std::error_code ec;
+    fs::remove_all(dir, ec);
+  }
+
+  // Writes store entries before any game runs: the record's entry first, then the newer text,
+  // so the previous copy (prefs.json.bak) holds the older one.
+  void StoreRecordTexts(const std::string& older, const std::string& newer) {
+    ASSERT_TRUE(engine::PlayerPrefs::Open(dir.string()));
+    PlayerPrefsPro2::Init(DataManager::kDefaultPassphrase);
+    for (const std::string* text : {&older, &newer}) {
+      if (text->empty()) continue;
+      engine::PlayerPrefs::SetString(HashedKeyName("gameData"), *text);
+      engine::PlayerPrefs::Save();
+      ASSERT_TRUE(engine::PlayerPrefs::Flush());
+    }
+    engine::PlayerPrefs::Close();
+  }
+
+  bool Boot() {
+    session = std::make_unique<korv::GameSession>(dir.string());
+    return session->Boot();
+  }
+  int Script(const std::string& script) { return korv::RunScript(*session, script).exitCode; }
+  std::string LastFailure() const {
+    for (auto it = session->Events().rbegin(); it != session->Events().rend(); ++it)
+      if (it->kind == korv::RunEvent::Kind::Fail) return it->text;
+    return "";
+  }
+  static bool LabelShows(const std::string& part) {
+    for (engine::UILabel* l : engine::FindObjectsOfType<engine::UILabel>())
+      if (l->PlainText().find(part) != std::string::npos) return true;
+    return false;
+  }
+  static GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
+
+  fs::path dir;
+  std::unique_ptr<korv::GameSession> session;
+};
+
+TEST_F(SaveRecovery, AnUnreadableRecordStartsANewGameAndThePlayerIsTold) {
+  StoreRecordTexts("", "%%% not a record %%%");
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  EXPECT_EQ(Record().PotionHave, 2);  // the new game, not the constructor's record
+  EXPECT_EQ(Record().ArmorLv[0], 1);
+  EXPECT_TRUE(LabelShows("could not be read"));
+  EXPECT_TRUE(LabelShows("gameData_broken_1"));
+  EXPECT_TRUE(LabelShows("a new game was started"));
+  EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), "%%% not a record %%%");
+}
+
+TEST_F(SaveRecovery, AnUnreadableRecordBringsBackThePreviousCopyAndThePlayerIsTold) {
+  PlayerPrefsPro2::Init(DataManager::kDefaultPassphrase);
+  GameData earlier;
+  ApplyNewGameValues(earlier);
+  earlier.gold = 777;
+  StoreRecordTexts(SaveCipherText(earlier), "%%% damaged %%%");
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  EXPECT_EQ(Record().gold, 777);
+  EXPECT_TRUE(LabelShows("the copy saved before it was loaded"));
+  EXPECT_FALSE(session->Logged("Data Create"));
+}
+
+TEST_F(SaveRecovery, UnreadableSettingsStopTheGameAndNothingIsStored) {
+  StoreRecordTexts("", "%%% any stored text %%%");
+  const std::string before = ReadFile(dir / "prefs.json");
+  std::ofstream(dir / "settings.json") << "{\"save_passphrase\": \"ZEPHYRWIND\",\n}";
+  EXPECT_FALSE(Boot());
+  const std::string error = session->BootError();
+  EXPECT_NE(error.find((dir / "settings.json").string()), std::string::npos) << error;
+  EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+  EXPECT_EQ(error.find("ZEPHYRWIND"), std::string::npos) << error;
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.damaged"));
+
+  // /dev/zero as the settings file is refused at once, not read without end.
+  session.reset();
+  fs::remove(dir / "settings.json");
+  fs::create_symlink("/dev/zero", dir / "settings.json");
+  EXPECT_FALSE(Boot());
+  EXPECT_NE(session->BootError().find("not a regular file"), std::string::npos) << session->BootError();
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
+}
+
+TEST_F(SaveRecovery, OneGameAndNoWritingToolPerDataFolder) {
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 0.5\n"), 0);
+  const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
+  const fs::path tool = fs::path(KORV_BIN_DIR) / "korvalune-save";
+  if (!fs::exists(tool) || !fs::exists(game)) GTEST_SKIP() << "the programs are not built";
+  Shell second = RunShell(game.string() + " --headless --data-dir '" + dir.string() + "' --seconds 0");
+  EXPECT_EQ(second.code, korv::GameSession::kExitCannotStart) << second.out;
+  EXPECT_NE(second.out.find("another running game uses the data folder"), std::string::npos) << second.out;
+
+  const std::string base = tool.string() + " --data-dir '" + dir.string() + "' ";
+  ASSERT_TRUE(engine::PlayerPrefs::Flush());
+  Shell dump = RunShell(base + "dump");
+  EXPECT_EQ(dump.code, 0) << dump.out;  // reading needs no lock
+  const fs::path file = dir / "record.json";
+  std::ofstream(file) << dump.out;
+  Shell load = RunShell(base + "load '" + file.string() + "'");
+  EXPECT_EQ(load.code, 1) << load.out;
+  EXPECT_NE(load.out.find("a running game uses the data folder"), std::string::npos) << load.out;
+
+  session->Quit();
+  load = RunShell(base + "load '" + file.string() + "'");
+  EXPECT_EQ(load.code, 0) << load.out;
+}
+
+TEST_F(SaveRecovery, AFolderThatCannotBeWrittenIsShownAndFailsTheRun) {
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  ASSERT_TRUE(engine::PlayerPrefs::Flush());
+  EXPECT_FALSE(LabelShows("cannot be stored"));
+  // Where the previous copy must go stands a folder: every write fails from now on.
+  fs::remove(dir / "prefs.json.bak");
+  fs::create_directories(dir / "prefs.json.bak" / "in-the-way");
+  Singleton<DataManager>::Instance()->SaveData();
+  EXPECT_FALSE(engine::PlayerPrefs::Flush());
+  ASSERT_EQ(Script("wait 0.1\n"), 0);
+  EXPECT_TRUE(LabelShows("cannot be stored"));
+  session->Quit();
+  EXPECT_TRUE(session->StoreFailed());
+
+  // The program says so in its exit code: here a full disk (a file size limit of a few kB).
+  const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
+  if (!fs::exists(game)) GTEST_SKIP() << "korvalune is not built";
+  const fs::path fresh = dir / "full";
+  Shell run = RunShell("sh -c \"ulimit -f 16; trap '' XFSZ; exec '" + game.string() + "' --headless --data-dir '" +
+                  fresh.string() + "' --seconds 0.5\"");
+  EXPECT_EQ(run.code, korv::GameSession::kExitNotStored) << run.out;
+  EXPECT_NE(run.out.find("could not be stored"), std::string::npos) << run.out;
+}
+
+// A record kept aside (here: stored under another passphrase) is listed, and once the
+// passphrase is right again it is brought back; the record it replaces is kept in turn.
+TEST_F(SaveRecovery, TheSaveToolListsAndRestoresKeptRecords) {
+  const fs::path tool = fs::path(KORV_BIN_DIR) / "korvalune-save";
+  if (!fs::exists(tool)) GTEST_SKIP() << "korvalune-save is not built";
+  const std::string base = tool.string() + " --data-dir '" + dir.string() + "' ";
+  PlayerPrefsPro2::Init("OLDPASSWRD");
+  GameData old;
+  ApplyNewGameValues(old);
+  old.gold = 5150;
+  old.playerLevel = 9;
+  StoreRecordTexts("", SaveCipherText(old));
+  ASSERT_TRUE(Boot());  // the built-in passphrase cannot read it: kept aside, a new game
+  ASSERT_EQ(Script("wait 1\n"), 0);
+  session->Quit();
+
+  Shell kept = RunShell(base + "kept");
+  ASSERT_EQ(kept.code, 0) << kept.out;
+  EXPECT_NE(kept.out.find("gameData_broken_1"), std::string::npos) << kept.out;
+  EXPECT_NE(kept.out.find("does not read"), std::string::npos) << kept.out;
+  Shell refused = RunShell(base + "restore gameData_broken_1");
+  EXPECT_EQ(refused.code, 1) << refused.out;
+  EXPECT_NE(refused.out.find("passphrase"), std::string::npos) << refused.out;
+  EXPECT_EQ(RunShell(base + "restore gameData_broken_7").code, 1);
+
+  std::ofstream(dir / "settings.json") << R"({"save_passphrase": "OLDPASSWRD"})";
+  kept = RunShell(base + "kept");
+  EXPECT_NE(kept.out.find("reads: level 9, gold 5150"), std::string::npos) << kept.out;
+  Shell restored = RunShell(base + "restore gameData_broken_1");
+  ASSERT_EQ(restored.code, 0) << restored.out;
+  EXPECT_NE(restored.out.find("kept as \"gameData_broken_"), std::string::npos) << restored.out;
+  Shell dump = RunShell(base + "dump");
+  ASSERT_EQ(dump.code, 0) << dump.out;
+  EXPECT_NE(dump.out.find("\"gold\":5150"), std::string::npos);
+}
+
+// One countdown component for the run: time in the mine, the armour screen and a battle
+// counts exactly once, and going back to the lobby neither resets nor re-applies it.
+TEST_F(SaveRecovery, CountdownsRunThroughEveryScene) {
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\nwait 1\n"), 0) << LastFailure();
+  DataStream_PFB* stream = DataStream_PFB::instance.get();
+  ASSERT_NE(stream, nullptr);
+  GameData& d = Record();
+  // Slot 2 runs 100 s, slot 0 runs 300 s; the boss raid holds no ticket, its timer at 50 s.
+  stream->Stream_Time[StreamSlot::FreeWeaponDraw] = 100.0f;
+  stream->Stream_On[StreamSlot::FreeWeaponDraw] = false;
+  stream->Stream_Time[StreamSlot::ShopGemVideo] = 300.0f;
+  stream->Stream_On[StreamSlot::ShopGemVideo] = false;
+  d.Now_Ticket[1] = 0;
+  stream->Time_Ticket_T[1] = 50.0f;
+  Singleton<DataManager>::Instance()->SaveData();
+
+  ASSERT_EQ(Script("load 10_Mine\nwait 30\nload 12_Armor\nwait 30\nload 3_Lobby\nwait 10\n"), 0) << LastFailure();
+  ASSERT_EQ(DataStream_PFB::instance.get(), stream);  // the same one all along
+  // 70 s of frames (and a few of the loads) since the slots were set.
+  EXPECT_NEAR(stream->Stream_Time[StreamSlot::FreeWeaponDraw], 30.0f, 0.5f);
+  EXPECT_NEAR(stream->Stream_Time[StreamSlot::ShopGemVideo], 230.0f, 0.5f);
+  EXPECT_EQ(d.Now_Ticket[1], 1);  // came back after 50 s, in the armour screen
+  EXPECT_NEAR(stream->Time_Ticket_T[1], 600.0f - 20.0f, 0.5f);
+
+  ASSERT_EQ(Script("load 6_Character\nwait 31\n"), 0) << LastFailure();
+  EXPECT_TRUE(stream->Stream_On[StreamSlot::FreeWeaponDraw]);
+  EXPECT_FALSE(stream->Stream_On[StreamSlot::ShopGemVideo]);
+  EXPECT_NEAR(stream->Stream_Time[StreamSlot::ShopGemVideo], 199.0f, 0.5f);
+  // The record carries the live values whenever it is stored.
+  Singleton<DataManager>::Instance()->SaveData();
+  EXPECT_NEAR(d.Stream_Time[StreamSlot::ShopGemVideo], 199.0f, 0.5f);
+}
+
+}  // namespace
