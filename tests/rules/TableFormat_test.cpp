@@ -2,6 +2,8 @@
 // logged with file and line and skipped while the good rows load.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -200,6 +202,9 @@ struct BadLine {
   const char* line;
   const char* logged;
 };
+
+// Shown in test listings and failures by what it is, not as raw bytes with addresses.
+void PrintTo(const BadLine& b, std::ostream* os) { *os << b.what; }
 
 class TableFormatBadLine : public ::testing::TestWithParam<BadLine> {};
 
