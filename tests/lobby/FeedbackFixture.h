@@ -26,28 +26,17 @@
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
 #include "scenes/templates_feedback.h"
+#include "support/GameFixture.h"
 
 namespace feedbacktest {
 
 inline constexpr float kStep = 1.0f / 60.0f;
 
-class FeedbackTest : public ::testing::Test {
+class FeedbackTest : public korvtest::GameFixture {
  protected:
   void SetUp() override {
-    static std::atomic<int> n{0};
-    dir_ = std::filesystem::temp_directory_path() /
-           ("korv-feedback-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    std::filesystem::remove_all(dir_);
-    engine::Debug::SetEchoToStderr(false);
-    engine::PlayerPrefs::Open(dir_.string());
-    engine::PlayerPrefs::DeleteAll();
-    engine::Engine::Init();
-    engine::Input::Reset();
-    engine::Input::Install();
-    engine::Audio::Reset();
-    engine::Random::ClearScript();
-    for (int id = 0; id <= 1300; ++id) tables.refLanguage[id].EN = "T" + std::to_string(id);
-    tables.Awake();
+    GameFixture::SetUp();
+    FillLanguage(0, 1300);
     recordInstalled = engine::Service<IRecordSource>::Install(recordSource);
     RegisterFeedbackTemplates();
     engine::SceneManager::Register("FeedbackScene", [] {});
@@ -55,9 +44,7 @@ class FeedbackTest : public ::testing::Test {
     engine::SceneManager::Register("3_Lobby", [] {});
     engine::SceneManager::LoadSceneNow("FeedbackScene");
 
-    ui = engine::GameObject::Create("UI Root");
-    ui->AddComponent<engine::UIRoot>();
-    ui->AddComponent<engine::UICamera>();
+    ui = MakeUiRoot();
     state = engine::GameObject::Create("State")->AddComponent<State_Main>();
     engine::GameObject* fxObject = engine::GameObject::Create("EffectManager");
     fx = fxObject->AddComponent<EffectManager>();
@@ -65,15 +52,10 @@ class FeedbackTest : public ::testing::Test {
     Step();
   }
 
+  // The world goes while the record source is still installed.
   void TearDown() override {
     engine::Engine::Shutdown();
     engine::Engine::Init();
-    engine::Input::Reset();
-    engine::Audio::Reset();
-    recordInstalled.Remove();
-    engine::PlayerPrefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   static void Step() { engine::Engine::Step(kStep); }
@@ -102,16 +84,12 @@ class FeedbackTest : public ::testing::Test {
     return l ? l->text() : "<no label>";
   }
 
-  DataTableManager tables;
   GameData record;
   FixedRecordSource recordSource{record};
   engine::Service<IRecordSource>::Installation recordInstalled;
   engine::GameObject* ui = nullptr;
   State_Main* state = nullptr;
   EffectManager* fx = nullptr;
-
- private:
-  std::filesystem::path dir_;
 };
 
 }  // namespace feedbacktest
