@@ -754,9 +754,9 @@ def fx_break():
 
 @picture("cooldown.svg")
 def cooldown():
-    # The dark wedge that sweeps over an action button while it recharges.
+    # The round sweep over an action button while it recharges; the HUD tints it.
     s = Svg()
-    s.circle(64, 64, 62, "#000000", None, 0, 0.6)
+    s.circle(64, 64, 62, s.rad([(0, "#ffffff"), (0.85, "#f4f4f4"), (1, "#d8d8d8")]), None)
     return s
 
 
