@@ -19,28 +19,23 @@ void BuildScene_2_DataUpdate() {
 
 void BuildScene_3_Lobby() {
   PlaceTopBar(BuildPlaceholder(kLobby));
-  PlaceCountdowns();
 }
 void BuildScene_4_Shop() {
   PlaceTopBar(BuildPlaceholder(kShop));
-  PlaceCountdowns();
 }
 void BuildScene_5_Weapon() {
   PlaceTopBar(BuildPlaceholder(kWeapon));
-  PlaceCountdowns();
 }
 void BuildScene_6_Character() { BuildPlaceholder(kCharacter); }
 void BuildScene_10_Mine() { BuildPlaceholder(kMine); }
 void BuildScene_11_Upgrade() {
   PlaceTopBar(BuildPlaceholder(kUpgrade));
-  PlaceCountdowns();
 }
 void BuildScene_12_Armor() { BuildPlaceholder(kArmor); }
 void BuildScene_13_Skill() { BuildPlaceholder(kSkill); }
 void BuildScene_14_Craft() { BuildPlaceholder(kCraft); }
 void BuildScene_15_Select() {
   PlaceTopBar(BuildPlaceholder(kSelect));
-  PlaceCountdowns();
 }
 void BuildScene_16_Book() { BuildPlaceholder(kBook); }
 void BuildScene_17_Passive() { BuildPlaceholder(kPassive); }
