@@ -22,6 +22,7 @@
 #include "engine/ui/DevOverlay.h"
 #include "engine/ui/UILabel.h"
 #include "rules/DataTableManager.h"
+#include "support/TempDir.h"
 
 namespace presentationtest {
 
@@ -31,18 +32,10 @@ inline constexpr const char* kColumns[10] = {"EN", "KO", "JP", "CN", "CN2", "FR"
 class PresentationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> n{0};
-    dir_ = std::filesystem::temp_directory_path() /
-           ("korv-present-test-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    std::filesystem::remove_all(dir_);
     engine::Debug::SetEchoToStderr(false);
-    engine::PlayerPrefs::Open(dir_.string());
-    engine::PlayerPrefs::DeleteAll();
-    engine::Settings::Open(dir_.string());
-    engine::Engine::Init();
-    engine::Audio::Reset();
-    engine::Application::Reset();
-    engine::DevOverlay::Reset();
+    engine::PlayerPrefs::Open(dir_.str());
+    engine::Settings::Open(dir_.str());
+    engine::Engine::Init();  // sound, presentation requests and overlays too
     engine::SceneManager::Register("PresentScene", [] {});
     engine::SceneManager::Register("NextScene", [] {});
     engine::SceneManager::LoadSceneNow("PresentScene");
@@ -62,14 +55,9 @@ class PresentationTest : public ::testing::Test {
     engine::Engine::Shutdown();
     engine::Engine::Init();
     engine::Cultures::SetCurrent("");
-    engine::Application::Reset();
-    engine::Audio::Reset();
-    engine::DevOverlay::Reset();
     engine::Device::ResetOverrides();
     engine::Settings::Close();
     engine::PlayerPrefs::Close();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
 
   void Step(int frames = 1) {
@@ -92,7 +80,7 @@ class PresentationTest : public ::testing::Test {
   FontManager* fonts = nullptr;
 
  private:
-  std::filesystem::path dir_;
+  korvtest::TempDir dir_{"korv-present-test"};
 };
 
 }  // namespace presentationtest

@@ -14,16 +14,13 @@
 #include "engine/core/Debug.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
+#include "support/TempDir.h"
 
 namespace scenario {
 
 class SessionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    static std::atomic<int> n{0};
-    dir = std::filesystem::temp_directory_path() /
-          ("korv-session-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
-    std::filesystem::remove_all(dir);
     engine::Debug::SetEchoToStderr(false);
     engine::Device::SetUniqueIdentifier("feedfacecafe0123abcd");
     engine::Device::SetSystemLanguage("English");
@@ -34,8 +31,6 @@ class SessionTest : public ::testing::Test {
     session.reset();
     engine::Clock::UseSystem();
     engine::Device::ResetOverrides();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
   int Run(const std::string& script) { return korv::RunScript(*session, script).exitCode; }
   // The failure line the session printed last, or "".
@@ -51,7 +46,8 @@ class SessionTest : public ::testing::Test {
     return out;
   }
 
-  std::filesystem::path dir;
+  korvtest::TempDir tempDir_{"korv-session"};  // removed after the session has gone
+  std::filesystem::path dir = tempDir_.path();
   std::unique_ptr<korv::GameSession> session;
 };
 
