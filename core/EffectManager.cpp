@@ -346,3 +346,24 @@ const engine::MessageTable& EffectManager::Messages() const {
   };
   return t;
 }
+
+namespace {
+std::vector<engine::Ref<engine::GameObject>>& BackPopups() {
+  static std::vector<engine::Ref<engine::GameObject>> popups;
+  std::erase_if(popups, [](const engine::Ref<engine::GameObject>& r) { return r.get() == nullptr; });
+  return popups;
+}
+}  // namespace
+
+void EffectManager::PushBackPopup(engine::GameObject* popup) {
+  if (popup) BackPopups().emplace_back(popup);
+}
+
+void EffectManager::RemoveBackPopup(const engine::GameObject* popup) {
+  std::erase_if(BackPopups(), [popup](const engine::Ref<engine::GameObject>& r) { return r.get() == popup; });
+}
+
+bool EffectManager::IsTopBackPopup(const engine::GameObject* popup) {
+  auto& popups = BackPopups();
+  return popup && !popups.empty() && popups.back().get() == popup;
+}

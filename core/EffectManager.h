@@ -130,6 +130,13 @@ class EffectManager : public engine::Component {
 
   const engine::MessageTable& Messages() const override;
 
+  // Popups that close on the back key, newest last: only the topmost live one takes a press,
+  // so one press closes one popup. A popup pushes itself when it opens and removes itself
+  // when it closes; a destroyed one drops out by itself.
+  static void PushBackPopup(engine::GameObject* popup);
+  static void RemoveBackPopup(const engine::GameObject* popup);
+  static bool IsTopBackPopup(const engine::GameObject* popup);
+
  private:
   engine::GameObject* Parent() const;
   // Instantiates a template under the popup parent; logs and returns null when it cannot.

@@ -22,7 +22,10 @@
 #include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
+#include "rules/Database_etc.h"
 #include "core/DB_Dungeon_Manager.h"
+#include "lobby/Event_Main.h"
+#include "lobby/TrackingManager.h"
 #include "scenes/templates_feedback.h"
 #include "core/SceneNames.h"
 #include "scenes/Scenes.h"
@@ -58,6 +61,10 @@ void BuildScene_0_Main() {
   // Feedback lives for the run: toasts and popups go under the current scene's UI root.
   ConfigureEffectManager(*GameObject::Create("EffectManager", root)->AddComponent<EffectManager>());
   GameObject::Create("BackGroundManager", root)->AddComponent<BackGroundManager>();
+  // The quest counters and the live-event flags are read and written in every scene.
+  GameObject::Create("TrackingManager", root)->AddComponent<TrackingManager>();
+  GameObject::Create("Event_Main", root)->AddComponent<Event_Main>();
+  GameObject::Create("Database_etc", root)->AddComponent<Database_etc>();
   GameObject::Create("Korvalune_Culture", root)->AddComponent<Korvalune_Culture>()->Bool_Ru = false;
 
   // Presentation: label fonts by "Language" (the CJK faces by region), the frame-rate

@@ -17,9 +17,6 @@ void BuildScene_2_DataUpdate() {
   fix->NextScene = kLobby;
 }
 
-void BuildScene_3_Lobby() {
-  PlaceTopBar(BuildPlaceholder(kLobby));
-}
 void BuildScene_4_Shop() {
   PlaceTopBar(BuildPlaceholder(kShop));
 }

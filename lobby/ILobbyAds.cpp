@@ -1,0 +1,15 @@
+#include "lobby/ILobbyAds.h"
+
+#include "core/DataManager.h"
+#include "engine/core/Debug.h"
+#include "lobby/Quest_Script.h"
+#include "lobby/TrackingManager.h"
+
+void ILobbyAds::Show_Video_Ads_Admob(int type, int arg) {
+  if (DataManager* dm = DataManager::Instance()) TrackingManager::TRK_ADS_VIEW(dm->gameData);
+  if (type == kTypeDailyQuest) {
+    if (Quest_Script* q = Quest_Script::instance.get()) q->QuestEnd_Daily(arg, true);
+    return;
+  }
+  engine::Debug::Log("ILobbyAds: no reward for video type " + std::to_string(type));
+}
