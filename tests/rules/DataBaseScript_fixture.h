@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/device/Culture.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -16,8 +17,7 @@
 class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    numeric::ResetLoggedFaults();
-    engine::Random::ClearScript();
+    engine::Engine::Init();  // the one reset: logged-once faults, the random script, ...
     engine::Random::Seed(12345);
     engine::Cultures::SetCurrent("");
     engine::PlayerPrefs::DeleteKey("Language");
