@@ -31,9 +31,7 @@ void BuildScene_11_Upgrade() {
 void BuildScene_12_Armor() { BuildPlaceholder(kArmor); }
 void BuildScene_13_Skill() { BuildPlaceholder(kSkill); }
 void BuildScene_14_Craft() { BuildPlaceholder(kCraft); }
-void BuildScene_15_Select() {
-  PlaceTopBar(BuildPlaceholder(kSelect));
-}
+// "15_Select" is built in Scene_Select.cpp.
 void BuildScene_16_Book() { BuildPlaceholder(kBook); }
 void BuildScene_17_Passive() { BuildPlaceholder(kPassive); }
 void BuildScene_Lobby() { BuildPlaceholder(kLobbyOld); }
