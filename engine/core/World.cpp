@@ -44,6 +44,7 @@ void World::Unregister(ObjectId id) {
   s.object = nullptr;
   if (++s.generation == 0) s.generation = 1;
   freeSlots_.push_back(id.index);
+  ++releasedSinceCompact_;
 }
 
 static World::Entry EntryOf(Object* o) { return {o, o->id()}; }
@@ -293,6 +294,9 @@ void World::DestroyAll(bool callbacks) {
 }
 
 void World::Compact() {
+  // Only freed objects leave dead entries; most frames free none.
+  if (releasedSinceCompact_ == 0) return;
+  releasedSinceCompact_ = 0;
   std::erase_if(objects_, [this](const Entry& e) { return !Alive(e); });
   std::erase_if(components_, [this](const Entry& e) { return !Alive(e); });
 }

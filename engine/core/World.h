@@ -97,6 +97,7 @@ class World {
   std::vector<Entry> pendingStart_;
   std::vector<Entry> destroyQueue_;
   std::vector<Delayed> delayed_;
+  size_t releasedSinceCompact_ = 0;  // slots freed since the entry lists were last compacted
 };
 
 // Scene bookkeeping the frame loop drives (SceneManager.cpp).

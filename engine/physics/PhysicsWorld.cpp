@@ -28,6 +28,27 @@ namespace {
 
 enum class BodyKind { Box, Sphere, Capsule, Controller };
 
+// What a collider's world shape is made from: its transform chain's local values and its own
+// dimensions. When none of them changed since the last build the shape is the same, so the
+// rebuild (and the broadphase update) is skipped: walls and resting pickups cost nothing.
+struct ShapeInputs {
+  static constexpr int kMaxDepth = 8;
+  struct Link {
+    const Transform* t = nullptr;
+    Vector3 lp{}, ls{};
+    Quaternion lr{};
+  };
+  Link links[kMaxDepth];
+  int depth = -1;  // -1: unknown (rebuild)
+  Vector3 center{}, size{};
+  float radius = 0.0f, height = 0.0f;
+};
+
+bool Same(const Vector3& a, const Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+bool Same(const Quaternion& a, const Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 struct Body {
   Collider* collider = nullptr;
   GameObject* object = nullptr;
@@ -39,6 +60,7 @@ struct Body {
   bool trigger = false;
   int layer = 0;
   bool used = false;
+  ShapeInputs inputs;
 };
 
 struct PairRec {
@@ -128,7 +150,62 @@ bool IsUnder(const GameObject* go, const GameObject* root) {
   return false;
 }
 
+// The collider's own dimensions, by kind.
+void ReadDimensions(const Body& b, Vector3& size, float& radius, float& height) {
+  const Collider* c = b.collider;
+  size = Vector3::zero;
+  radius = height = 0.0f;
+  switch (b.kind) {
+    case BodyKind::Box: size = static_cast<const BoxCollider*>(c)->size; break;
+    case BodyKind::Sphere: radius = static_cast<const SphereCollider*>(c)->radius; break;
+    case BodyKind::Capsule:
+      radius = static_cast<const CapsuleCollider*>(c)->radius;
+      height = static_cast<const CapsuleCollider*>(c)->height;
+      break;
+    case BodyKind::Controller:
+      radius = static_cast<const CharacterController*>(c)->radius;
+      height = static_cast<const CharacterController*>(c)->height;
+      break;
+  }
+}
+
+bool InputsUnchanged(const Body& b) {
+  const ShapeInputs& in = b.inputs;
+  if (in.depth < 0) return false;
+  const Collider* c = b.collider;
+  int i = 0;
+  for (const Transform* t = &c->transform(); t; t = t->parent(), ++i) {
+    if (i >= in.depth) return false;
+    const ShapeInputs::Link& l = in.links[i];
+    if (l.t != t || !Same(l.lp, t->localPosition) || !Same(l.ls, t->localScale) ||
+        !Same(l.lr, t->localRotation))
+      return false;
+  }
+  if (i != in.depth || !Same(in.center, c->center)) return false;
+  Vector3 size;
+  float radius, height;
+  ReadDimensions(b, size, radius, height);
+  return Same(size, in.size) && radius == in.radius && height == in.height;
+}
+
+void RecordInputs(Body& b) {
+  ShapeInputs& in = b.inputs;
+  const Collider* c = b.collider;
+  int i = 0;
+  for (const Transform* t = &c->transform(); t; t = t->parent(), ++i) {
+    if (i >= ShapeInputs::kMaxDepth) {
+      in.depth = -1;  // too deep to remember: always rebuilt
+      return;
+    }
+    in.links[i] = {t, t->localPosition, t->localScale, t->localRotation};
+  }
+  in.depth = i;
+  in.center = c->center;
+  ReadDimensions(b, in.size, in.radius, in.height);
+}
+
 void ComputeShape(Body& b) {
+  RecordInputs(b);
   Collider* c = b.collider;
   const Transform& t = c->transform();
   const Vector3 p = t.position();
@@ -203,9 +280,11 @@ void DestroyProxy(Body& b) {
 void SyncBody(int index) {
   State& s = S();
   Body& b = s.bodies[static_cast<size_t>(index)];
-  ComputeShape(b);
   const bool trigger = b.collider->isTrigger && b.kind != BodyKind::Controller;
-  if (trigger != b.trigger || b.collider->layer() != b.layer) {
+  const bool sameRole = trigger == b.trigger && b.collider->layer() == b.layer;
+  if (sameRole && b.proxy && InputsUnchanged(b)) return;
+  ComputeShape(b);
+  if (!sameRole) {
     // Pairs are filtered when they form, so a new role needs a new proxy.
     DestroyProxy(b);
     CreateProxy(index);
