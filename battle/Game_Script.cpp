@@ -307,7 +307,7 @@ void Game_Script::Start_Player_UI() {
     auto* s = Sprite_Bar_Skill[i].get();
     if (!s) continue;
     int id = i < static_cast<int>(d.SkillEquip.size()) ? d.SkillEquip[i] : 0;
-    s->spriteName = "S" + std::to_string(id);
+    s->spriteName = "skill_" + std::to_string(id);  // skill icons have their own pictures
   }
 }
 

@@ -33,6 +33,9 @@ constexpr Color kFace{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr Color kFill{0.95f, 0.8f, 0.3f, 1.0f};
 constexpr Color kHp{0.85f, 0.2f, 0.2f, 1.0f};
 constexpr Color kCover{0.05f, 0.05f, 0.07f, 0.8f};
+constexpr Color kDisc{0.07f, 0.09f, 0.15f, 0.78f};     // the round back of a skill slot
+constexpr Color kCharging{0.42f, 0.42f, 0.48f, 1.0f};  // an action picture while it charges
+constexpr Color kKeyCap{0.85f, 0.88f, 0.95f, 0.85f};
 
 // A panel that starts hidden (the run shows the one its state wants).
 GameObject* Panel(GameObject* parent, std::string_view name, int depth, bool backdrop) {
@@ -40,6 +43,26 @@ GameObject* Panel(GameObject* parent, std::string_view name, int depth, bool bac
   go->AddComponent<engine::UIPanel>()->depth = depth;
   if (backdrop) MakeSprite(go, "Back", kAtlas, "white", 1280.0f, 720.0f, {}, kPanel, 0)->receivesTouches = true;
   return go;
+}
+
+// The framed sheet a panel's content sits on.
+void Sheet(GameObject* panel, float w, float h, Vector2 pos = {}) {
+  UISprite* s = MakeSprite(panel, "Sheet", kAtlas, "popup_large", w, h, pos, Color::white, 1);
+  s->type = engine::UISpriteType::Sliced;
+}
+
+// A title or caption from the language table, in the player's language and its font.
+UILabel* Caption(GameObject* parent, std::string_view name, int textId, float size, Vector2 pos,
+                 Color c = Color::white) {
+  UILabel* l = MakeTextLabel(parent, name, DataBaseScript::Text(textId), size, 600.0f, pos, c, 8);
+  l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
+  return l;
+}
+
+// A panel button with its caption from the language table.
+GameObject* TextButton(GameObject* parent, std::string_view name, float w, float h, Vector2 pos, GameObject* target,
+                       std::string method, int textId) {
+  return MakeCaptionButton(parent, name, textId, w, h, pos, target, std::move(method), {}, 5)->gameObject();
 }
 
 GameObject* Button(GameObject* parent, std::string_view name, float w, float h, Vector2 pos, GameObject* target,
@@ -55,8 +78,8 @@ GameObject* Button(GameObject* parent, std::string_view name, float w, float h, 
 }
 
 UISprite* Fill(GameObject* parent, std::string_view name, float w, float h, Vector2 pos, Color c,
-               engine::UIFillDirection dir, int depth) {
-  UISprite* s = MakeSprite(parent, name, kAtlas, "white", w, h, pos, c, depth);
+               engine::UIFillDirection dir, int depth, std::string_view sprite = "white") {
+  UISprite* s = MakeSprite(parent, name, kAtlas, std::string(sprite), w, h, pos, c, depth);
   s->type = engine::UISpriteType::Filled;
   s->fillDirection = dir;
   s->SetFillAmount(0.0f);
@@ -72,6 +95,11 @@ engine::UIProgressBar* Bar(GameObject* parent, std::string_view name, float w, f
 UILabel* Text(GameObject* parent, std::string_view name, std::string_view text, float size, Vector2 pos,
               Color c = Color::white) {
   return MakeLabel(parent, name, text, size, pos, c, 8);
+}
+
+// The desktop key of a button, small at its lower right.
+void KeyCap(GameObject* button, std::string_view key, float size) {
+  MakeLabel(button, "Key", key, 15.0f, {size * 0.36f, -size * 0.4f}, kKeyCap, 9);
 }
 
 // The stick: its own orthographic camera in UI units, the base and knob, and the marker.
@@ -98,29 +126,37 @@ GameObject* BuildStick(GameObject* hud) {
   return marker;
 }
 
-// A skill button with its icon, cooldown fill and counter, and the lock cover over it.
+// A round skill slot: a dark disc, the cooldown sweep lighting it behind the icon, the icon and
+// its counter; the lock cover (a closed disc with the level that opens it) takes its place.
 void SkillButton(GameObject* hud, Game_Script& hud_, int slot, Vector2 pos, std::string_view name,
                  std::string_view lockName, std::string_view lockLabel, GameObject* target) {
   const bool ult = slot == 3;
-  GameObject* b = Button(hud, name, 110.0f, 110.0f, pos, target, ult ? "toult" : "toUse_Skill", "",
-                         ult ? engine::MessageArg{} : engine::MessageArg{slot}, ult ? "btn_ult" : "");
+  const float size = ult ? 116.0f : 96.0f;
+  GameObject* b = Button(hud, name, size, size, pos, target, ult ? "toult" : "toUse_Skill", "",
+                         ult ? engine::MessageArg{} : engine::MessageArg{slot}, "cooldown");
+  b->GetComponent<UISprite>()->color = kDisc;
+  KeyCap(b, ult ? "R" : std::to_string(slot + 1), size);
   GameObject* cover = MakeUINode(hud, lockName, pos);
-  MakeSprite(cover, "Cover", kAtlas, "white", 110.0f, 110.0f, {}, kCover, 9);
-  UILabel* lv = Text(cover, lockLabel, "Lv.", 22.0f, {0.0f, -20.0f});
+  MakeSprite(cover, "Cover", kAtlas, "cooldown", size, size, {}, {0.04f, 0.05f, 0.08f, 0.82f}, 5);
+  MakeSprite(cover, "Lock", kAtlas, "lock", size * 0.36f, size * 0.36f, {0.0f, size * 0.12f}, {0.8f, 0.8f, 0.85f, 1}, 6);
+  UILabel* lv = Text(cover, lockLabel, "Lv.", 22.0f, {0.0f, -size * 0.24f}, {1.0f, 0.85f, 0.4f, 1.0f});
   cover->SetActive(false);
   if (ult) {
+    // The ultimate's picture lights up clockwise as it charges.
+    MakeSprite(b, "Icon_Charging", kAtlas, "btn_ult", size, size, {}, kCharging, 6);
     hud_.SK_BTN_ULT = b;
     hud_.SK_BTN_LOCK_ULT = cover;
     hud_.Label_SK_LOCK_LV_ULT = lv;
-    hud_.BAR_ULT_CIRCLE = Fill(b, "BAR_ULT_CIRCLE", 110.0f, 110.0f, {}, {1, 0.6f, 0.2f, 0.55f},
-                               engine::UIFillDirection::Radial360, 6);
-    hud_.Label_Ult = Text(b, "Label_Ult", "0%", 22.0f, {0.0f, -40.0f});
+    hud_.BAR_ULT_CIRCLE = Fill(b, "BAR_ULT_CIRCLE", size, size, {}, Color::white, engine::UIFillDirection::Radial360, 7,
+                               "btn_ult");
+    hud_.Label_Ult = Text(b, "Label_Ult", "0%", 18.0f, {0.0f, -size * 0.5f - 12.0f}, kFill);
     hud_.Label_Coldtime[5] = Text(b, "Label_Coldtime_5", "0%", 26.0f, {});
     return;
   }
-  UISprite* icon = MakeSprite(b, "Icon", kAtlas, "S1", 90.0f, 90.0f, {}, Color::white, 6);
-  UISprite* fill = Fill(b, "Fill", 110.0f, 110.0f, {}, {0.2f, 0.6f, 1.0f, 0.45f}, engine::UIFillDirection::Radial360, 7);
-  UILabel* counter = Text(b, "Label_Coldtime_" + std::to_string(slot), "", 30.0f, {});
+  UISprite* fill = Fill(b, "Fill", size - 8.0f, size - 8.0f, {}, {0.3f, 0.65f, 1.0f, 0.9f},
+                        engine::UIFillDirection::Radial360, 6, "cooldown");
+  UISprite* icon = MakeSprite(b, "Icon", kAtlas, "skill_1", size * 0.7f, size * 0.7f, {}, Color::white, 7);
+  UILabel* counter = Text(b, "Label_Coldtime_" + std::to_string(slot), "", 34.0f, {});
   hud_.Sprite_Bar_Skill[slot] = icon;
   hud_.Sprite_Bar_Slider_Skill[slot] = fill;
   hud_.Label_Coldtime[slot] = counter;
@@ -143,12 +179,17 @@ void SkillButton(GameObject* hud, Game_Script& hud_, int slot, Vector2 pos, std:
   }
 }
 
-// An action button with its round cooldown fill and counter.
+// A round action button: its picture dimmed while it charges, the same picture lighting up
+// clockwise over it as the charge grows, and the seconds left.
 UISprite* ActionButton(GameObject* hud, std::string_view name, Vector2 pos, GameObject* target, std::string method,
-                       std::string_view sprite, engine::Ref<UILabel>& counter, std::string_view counterName) {
-  GameObject* b = Button(hud, name, 100.0f, 100.0f, pos, target, std::move(method), "", {}, sprite);
-  UISprite* fill = Fill(b, "Fill", 100.0f, 100.0f, {}, {0.3f, 0.9f, 0.5f, 0.35f}, engine::UIFillDirection::Radial360, 6);
-  counter = Text(b, counterName, "", 30.0f, {0.0f, 10.0f});
+                       std::string_view sprite, engine::Ref<UILabel>& counter, std::string_view counterName,
+                       std::string_view key) {
+  constexpr float kSize = 84.0f;
+  GameObject* b = Button(hud, name, kSize, kSize, pos, target, std::move(method), "", {}, sprite);
+  b->GetComponent<UISprite>()->color = kCharging;
+  UISprite* fill = Fill(b, "Fill", kSize, kSize, {}, Color::white, engine::UIFillDirection::Radial360, 6, sprite);
+  counter = Text(b, counterName, "", 30.0f, {});
+  KeyCap(b, key, kSize);
   return fill;
 }
 

@@ -15,7 +15,6 @@ DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data")
 
 WEAPON_KIND_PICTURE = ["weapon_sword.svg", "weapon_axe.svg", "weapon_spear.svg",
                        "weapon_hammer.svg", "weapon_twinblade.svg"]
-SKILLS = 17
 MATERIALS = 100
 SKINS = 15
 COSTUME_ROWS = 20
@@ -35,6 +34,12 @@ def weapon_kinds():
         fields = line.split(",")
         kinds[int(fields[0])] = int(fields[col])
     return kinds
+
+
+def skill_numbers():
+    with open(os.path.join(DATA, "Skill.csv"), newline="") as f:
+        lines = f.read().split("\n")
+    return [int(line.split(",")[0]) for line in lines[1:] if line]
 
 
 def material_picture(i):
@@ -110,6 +115,7 @@ def rows():
     sprite("Btn_SS_Gray", "stage_locked.svg", "older stage button: locked")
     sprite("lock", "lock.svg", "lock mark")
     sprite("red_dot", "red_dot.svg", "red hint dot")
+    sprite("draw_box_11x", "chest_weapon.svg", "level reward: a tenfold-draw box")
     sprite("arrow_left", "arrow_left.svg", "page arrow left")
     sprite("arrow_right", "arrow_right.svg", "page arrow right")
     sprite("joystick_base", "joystick_base.svg", "battle stick base")
@@ -121,25 +127,35 @@ def rows():
     sprite("btn_ult", "btn_ult.svg", "battle ultimate button")
     sprite("btn_auto", "btn_auto.svg", "battle auto-play switch")
     sprite("btn_pause", "btn_pause.svg", "battle pause button")
+    sprite("btn_block", "btn_block.svg", "battle block button")
     sprite("cooldown", "cooldown.svg", "radial cooldown over an action button")
     sprite("hp_bar", "bar_fill.svg", "fighter health bar")
     sprite("lang_flag", "lang_flag.svg", "language choice")
+    sprite("tab", "tab.svg", "tab not selected")
+    sprite("tab_on", "tab_on.svg", "tab selected")
+
+    # Items shown in cells and rewards.
+    sprite("book_normal", "book_normal.svg", "normal book (skill upgrades)")
+    sprite("book_rare", "book_rare.svg", "rare book (skill purchases)")
+    sprite("potion", "potion.svg", "health potion")
+    sprite("potion_pack", "potion_pack.svg", "potion purchase")
 
     # Armour pieces (by armour slot).
     armour = ["AC_2", "HD_3", "NE_1", "GL_1", "AM_1", "SD_1", "BT_1", "SS_2"]
     for slot, name in enumerate(armour):
         sprite(name, "armour_%s.svg" % name.lower(), "armour slot %d" % slot)
 
-    # Weapons "S" + id; the skill icons share the names "S0".."S16".
+    # Weapons "S" + id.
     kinds = weapon_kinds()
     for wid in range(0, max(kinds) + 1):
         if wid == 0:
-            sprite("S0", "slot_empty.svg", "the empty weapon slot (also skill icon 0)")
+            sprite("S0", "slot_empty.svg", "the empty weapon slot")
             continue
-        use = "weapon %d" % wid
-        if wid < SKILLS:
-            use += " (also skill icon %d)" % wid
-        sprite("S%d" % wid, WEAPON_KIND_PICTURE[kinds.get(wid, 0)], use)
+        sprite("S%d" % wid, WEAPON_KIND_PICTURE[kinds.get(wid, 0)], "weapon %d" % wid)
+
+    # Skill icons "skill_" + skill number.
+    for n in skill_numbers():
+        sprite("skill_%d" % n, "skill_%d.svg" % n, "skill icon %d" % n)
 
     # Materials "m" + index.
     for i in range(MATERIALS):
@@ -162,6 +178,11 @@ def rows():
     # Floating damage digits.
     for d in range(DIGITS):
         sprite("digit_%d" % d, "digit_%d.svg" % d, "damage number digit %d" % d)
+    sprite("sign_plus", "sign_plus.svg", "number sign: gain or heal")
+    sprite("sign_minus", "sign_minus.svg", "number sign: loss")
+    sprite("sign_crit", "sign_crit.svg", "critical hit mark beside a number")
+    sprite("txt_miss", "txt_miss.svg", "floating word: miss")
+    sprite("txt_block", "txt_block.svg", "floating word: block")
 
     # UI sounds of the feedback service.
     for name, cue, use in (

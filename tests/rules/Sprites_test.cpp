@@ -1,8 +1,9 @@
 // The shipped pictures against the sprite list: every sprite name has a picture the SVG
 // rasteriser can read, every picture is drawn by some name, and the names the code builds by
-// number all have rows.
+// number all have rows (skill icons by the numbers of the skill table).
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -120,6 +121,37 @@ TEST(Sprites, NamesBuiltByNumberAllHaveRows) {
       const std::string name = f.prefix + std::to_string(i);
       EXPECT_TRUE(sprites.count(name)) << name << " has no row";
     }
+  // Skill icons by skill number, one for every row of the skill table.
+  std::ifstream skills(kData / "Skill.csv", std::ios::binary);
+  std::string line;
+  int rows = 0;
+  for (int n = 0; std::getline(skills, line);)
+    if (++n > 1 && !line.empty()) {
+      ++rows;
+      const std::string name = "skill_" + line.substr(0, line.find(','));
+      EXPECT_TRUE(sprites.count(name)) << name << " has no row";
+    }
+  EXPECT_GT(rows, 0) << "Skill.csv missing or empty";
+}
+
+// Each skill has a picture of its own: the icon row of one skill never reuses another's picture
+// or a weapon's.
+TEST(Sprites, SkillIconsAreDistinct) {
+  std::map<std::string, std::string> byPicture;  // picture -> the skill name drawing it
+  std::set<std::string> weaponPictures;
+  const std::vector<Row> rows = ReadList();
+  for (const Row& r : rows)
+    if (r.kind == "sprite" && r.name.size() > 1 && r.name[0] == 'S' && std::isdigit(static_cast<unsigned char>(r.name[1])))
+      weaponPictures.insert(r.source);
+  int skills = 0;
+  for (const Row& r : rows) {
+    if (r.kind != "sprite" || r.name.rfind("skill_", 0) != 0) continue;
+    ++skills;
+    EXPECT_FALSE(weaponPictures.count(r.source)) << r.name << " draws a weapon picture: " << r.source;
+    auto [it, fresh] = byPicture.emplace(r.source, r.name);
+    EXPECT_TRUE(fresh) << r.name << " and " << it->second << " share " << r.source;
+  }
+  EXPECT_GT(skills, 0);
 }
 
 }  // namespace
