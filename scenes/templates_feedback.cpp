@@ -17,6 +17,8 @@
 #include "lobby/UI_Get_Items_3.h"
 #include "lobby/UI_Get_Wp.h"
 #include "lobby/UI_Ingame_GetMaterial.h"
+#include "lobby/UI_LV_Up.h"
+#include "lobby/UI_Tuto_Popup.h"
 #include "rules/DataBaseScript.h"
 #include "scenes/UiBuild.h"
 
@@ -125,7 +127,7 @@ GameObject* BuildCurrencyToast(GameObject* parent, std::string_view name, std::s
 
 GameObject* BuildWave(GameObject* parent) {
   GameObject* root = MakePopupRoot(parent, ft::kWave, kToastDepth, {0.0f, 180.0f});
-  Sprite(root, "BG", "banner_wave", 720.0f, 96.0f, {}, kDimColour, 0);
+  Sprite(root, "BG", "banner_wave", 720.0f, 96.0f, {}, Color::white, 0);  // the picture has its own colours
   auto* msg = root->AddComponent<Label_Message>();
   msg->Label_This = Label(root, "Label", "", 48.0f, {}, 700.0f);
   FadeAndGo(root, 1.5f, 0.5f);
@@ -235,11 +237,24 @@ GameObject* BuildDrawPlaceholder(GameObject* parent, std::string_view name) {
   return root;
 }
 
-// Stand-in until the level panel gives the popup its component.
-GameObject* BuildLevelUpPlaceholder(GameObject* parent) {
-  GameObject* root = BuildDrawPlaceholder(parent, ft::kLevelUp);
-  Sprite(root, "Badge", "levelup_badge", 160.0f, 160.0f, {0.0f, 110.0f}, Color::white, 2);
-  Label(root, "Label_value", "", 40.0f, {0.0f, 0.0f});
+// The level-up popup: old and new level, the features the new level opens and the rewards.
+GameObject* BuildLevelUp(GameObject* parent) {
+  GameObject* root = MakePopupRoot(parent, ft::kLevelUp, kPopupDepth);
+  auto* p = root->AddComponent<UI_LV_Up>();
+  MakeDimmer(root, 0);
+  Sprite(root, "BG", "popup_large", 860.0f, 460.0f, {}, kPanelColour, 1);
+  Sprite(root, "Badge", "levelup_badge", 140.0f, 140.0f, {0.0f, 150.0f}, Color::white, 2);
+  p->Label_value = Label(root, "Label_value", "", 44.0f, {0.0f, 50.0f}, 800.0f);
+  for (int i = 0; i < 3; ++i)
+    p->Label_Unlock_Data.emplace_back(
+        Label(root, "Label_Unlock_Data_" + std::to_string(i), "", 28.0f, {0.0f, -10.0f - 38.0f * static_cast<float>(i)}, 800.0f));
+  // What a level above 1 grants on top of the stat point and the potions.
+  GameObject* reward = MakeUINode(root, "OB_REWARD", {300.0f, -60.0f});
+  Sprite(reward, "Frame", "frame_item", 96.0f, 96.0f, {}, Color::white, 2);
+  Sprite(reward, "Icon", "draw_box_11x", 80.0f, 80.0f, {}, Color::white, 3);
+  Label(reward, "Label", "x1", 26.0f, {0.0f, -64.0f}, 120.0f);
+  p->OB_REWARD = reward;
+  Button(root, "BTN_OK", kTextOk, {0.0f, -170.0f}, root, "DesThis");
   return root;
 }
 
@@ -298,12 +313,13 @@ GameObject* BuildTutorial(GameObject* parent, int n) {
       {kTextSkillSlot, " ULT"}, {kTextBossRaid, ""}, {kTextMine, ""},     {kTextCrafting, ""},
       {kTextGolem, ""}};
   GameObject* root = MakePopupRoot(parent, ft::Indexed(ft::kTutorialPrefix, n), kPopupDepth + 60);
+  root->AddComponent<UI_Tuto_Popup>()->Type_This = n;
   MakeDimmer(root, 0);
   Sprite(root, "BG", "tutorial_panel", 640.0f, 360.0f, {}, kPanelColour, 1);
   Label(root, "Label_Unlocked", Text(kTextUnlocked), 28.0f, {0.0f, 110.0f}, 600.0f);
   Label(root, "Label_Title", "[" + Text(kTitles[n].textId) + kTitles[n].suffix + "]", 40.0f, {0.0f, 30.0f}, 600.0f);
-  CloseButton(root, "BTN_CLOSE", kTextClose, {0.0f, -120.0f});
-  engine::Destroy(root, ft::kTutorialHold);
+  // The popup closes itself: by this button, the back key or after its hold time.
+  Button(root, "BTN_CLOSE", kTextClose, {0.0f, -120.0f}, root, "DesThis");
   return root;
 }
 
@@ -341,7 +357,7 @@ void RegisterFeedbackTemplates() {
   Register(ft::kDraw1x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw1x); });
   Register(ft::kDraw10x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw10x); });
   Register(ft::kDraw50x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw50x); });
-  Register(ft::kLevelUp, [](GameObject* p) { return BuildLevelUpPlaceholder(p); });
+  Register(ft::kLevelUp, [](GameObject* p) { return BuildLevelUp(p); });
   Register(ft::kUpgradeFail, [](GameObject* p) { return BuildUpgradeFail(p); });
   for (int i = 0; i < ft::kUpgradeSuccessCount; ++i)
     Register(ft::Indexed(ft::kUpgradeSuccessPrefix, i), [i](GameObject* p) { return BuildUpgradeSuccess(p, i); });
