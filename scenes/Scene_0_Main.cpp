@@ -96,7 +96,7 @@ void BuildScene_0_Main() {
   // The splash covers the whole virtual screen; its title fades with it.
   GameObject* ui = MakeUIRoot();
   engine::UISprite* splash = MakeSprite(ui, "Splash", "Splash", "splash", engine::UIRoot::kVirtualWidth,
-                                        engine::UIRoot::kVirtualHeight, {}, {0.07f, 0.09f, 0.16f, 1.0f});
+                                        engine::UIRoot::kVirtualHeight, {}, engine::Color::white);
   MakeLabel(splash->gameObject(), "Title", "KORVALUNE", 96.0f, {0.0f, 40.0f}, engine::Color::white, 1);
   auto* fade = splash->gameObject()->AddComponent<NextScene_Alpha_Main>();
   fade->ThisSprite = splash;
