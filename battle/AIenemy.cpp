@@ -2,6 +2,7 @@
 
 #include "battle/BulletStatus.h"
 #include "battle/Status.h"
+#include "battle/TaggedObjects.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CharacterController.h"
@@ -29,13 +30,13 @@ void AIenemy::FindTarget() {
   const engine::Vector3 me = transform().position();
   engine::GameObject* best = nullptr;
   float bestSq = 0.0f;
-  for (engine::GameObject* p : engine::FindGameObjectsWithTag(BulletStatus::kTagPlayer)) {
+  tagged_objects::ForEach(tagged_objects::kPlayer, [&](engine::GameObject* p) {
     const float sq = (p->transform().position() - me).sqrMagnitude();
     if (!best || sq < bestSq) {
       best = p;
       bestSq = sq;
     }
-  }
+  });
   if (best) followTarget = best;
 }
 

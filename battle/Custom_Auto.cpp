@@ -1,9 +1,8 @@
 #include "battle/Custom_Auto.h"
 
-#include <vector>
-
 #include "battle/AttackTrigger.h"
 #include "battle/GameScript.h"
+#include "battle/TaggedObjects.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -32,20 +31,19 @@ void Custom_Auto::Update() {
   engine::GameObject* me = player.get();
   if (!me) return;
 
-  const std::vector<engine::GameObject*> enemies = engine::FindGameObjectsWithTag(kTagEnemy);
-  if (enemies.empty()) {
-    Steer(0.0f, 0.0f);
-    return;
-  }
   const engine::Vector3 at = me->transform().position();
   engine::GameObject* nearest = nullptr;
   float best = 0.0f;
-  for (engine::GameObject* e : enemies) {
+  tagged_objects::ForEach(tagged_objects::kEnemy, [&](engine::GameObject* e) {
     const float d = (e->transform().position() - at).sqrMagnitude();
     if (!nearest || d < best) {
       nearest = e;
       best = d;
     }
+  });
+  if (!nearest) {
+    Steer(0.0f, 0.0f);
+    return;
   }
   followTarget = nearest;
   CheckAutoMove();

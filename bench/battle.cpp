@@ -1,8 +1,11 @@
 // The cost of one simulated 1/60 s frame of the largest wave of stage 150 with auto-play on,
 // the whole game running headless. Prints "battle/frame R", R being that cost over 16.7 ms.
+// Then plays stage 1 headless with auto-play from its load to the clear and prints
+// "battle/speed S": game seconds played per wall-clock second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -64,8 +67,11 @@ struct Battle {
   }
 };
 
+std::unique_ptr<Battle> g_battle;  // made by the first run, gone before the speed run
+
 void BM_BattleFrame(benchmark::State& state) {
-  static Battle battle;
+  if (!g_battle) g_battle = std::make_unique<Battle>();
+  Battle& battle = *g_battle;
   for (auto _ : state) battle.session->Step();
   Battle::KeepPlayerUp();
   state.counters["enemies"] = static_cast<double>(engine::FindGameObjectsWithTag("Enemy").size());
@@ -84,6 +90,47 @@ class Reporter : public benchmark::ConsoleReporter {
   }
 };
 
+// Stage 1, auto-played headless from its load to the clear (or 300 game seconds). Returns
+// game seconds per wall-clock second.
+double PlayStageOne(int attempt) {
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                    ("korv-bench-speed-" + std::to_string(::getpid()) + "-" +
+                                     std::to_string(attempt));
+  std::filesystem::remove_all(dir);
+  double speed = 0.0;
+  {
+    korv::GameSession session(dir.string());
+    session.Boot();
+    session.RunUntilScene(scene_names::kLobby, 30.0);
+    korv::RunScript(session, "seed 7\npref AUTOPLAY 1\npref MODE 0\npref STAGE 1\npref DIFFICULT 0\n"
+                             "load 8_Loading_togame\n");
+    const double start = session.Time();
+    const auto wall0 = std::chrono::steady_clock::now();
+    int state = -1;
+    while (session.Time() - start < 300.0) {
+      session.Step();
+      GameScript* run = GameScript::instance.get();
+      state = run ? run->GameState : -1;
+      if (state == game_state::kClear || state == game_state::kOver) break;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
+    const double played = session.Time() - start;
+    std::printf("battle/stage1 %.1f game s in %.4f wall s, %s\n", played, wall,
+                state == game_state::kClear ? "cleared" : state == game_state::kOver ? "lost" : "unfinished");
+    speed = wall > 0.0 ? played / wall : 0.0;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  return speed;
+}
+
+// The best of three plays, as other programs on the machine only ever slow one down.
+void MeasureSpeed() {
+  double best = 0.0;
+  for (int i = 0; i < 3; ++i) best = std::max(best, PlayStageOne(i));
+  std::printf("battle/speed %.0f\n", best);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -91,6 +138,8 @@ int main(int argc, char** argv) {
   Reporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  g_battle.reset();
   std::printf("battle/frame %.4f\n", g_meanNs / 16.7e6);
+  MeasureSpeed();
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Resets.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -16,6 +17,13 @@ void Physics::Install() {
 }
 
 void Physics::Reset() { physics_detail::ResetWorld(); }
+
+// Engine::Init drops every hook: the physics reset puts a fresh world back and hooks its step
+// into the frame again, so no session or fixture can forget it.
+ENGINE_REGISTER_RESET("physics", [] {
+  Physics::Reset();
+  Physics::Install();
+});
 void Physics::Simulate(float dt) { physics_detail::Step(dt); }
 void Physics::SyncTransforms() { physics_detail::SyncAll(); }
 

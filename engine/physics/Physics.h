@@ -28,7 +28,8 @@ class Physics {
   static constexpr int IgnoreRaycastLayer = 2;  // objects on this layer are skipped by rays
   static constexpr int DefaultRaycastLayers = ~(1 << IgnoreRaycastLayer);
 
-  // Hooks the fixed step into the engine frame; call after every Engine::Init.
+  // Hooks the fixed step into the engine frame. Engine::Init does it (with Reset) through
+  // the module's registered reset; calling it again is harmless.
   static void Install();
   // Forgets every tracked collider, the layer matrix and gravity (no callbacks).
   static void Reset();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PhysicsTestSupport.h"
 
 using namespace engine;
@@ -184,6 +186,76 @@ TEST_F(TriggersTest, RaycastAndOverlapSkipTriggersHonourMasksAndTheCaster) {
   ASSERT_EQ(found.size(), 1u);
   EXPECT_TRUE(found[0]->CompareTag("Enemy"));
   EXPECT_TRUE(Physics::OverlapSphere({0, 1, 4}, 0.1f, 1 << 8).empty());
+}
+
+// Shapes are rebuilt only when something they are made of changed: a move of any ancestor, a
+// rescale, a resize, a re-centre each still reach the world, and an idle one stays put.
+TEST_F(TriggersTest, EveryChangeAShapeIsMadeOfReachesTheWorld) {
+  GameObject* root = GameObject::Create("Root");
+  GameObject* mid = GameObject::Create("Mid", root);
+  GameObject* zone = MakeBox("Zone", {0, 0, 0}, true, "Zone");
+  zone->transform().SetParent(&mid->transform(), false);
+  GameObject* probe = MakeBox("Probe", {10, 0, 0}, false, "Probe");
+  probe->GetComponent<TriggerLog>()->logStay = false;
+  zone->GetComponent<TriggerLog>()->logStay = false;
+  StepFrames(2);
+  EXPECT_TRUE(Log().empty());
+
+  struct Case {
+    const char* what;
+    std::function<void()> in, out;
+  };
+  auto* box = zone->GetComponent<BoxCollider>();
+  const std::vector<Case> cases = {
+      {"grandparent moved", [&] { root->transform().localPosition = {10, 0, 0}; },
+       [&] { root->transform().localPosition = {}; }},
+      {"parent moved", [&] { mid->transform().localPosition = {10, 0, 0}; },
+       [&] { mid->transform().localPosition = {}; }},
+      {"grandparent scaled", [&] {
+         root->transform().localScale = {30, 1, 1};
+       }, [&] { root->transform().localScale = {1, 1, 1}; }},
+      {"resized", [&] { box->size = {30, 1, 1}; }, [&] { box->size = {1, 1, 1}; }},
+      {"re-centred", [&] { box->center = {10, 0, 0}; }, [&] { box->center = {}; }},
+      {"parent turned", [&] {
+         // Unturned, the zone would sit at (5, 0, 5).
+         mid->transform().localPosition = {5, 0, 0};
+         mid->transform().localRotation = Quaternion::Euler(0, 90, 0);
+         zone->transform().localPosition = {0, 0, 5};
+       }, [&] {
+         mid->transform().localPosition = {};
+         mid->transform().localRotation = Quaternion::Identity();
+         zone->transform().localPosition = {};
+       }},
+  };
+  for (const Case& c : cases) {
+    Log().clear();
+    c.in();
+    StepFrames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Zone enter Probe Probe", "Probe enter Zone Zone"})) << c.what;
+    Log().clear();
+    StepFrames(3);
+    EXPECT_TRUE(Log().empty()) << c.what;
+    c.out();
+    StepFrames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"Zone exit Probe Probe", "Probe exit Zone Zone"})) << c.what;
+  }
+}
+
+// Engine::Init alone hooks the step back into the frame, with a fresh world.
+TEST(PhysicsResetTest, InitInstallsTheStep) {
+  Engine::Init();
+  Physics::SetGravity({0, -1, 0});
+  Engine::Init();
+  EXPECT_EQ(Physics::gravity(), (Vector3{0, -9.81f, 0}));
+  GameObject* a = GameObject::Create("A");
+  a->AddComponent<SphereCollider>()->isTrigger = true;
+  a->AddComponent<TriggerLog>();
+  GameObject* b = GameObject::Create("B");
+  b->AddComponent<SphereCollider>();
+  Log().clear();
+  Engine::Step(1.0f / 60.0f);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"A enter B Untagged"}));
+  Engine::Init();
 }
 
 }  // namespace
