@@ -45,8 +45,10 @@ def skill_numbers():
 def material_picture(i):
     if i in (0, 1):
         return "material_common.svg", "common drop"
-    if 2 <= i <= 25:
-        return "material_drop.svg", "chapter or dungeon drop"
+    if 2 <= i <= 20:
+        return "material_%d.svg" % i, "chapter drop"
+    if 21 <= i <= 25:
+        return "material_%d.svg" % i, "dungeon drop"
     if 26 <= i <= 30:
         return "material_dismantle.svg", "dismantle material of rarity %d" % (i - 25)
     if i == 32:
@@ -163,13 +165,12 @@ def rows():
         sprite("m%d" % i, picture, "material %d: %s" % (i, use))
 
     # Costumes: skins "PS" + number, shields "s", helmets "c", wings "w" + row index.
+    # Each row its own picture, named by the row number.
     for n in range(1, SKINS + 1):
-        sprite("PS%d" % n, "costume_skin.svg", "skin %d" % n)
-    for prefix, picture, what in (("s", "costume_shield.svg", "shield"),
-                                  ("c", "costume_helmet.svg", "helmet"),
-                                  ("w", "costume_wing.svg", "wing")):
+        sprite("PS%d" % n, "skin_%d.svg" % n, "skin %d" % n)
+    for prefix, what in (("s", "shield"), ("c", "helmet"), ("w", "wing")):
         for i in range(COSTUME_ROWS):
-            sprite("%s%d" % (prefix, i), picture, "%s row %d" % (what, i + 1))
+            sprite("%s%d" % (prefix, i), "%s_%d.svg" % (what, i + 1), "%s row %d" % (what, i + 1))
 
     # Chapter maps "M" + number.
     for n in range(1, MAPS + 1):

@@ -166,25 +166,6 @@ def material_common():
     return s
 
 
-@picture("material_drop.svg")
-def material_drop():
-    # Crystal shards growing from a rock.
-    s = Svg()
-    s.shadow(64, 112, 44, 7)
-    s.shape("M20 104 L30 86 L58 80 L96 82 L110 102 L84 110 L44 110 Z", s.tone("#6b6070"))
-    c = ("#9be7ff", "#3f8fe0", "#23407a")
-    for d, lit in (("M28 94 L24 62 L36 48 L46 64 L48 92 Z", "M26 62 L36 48 L38 90 L30 92 Z"),
-                   ("M84 96 L82 58 L96 46 L104 62 L100 96 Z", "M82 58 L96 46 L94 94 L86 94 Z"),
-                   ("M44 98 L46 36 L62 12 L78 36 L82 98 Z", "M46 36 L62 12 L62 98 L44 98 Z")):
-        s.path(d, s.lin([(0, c[0]), (0.5, c[1]), (1, c[2])]), None)
-        s.path(lit, "#ffffff", None, 0, 0.35)
-        s.path(d)
-    s.path("M62 14 L62 96", stroke=dark(c[2], 0.2), sw=2)
-    s.hi("M50 40 L60 24 L58 70 L52 74 Z", 0.55)
-    s.path(star_path(96, 30, 9, 2.5, 4), "#ffffff", None, 0, 0.9)
-    return s
-
-
 @picture("material_dismantle.svg")
 def material_dismantle():
     # Metal left from a broken weapon: two ingots and a blade shard.
@@ -812,75 +793,6 @@ def armour_boots():
     return s
 
 
-# ---------------------------------------------------------------- costumes
-
-@picture("costume_skin.svg")
-def costume_skin():
-    s = Svg()
-    s.shadow(64, 118, 42, 6)
-    cloth = s.lin([(0, "#7ab0ff"), (0.5, "#3a6ad0"), (1, "#1c3480")], 0, 0, 1, 1)
-    tunic = ("M44 14 Q64 26 84 14 L114 32 L104 58 L92 52 L94 112 Q64 120 34 112 L36 52 L24 58 L14 32 Z")
-    s.shape(tunic, cloth)
-    s.shape("M44 14 Q64 26 84 14 L78 12 Q64 20 50 12 Z M52 16 L64 40 L76 16", "#f0e0c0", INK, 3)
-    s.shape("M34 76 L94 76 L94 88 L34 88 Z", s.lin([(0, "#a0683a"), (1, "#5a3418")]), INK, 3)
-    s.rect(58, 74, 12, 16, 2, gold(s), INK, 2.5)
-    s.path("M14 32 L24 58 M114 32 L104 58", stroke=GOLD, sw=4)
-    s.path("M14 32 L24 58 M114 32 L104 58", stroke=INK, sw=1)
-    s.hi("M22 34 L44 20 L50 26 L30 40 Z", 0.4)
-    return s
-
-
-@picture("costume_shield.svg")
-def costume_shield():
-    s = Svg()
-    s.shadow(64, 120, 36, 5)
-    sh = "M64 8 Q88 18 112 16 L112 56 Q110 96 64 122 Q18 96 16 56 L16 16 Q40 18 64 8 Z"
-    s.shape(sh, gold(s))
-    inner = "M64 18 Q84 26 102 25 L102 56 Q100 88 64 110 Q28 88 26 56 L26 25 Q44 26 64 18 Z"
-    s.path(inner, s.lin([(0, "#5a8cf0"), (0.6, "#2a4cb0"), (1, "#14266a")]), dark(GOLD_D, 0.3), 2.5)
-    s.path("M64 18 L64 110 Q100 88 102 56 L102 25 Q84 26 64 18 Z", "#000000", None, 0, 0.15)
-    s.shape("M58 34 L70 34 L70 56 L88 56 L88 68 L70 68 L70 96 L58 96 L58 68 L40 68 L40 56 L58 56 Z",
-            s.lin([(0, "#ffffff"), (1, "#c8d4e8")]), INK, 3)
-    s.hi("M22 22 Q42 22 62 14 L62 20 Q44 28 28 28 L28 50 L22 54 Z", 0.5)
-    return s
-
-
-@picture("costume_helmet.svg")
-def costume_helmet():
-    s = Svg()
-    s.shadow(64, 118, 38, 6)
-    horn = s.lin([(0, "#fff8e8"), (1, "#c0a878")])
-    s.shape("M30 62 Q10 50 12 14 Q22 36 40 44 Z", horn)
-    s.shape("M98 62 Q118 50 116 14 Q106 36 88 44 Z", horn)
-    helm = "M28 96 L28 66 Q28 28 64 26 Q100 28 100 66 L100 96 L84 106 L84 80 L44 80 L44 106 Z"
-    s.shape(helm, s.lin([(0, "#f4f6fb"), (0.5, "#a8b4c8"), (1, "#525c74")], 0, 0, 1, 1))
-    s.shape("M26 64 L102 64 L102 76 L26 76 Z", gold(s), INK, 3)
-    s.shape("M58 76 L70 76 L70 98 L64 104 L58 98 Z", gold(s), INK, 3)
-    s.circle(64, 46, 7, "#e83050", INK, 3)
-    s.hi("M36 58 Q38 36 60 32 L58 40 Q44 44 42 58 Z", 0.6)
-    return s
-
-
-@picture("costume_wing.svg")
-def costume_wing():
-    s = Svg()
-    feather = s.lin([(0, "#ffffff"), (0.6, "#dce8fa"), (1, "#98b0d8")])
-    for m in (False, True):
-        if m:
-            s.group("translate(128 0) scale(-1 1)")
-        for angle, length in ((34, 60), (16, 58), (-2, 52), (-20, 44), (-38, 36)):
-            s.path("M60 68 C52 52 %g 52 %g 68 C%g 80 52 80 60 68 Z" % (60 - length * 0.6, 60 - length, 60 - length * 0.6),
-                   feather, INK, 3, extra='transform="rotate(%g 60 68)"' % angle)
-        s.shape("M62 46 C50 30 26 22 6 30 C20 36 30 46 38 58 C46 68 54 72 62 74 Z",
-                s.lin([(0, "#ffffff"), (1, "#c8d8f2")]), INK, 3)
-        s.path("M58 54 C46 40 32 34 18 33", stroke="#8aa0c8", sw=2)
-        s.hi("M58 44 C48 32 30 26 14 28 C30 22 50 28 60 40 Z", 0.8)
-        if m:
-            s.end()
-    s.circle(64, 66, 9, gold(s), INK, 3)
-    return s
-
-
 # ---------------------------------------------------------------- backgrounds and banners
 
 @picture("splash.svg")
@@ -965,6 +877,7 @@ for _n in range(10):
 
 
 import svg_skills  # noqa: E402,F401  skill icons, battle marks, books, potions, tabs
+import svg_variants  # noqa: E402,F401  drop materials and costumes, one picture a row
 
 
 def main():

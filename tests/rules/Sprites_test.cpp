@@ -3,7 +3,6 @@
 // number all have rows (skill icons by the numbers of the skill table).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -134,24 +133,32 @@ TEST(Sprites, NamesBuiltByNumberAllHaveRows) {
   EXPECT_GT(rows, 0) << "Skill.csv missing or empty";
 }
 
-// Each skill has a picture of its own: the icon row of one skill never reuses another's picture
-// or a weapon's.
-TEST(Sprites, SkillIconsAreDistinct) {
-  std::map<std::string, std::string> byPicture;  // picture -> the skill name drawing it
-  std::set<std::string> weaponPictures;
-  const std::vector<Row> rows = ReadList();
-  for (const Row& r : rows)
-    if (r.kind == "sprite" && r.name.size() > 1 && r.name[0] == 'S' && std::isdigit(static_cast<unsigned char>(r.name[1])))
-      weaponPictures.insert(r.source);
-  int skills = 0;
-  for (const Row& r : rows) {
-    if (r.kind != "sprite" || r.name.rfind("skill_", 0) != 0) continue;
-    ++skills;
-    EXPECT_FALSE(weaponPictures.count(r.source)) << r.name << " draws a weapon picture: " << r.source;
-    auto [it, fresh] = byPicture.emplace(r.source, r.name);
-    EXPECT_TRUE(fresh) << r.name << " and " << it->second << " share " << r.source;
+// Rows a player must tell apart each have a picture of their own: within a family no two names
+// share one, and no skill icon draws a weapon's picture.
+TEST(Sprites, RowsToTellApartHaveTheirOwnPictures) {
+  std::map<std::string, std::string> source;  // sprite name -> picture
+  for (const Row& r : ReadList())
+    if (r.kind == "sprite") source[r.name] = r.source;
+  struct Family {
+    const char* prefix;
+    int first, last;
+  };
+  const Family families[] = {{"skill_", 0, 16}, {"m", 2, 25}, {"PS", 1, 15}, {"s", 0, 19}, {"c", 0, 19}, {"w", 0, 19}};
+  for (const Family& f : families) {
+    std::map<std::string, std::string> byPicture;  // picture -> first name drawing it
+    for (int i = f.first; i <= f.last; ++i) {
+      const std::string name = f.prefix + std::to_string(i);
+      auto it = source.find(name);
+      if (it == source.end()) continue;  // reported by NamesBuiltByNumberAllHaveRows
+      auto [seen, fresh] = byPicture.emplace(it->second, name);
+      EXPECT_TRUE(fresh) << name << " and " << seen->second << " share " << it->second;
+    }
   }
-  EXPECT_GT(skills, 0);
+  std::set<std::string> weaponPictures;
+  for (int id = 0; id <= 100; ++id)
+    if (auto it = source.find("S" + std::to_string(id)); it != source.end()) weaponPictures.insert(it->second);
+  for (const auto& [name, picture] : source)
+    if (name.rfind("skill_", 0) == 0) EXPECT_FALSE(weaponPictures.count(picture)) << name << " draws a weapon: " << picture;
 }
 
 }  // namespace
