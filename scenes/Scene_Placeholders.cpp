@@ -24,7 +24,7 @@ void BuildScene_5_Weapon() {
   PlaceTopBar(BuildPlaceholder(kWeapon));
 }
 void BuildScene_6_Character() { BuildPlaceholder(kCharacter); }
-void BuildScene_10_Mine() { BuildPlaceholder(kMine); }
+// "10_Mine" is built in Scene_Mine.cpp.
 void BuildScene_11_Upgrade() {
   PlaceTopBar(BuildPlaceholder(kUpgrade));
 }

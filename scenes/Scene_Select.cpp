@@ -143,8 +143,7 @@ void Castle(GameObject* parent, int n, Vector2 pos, GameObject* screen) {
   card->height = 250.0f;
   card->color = kCard;
   card->depth = 4;
-  card->receivesTouches = true;
-  go->AddComponent<engine::UIButton>();
+  card->receivesTouches = true;  // no button tint: the card keeps its dark face under the pointer
   UISprite* portal = MakeSprite(go, "OB_PORTAL", kUiAtlas, "glow_round", 200.0f, 200.0f, {0.0f, 30.0f},
                                 Color{0.5f, 0.8f, 1.0f, 0.8f}, 5);
   UISprite* face = MakeSprite(go, "this_btn", kUiAtlas, "M" + std::to_string(n + 1), 170.0f, 130.0f,
