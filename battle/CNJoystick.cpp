@@ -129,6 +129,7 @@ void CNJoystick::HandleInput() {
       if (engine::Transform* k = Knob()) k->localPosition = p;
       myFingerId = t.fingerId;
     }
+    if (!isTweaking) KeyStick();
     return;
   }
   for (const engine::Touch& t : touches) {
@@ -153,6 +154,21 @@ void CNJoystick::HandleInput() {
     float len = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
     k->localPosition = invokeTouchPosition + d * (r / len);
   }
+}
+
+void CNJoystick::KeyStick() {
+  engine::Transform* k = Knob();
+  if (!k) return;
+  const float h = engine::Input::GetAxis("Horizontal"), v = engine::Input::GetAxis("Vertical");
+  if (h == 0.0f && v == 0.0f) {
+    if (keyHeld_) k->localPosition = Base() ? Base()->localPosition : Vector3{};
+    keyHeld_ = false;
+    return;
+  }
+  if (keyHeld_ == false && Base()) Base()->localPosition = {};
+  const float len = std::sqrt(h * h + v * v);
+  k->localPosition = Vector3{h / len, v / len, 0.0f} * joystickBaseRadius;
+  keyHeld_ = true;
 }
 
 void CNJoystick::UpdateDisplay() {

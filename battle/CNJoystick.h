@@ -46,8 +46,11 @@ class CNJoystick : public engine::Component {
  private:
   void SetUp();
   void HandleInput();
+  // W A S D and the arrows push the knob to the edge of the base while no finger holds it.
+  void KeyStick();
   void UpdateDisplay();
   engine::Transform* Base() const;
   engine::Transform* Knob() const;
   bool setUp_ = false;
+  bool keyHeld_ = false;
 };

@@ -53,7 +53,9 @@ void Cam_Player::SetCam_View() {
   }
 }
 
-void Cam_Player::LateUpdate() { Follow(engine::Time::deltaTime, engine::Input::GetAxis("Mouse ScrollWheel")); }
+void Cam_Player::LateUpdate() {
+  Follow(engine::Time::deltaTime, engine::Input::GetAxis("Mouse ScrollWheel") * kAxisPerNotch);
+}
 
 void Cam_Player::Follow(float dt, float scroll) {
   engine::GameObject* t = target.get();
@@ -61,7 +63,11 @@ void Cam_Player::Follow(float dt, float scroll) {
   height -= scroll * dt * zoomRate * std::abs(height);
   height = engine::Mathf::Clamp(height, minHeight, maxHeight);
 
-  const engine::Vector3 tp = t->transform().position();
+  engine::Vector3 tp = t->transform().position();
+  if (arenaLimit > 0.0f) {
+    tp.x = engine::Mathf::Clamp(tp.x, -arenaLimit, arenaLimit);
+    tp.z = engine::Mathf::Clamp(tp.z, -arenaLimit, arenaLimit);
+  }
   float wantedYaw = t->transform().eulerAngles().y;
   float wantedHeight = tp.y + height;
   engine::Vector3 here = transform().position();

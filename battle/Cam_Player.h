@@ -23,6 +23,11 @@ class Cam_Player : public engine::Component {
   float minDistance = 3.5f;
   float maxHeight = 5.9f;
   float minHeight = 1.5f;
+  // Half the arena's width: the point followed stays this far from the middle, so the view
+  // stops at the walls (0: no limit).
+  float arenaLimit = 0.0f;
+  // Scroll axis per wheel notch: the wheel reports whole notches.
+  static constexpr float kAxisPerNotch = 0.1f;
 
   void Awake() override;
   void Start() override;

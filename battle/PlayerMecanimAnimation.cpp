@@ -2,6 +2,7 @@
 
 #include "battle/AttackTrigger.h"
 #include "battle/GameScript.h"
+#include "battle/RigPose.h"
 #include "battle/Status.h"
 #include "battle/TopDownController.h"
 #include "engine/anim/Animator.h"
@@ -41,6 +42,8 @@ void PlayerMecanimAnimation::Update() {
   engine::CharacterController* cc = controller_.get();
   bool grounded = cc && (cc->collisionFlags() & engine::CollisionFlags_Below) != 0;
   if (!cc) grounded = true;
+  // The rig's pose tucks the legs in the air.
+  if (RigPose* pose = gameObject()->GetComponent<RigPose>()) pose->airborne = !grounded;
   if (grounded) {
     engine::GameObject* marker = joyStick_new.get();
     vec3_joy = marker ? marker->transform().localPosition : engine::Vector3{};

@@ -18,6 +18,11 @@ void Skin_Set_Player::SetRenderer(int skin) {
     return;
   }
   for (auto& r : PlayerObRender) {
-    if (engine::MeshRenderer* m = r.get()) m->material.color = res->PlayerSkin[skin];
+    engine::MeshRenderer* m = r.get();
+    if (!m) continue;
+    m->material.color = res->PlayerSkin[skin];
+    for (const std::string& name : skinParts) {
+      if (engine::MeshPart* p = m->Part(name)) p->material.color = res->PlayerSkin[skin];
+    }
   }
 }

@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 
 void bTouch_Attack::Update() {
-  if (!engine::Input::GetButton(buttonkey)) return;
+  // The on-screen button and Space both attack, held or together.
+  if (!engine::Input::GetButton(buttonkey) && !engine::Input::GetKey(engine::KeyCode::Space)) return;
   if (engine::GameObject* p = PlayerOb.get()) p->SendMessage(kMsgTriggerAttack);
 }

@@ -1,6 +1,7 @@
 // The battle screen: HUD, stick, action buttons and the four top panels with their banners.
 #include <string>
 
+#include "battle/BattleKeys.h"
 #include "battle/CNJoystick.h"
 #include "battle/Custom_Auto.h"
 #include "battle/GameScript.h"
@@ -9,6 +10,9 @@
 #include "battle/TopDownController.h"
 #include "battle/PlayerMecanimAnimation.h"
 #include "battle/bTouch_Attack.h"
+#include "core/Language_Set_Csv.h"
+#include "economy/SetGradeStar.h"
+#include "rules/DataBaseScript.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -41,7 +45,7 @@ constexpr Color kKeyCap{0.85f, 0.88f, 0.95f, 0.85f};
 GameObject* Panel(GameObject* parent, std::string_view name, int depth, bool backdrop) {
   GameObject* go = MakeUINode(parent, name);
   go->AddComponent<engine::UIPanel>()->depth = depth;
-  if (backdrop) MakeSprite(go, "Back", kAtlas, "white", 1280.0f, 720.0f, {}, kPanel, 0)->receivesTouches = true;
+  if (backdrop) MakeDimmer(go, 0)->color = kPanel;
   return go;
 }
 
@@ -108,7 +112,7 @@ GameObject* BuildStick(GameObject* hud) {
   auto* cam = camOb->AddComponent<engine::Camera>();
   cam->orthographic = true;
   cam->orthographicSize = 360.0f;
-  cam->aspectOverride = 1280.0f / 720.0f;
+  cam->aspectOverride = kScreenWidth / kScreenHeight;
   GameObject* root = GameObject::Create("Joystick Root", camOb);
   root->SetActive(false);
   GameObject* base = MakeUINode(root, "Base");
@@ -200,30 +204,34 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
   GameObject* g = Panel(ui, "UI_GAME", 10, false);
   run.UI_GAME = g;
 
-  // Top left: health and experience.
-  hud.BAR_HP = Bar(g, "BAR_HP", 380.0f, 26.0f, {-420.0f, 325.0f}, kHp);
-  hud.Label_Player_Hp = Text(g, "Label_Player_Hp", "0 / 0", 20.0f, {-420.0f, 325.0f});
-  hud.BAR_EXP_PLAYER = Bar(g, "BAR_EXP_PLAYER", 380.0f, 8.0f, {-420.0f, 305.0f}, {0.4f, 0.8f, 1.0f, 1.0f});
+  // Top left: health, experience and the ultimate's charge on one plate.
+  MakeSprite(g, "Plate_Player", kAtlas, "white", 420.0f, 74.0f, {-420.0f, 314.0f}, {0.0f, 0.0f, 0.0f, 0.35f}, 1);
+  hud.BAR_HP = Bar(g, "BAR_HP", 390.0f, 26.0f, {-420.0f, 331.0f}, kHp);
+  hud.Label_Player_Hp = Text(g, "Label_Player_Hp", "0 / 0", 19.0f, {-420.0f, 331.0f});
+  hud.BAR_EXP_PLAYER = Bar(g, "BAR_EXP_PLAYER", 390.0f, 8.0f, {-420.0f, 309.0f}, {0.4f, 0.8f, 1.0f, 1.0f});
+  hud.BAR_ULT = Bar(g, "BAR_ULT", 390.0f, 8.0f, {-420.0f, 294.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
   // Top centre: the stage, the wave and what is left of it.
-  map.Label_Stage_Name.emplace_back(Text(g, "Label_Stage_Name", "", 22.0f, {0.0f, 340.0f}));
-  map.Label_WaveNum = Text(g, "Label_WaveNum", "", 26.0f, {0.0f, 312.0f});
-  map.Label_Goal = Text(g, "Label_Goal", "", 20.0f, {0.0f, 286.0f});
-  map.Bar_Wave = Bar(g, "Bar_Wave", 300.0f, 10.0f, {0.0f, 268.0f}, kFill);
+  map.Label_Stage_Name.emplace_back(Text(g, "Label_Stage_Name", "", 19.0f, {0.0f, 343.0f}, {0.85f, 0.9f, 1.0f, 1.0f}));
+  map.Label_WaveNum = Text(g, "Label_WaveNum", "", 26.0f, {0.0f, 318.0f}, kFill);
+  map.Bar_Wave = Bar(g, "Bar_Wave", 300.0f, 12.0f, {0.0f, 294.0f}, kFill);
+  map.Label_Goal = Text(g, "Label_Goal", "", 16.0f, {0.0f, 294.0f});
   // Top right: gold and the pause button.
-  Text(g, "Gold_Icon", "G", 24.0f, {380.0f, 325.0f}, kFill);
-  run.Label_GetGold = Text(g, "Label_GetGold", "0", 24.0f, {450.0f, 325.0f});
-  Button(g, "BTN_PAUSE", 70.0f, 60.0f, {595.0f, 320.0f}, runOb, "topause", "", {}, "btn_pause");
-  GameObject* repeat = MakeUINode(g, "On_Repeat_Battle", {450.0f, 285.0f});
+  MakeSprite(g, "Plate_Gold", kAtlas, "white", 170.0f, 44.0f, {450.0f, 322.0f}, {0.0f, 0.0f, 0.0f, 0.35f}, 1);
+  MakeSprite(g, "Gold_Icon", kAtlas, "gold", 34.0f, 34.0f, {385.0f, 322.0f}, Color::white, 3);
+  run.Label_GetGold = Text(g, "Label_GetGold", "0", 24.0f, {465.0f, 322.0f}, kFill);
+  GameObject* pause = Button(g, "BTN_PAUSE", 62.0f, 62.0f, {596.0f, 318.0f}, runOb, "topause", "", {}, "btn_pause");
+  KeyCap(pause, "Esc", 62.0f);
+  GameObject* repeat = MakeUINode(g, "On_Repeat_Battle", {450.0f, 280.0f});
   run.On_Repeat_Battle = repeat;
   run.Label_10x = Text(repeat, "Label_10x", "", 22.0f, {});
 
-  // The last-hit enemy's bar.
-  GameObject* enemyBar = MakeUINode(g, "Active_Ob_Enemy_Hp", {0.0f, 225.0f});
+  // The last-hit enemy's bar, under the wave.
+  GameObject* enemyBar = MakeUINode(g, "Active_Ob_Enemy_Hp", {0.0f, 236.0f});
   hud.Active_Ob_Enemy_Hp = enemyBar;
   hud.UI_MOVE_Active_Enemy_Hp = enemyBar;
-  hud.Bar_Enemy_Hp = Bar(enemyBar, "Bar_Enemy_Hp", 420.0f, 20.0f, {}, kHp);
-  hud.Label_Enemy_Hp = Text(enemyBar, "Label_Enemy_Hp", "", 18.0f, {});
-  hud.Label_Enemy_Name = Text(enemyBar, "Label_Enemy_Name", "", 20.0f, {0.0f, 24.0f});
+  hud.Bar_Enemy_Hp = Bar(enemyBar, "Bar_Enemy_Hp", 360.0f, 18.0f, {}, {0.8f, 0.15f, 0.3f, 1.0f});
+  hud.Label_Enemy_Hp = Text(enemyBar, "Label_Enemy_Hp", "", 16.0f, {});
+  hud.Label_Enemy_Name = Text(enemyBar, "Label_Enemy_Name", "", 19.0f, {0.0f, 22.0f});
   enemyBar->SetActive(false);
 
   // Bottom left: the stick; the movers and auto-play read its marker.
@@ -234,52 +242,59 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
   }
   autoPlay.joyStick_New = marker;
 
-  // Bottom right: attack (held), roll, jump, potion, three skills, ultimate.
-  GameObject* attack = Button(g, "BTN_ATTACK", 170.0f, 170.0f, {505.0f, -235.0f}, nullptr, "", "", {}, "btn_attack");
+  // Bottom right, around the attack button (held): the three skills and the ultimate in an
+  // arc above it, jump, roll and potion to its left.
+  GameObject* attack = Button(g, "BTN_ATTACK", 170.0f, 170.0f, {512.0f, -232.0f}, nullptr, "", "", {}, "btn_attack");
   attack->GetComponent<engine::UIButton>()->onClick.clear();
   attack->AddComponent<engine::TouchButton>()->buttonName = "BTN_ATTACK";
+  KeyCap(attack, "Space", 150.0f);
+  hudOb->AddComponent<BattleKeys>()->hud = &hud;
   auto* held = hudOb->AddComponent<bTouch_Attack>();
   held->buttonkey = "BTN_ATTACK";
   held->PlayerOb = player;
 
-  hud.BAR_ROLL = ActionButton(g, "BTN_ROLL", {330.0f, -300.0f}, hudOb, "Roll", "btn_roll", hud.Label_Coldtime[4],
-                              "Label_Coldtime_4");
-  hud.BAR_JUMP = ActionButton(g, "BTN_JUMP", {560.0f, -60.0f}, hudOb, "tojump", "btn_jump", hud.Label_Coldtime_Jump,
-                              "Label_Coldtime_Jump");
-  hud.BAR_POTION = ActionButton(g, "BTN_POTION", {190.0f, -300.0f}, hudOb, "Potion", "btn_potion", hud.Label_Coldtime[3],
-                                "Label_Coldtime_3");
-  hud.Label_PotionNum = Text(g, "Label_PotionNum", "0", 20.0f, {215.0f, -265.0f}, kFill);
-  SkillButton(g, hud, 0, {330.0f, -165.0f}, "SK_BTN_1", "SK_BTN_LOCK_1", "Label_SK_LOCK_LV_1", hudOb);
-  SkillButton(g, hud, 1, {395.0f, -45.0f}, "SK_BTN_2", "SK_BTN_LOCK_2", "Label_SK_LOCK_LV_2", hudOb);
-  SkillButton(g, hud, 2, {520.0f, 50.0f}, "SK_BTN_3", "SK_BTN_LOCK_3", "Label_SK_LOCK_LV_3", hudOb);
-  SkillButton(g, hud, 3, {200.0f, -165.0f}, "SK_BTN_ULT", "SK_BTN_LOCK_ULT", "Label_SK_LOCK_LV_ULT", hudOb);
-  hud.BAR_ULT = Bar(g, "BAR_ULT", 300.0f, 12.0f, {-420.0f, 285.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  hud.BAR_ROLL = ActionButton(g, "BTN_ROLL", {205.0f, -300.0f}, hudOb, "Roll", "btn_roll", hud.Label_Coldtime[4],
+                              "Label_Coldtime_4", "Shift");
+  hud.BAR_JUMP = ActionButton(g, "BTN_JUMP", {212.0f, -190.0f}, hudOb, "tojump", "btn_jump", hud.Label_Coldtime_Jump,
+                              "Label_Coldtime_Jump", "E");
+  hud.BAR_POTION = ActionButton(g, "BTN_POTION", {95.0f, -300.0f}, hudOb, "Potion", "btn_potion",
+                                hud.Label_Coldtime[3], "Label_Coldtime_3", "Q");
+  MakeSprite(g, "PotionNum_Back", kAtlas, "cooldown", 30.0f, 30.0f, {125.0f, -268.0f}, {0.1f, 0.1f, 0.15f, 0.9f}, 7);
+  hud.Label_PotionNum = Text(g, "Label_PotionNum", "0", 18.0f, {125.0f, -268.0f}, kFill);
+  SkillButton(g, hud, 0, {322.0f, -300.0f}, "SK_BTN_1", "SK_BTN_LOCK_1", "Label_SK_LOCK_LV_1", hudOb);
+  SkillButton(g, hud, 1, {336.0f, -186.0f}, "SK_BTN_2", "SK_BTN_LOCK_2", "Label_SK_LOCK_LV_2", hudOb);
+  SkillButton(g, hud, 2, {412.0f, -94.0f}, "SK_BTN_3", "SK_BTN_LOCK_3", "Label_SK_LOCK_LV_3", hudOb);
+  SkillButton(g, hud, 3, {560.0f, -66.0f}, "SK_BTN_ULT", "SK_BTN_LOCK_ULT", "Label_SK_LOCK_LV_ULT", hudOb);
 }
 
 void BuildPause(GameObject* ui, GameScript& run, Game_Script& hud) {
   GameObject* runOb = run.gameObject();
   GameObject* p = Panel(ui, "UI_PAUSE", 20, true);
   run.UI_PAUSE = p;
-  Text(p, "Title", "PAUSE", 44.0f, {0.0f, 280.0f});
-  Button(p, "BTN_RESUME", 240.0f, 70.0f, {-380.0f, 120.0f}, runOb, "toresume", "RESUME");
-  Button(p, "BTN_RESTART", 240.0f, 70.0f, {-380.0f, 30.0f}, runOb, "torestart", "RESTART");
-  Button(p, "BTN_LOBBY", 240.0f, 70.0f, {-380.0f, -60.0f}, runOb, "tolobby", "LOBBY");
-  Button(p, "BTN_EXIT", 240.0f, 70.0f, {-380.0f, -150.0f}, runOb, "toexit", "EXIT");
+  Sheet(p, 1000.0f, 620.0f, {0.0f, -10.0f});
+  Caption(p, "Title", 1316, 44.0f, {0.0f, 250.0f}, kFill);
+  TextButton(p, "BTN_RESUME", 280.0f, 72.0f, {-270.0f, 150.0f}, runOb, "toresume", 1317);
+  TextButton(p, "BTN_RESTART", 280.0f, 72.0f, {-270.0f, 55.0f}, runOb, "torestart", 1318);
+  TextButton(p, "BTN_LOBBY", 280.0f, 72.0f, {-270.0f, -40.0f}, runOb, "tolobby", 1320);
+  TextButton(p, "BTN_EXIT", 280.0f, 72.0f, {-270.0f, -135.0f}, runOb, "toexit", 1421);
 
-  auto toggle = [&](std::string_view name, float y, std::string method, std::string_view caption) {
-    GameObject* b = Button(p, name, 300.0f, 64.0f, {200.0f, y}, runOb, std::move(method), caption);
-    return MakeSprite(b, "OnOff", kAtlas, "BTN_ON", 60.0f, 40.0f, {190.0f, 0.0f}, Color::white, 8);
+  // Each switch: its caption on the left of a wide button, the on/off picture on its right.
+  auto toggle = [&](std::string_view name, float y, std::string method, int textId) {
+    GameObject* b = MakeButton(p, name, 400.0f, 60.0f, {190.0f, y}, runOb, std::move(method), {}, 5)->gameObject();
+    Caption(b, "Label", textId, 22.0f, {-50.0f, 0.0f});
+    return MakeSprite(b, "OnOff", kAtlas, "BTN_ON", 72.0f, 40.0f, {150.0f, 0.0f}, Color::white, 8);
   };
-  run.Sprite_Auto = toggle("BTN_AUTOPLAY", 180.0f, "Button_Autoplay", "AUTO PLAY");
-  run.Sprite_Auto_Skill = toggle("BTN_AUTOSKILL", 100.0f, "Btn_AutoSkill", "AUTO SKILL");
+  run.Sprite_Auto = toggle("BTN_AUTOPLAY", 180.0f, "Button_Autoplay", 1323);
+  run.Sprite_Auto_Skill = toggle("BTN_AUTOSKILL", 110.0f, "Btn_AutoSkill", 1324);
   GameObject* autoSkill = p->transform().Find("BTN_AUTOSKILL")->gameObject();
   hud.Colldier_Lock_AUTOSKILL = autoSkill->GetComponent<engine::UIButton>();
-  GameObject* lock = MakeUINode(p, "BTN_LOCK_AUTOSKILL", {200.0f, 100.0f});
-  MakeSprite(lock, "Cover", kAtlas, "white", 300.0f, 64.0f, {}, kCover, 9);
+  GameObject* lock = MakeUINode(p, "BTN_LOCK_AUTOSKILL", {190.0f, 110.0f});
+  MakeSprite(lock, "Cover", kAtlas, "white", 400.0f, 60.0f, {}, kCover, 9);
+  MakeSprite(lock, "Lock", kAtlas, "lock", 36.0f, 36.0f, {150.0f, 0.0f}, Color::white, 10);
   lock->SetActive(false);
   hud.BTN_LOCK_AUTOSKILL = lock;
-  run.Sprite_OnOff_AutoPotion = toggle("BTN_AUTOPOTION", 20.0f, "Button_Autopotion", "AUTO POTION");
-  auto* slider = MakeUINode(p, "Bar_Potion_Auto", {200.0f, -50.0f});
+  run.Sprite_OnOff_AutoPotion = toggle("BTN_AUTOPOTION", 40.0f, "Button_Autopotion", 1325);
+  auto* slider = MakeUINode(p, "Bar_Potion_Auto", {150.0f, -20.0f});
   UISprite* back = MakeSprite(slider, "Back", kAtlas, "bar_back", 300.0f, 24.0f, {}, kFace, 5);
   back->receivesTouches = true;
   UISprite* fore = Fill(slider, "Foreground", 300.0f, 24.0f, {}, {0.3f, 0.9f, 0.5f, 1.0f},
@@ -291,10 +306,13 @@ void BuildPause(GameObject* ui, GameScript& run, Game_Script& hud) {
   s->foreground = fore;
   s->onChange.emplace_back(runOb, "Set_AutoPotion_Float");
   run.Bar_Potion_Auto = s;
-  run.Label_Persent_AutoPotion = Text(p, "Label_Persent_AutoPotion", "0%", 22.0f, {400.0f, -50.0f});
-  run.Sprite_OnOff_DT = toggle("BTN_DAMTEXT", -130.0f, "Button_DamageText", "DAMAGE TEXT");
-  GameObject* cam = Button(p, "BTN_CAM", 300.0f, 64.0f, {200.0f, -210.0f}, runOb, "Button_CamChange", "CAMERA");
-  run.Label_Cam_Numb = Text(cam, "Label_Cam_Numb", "1", 24.0f, {190.0f, 0.0f});
+  run.Label_Persent_AutoPotion = Text(p, "Label_Persent_AutoPotion", "0%", 22.0f, {350.0f, -20.0f}, kFill);
+  run.Sprite_OnOff_DT = toggle("BTN_DAMTEXT", -85.0f, "Button_DamageText", 1326);
+  GameObject* cam = MakeButton(p, "BTN_CAM", 400.0f, 60.0f, {190.0f, -155.0f}, runOb, "Button_CamChange", {}, 5)
+                        ->gameObject();
+  Caption(cam, "Label", 1327, 22.0f, {-50.0f, 0.0f});
+  MakeSprite(cam, "Numb_Back", kAtlas, "cooldown", 44.0f, 44.0f, {150.0f, 0.0f}, {0.1f, 0.1f, 0.15f, 0.9f}, 7);
+  run.Label_Cam_Numb = Text(cam, "Label_Cam_Numb", "1", 24.0f, {150.0f, 0.0f}, kFill);
   p->SetActive(false);
 }
 
@@ -302,25 +320,31 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
   GameObject* runOb = run.gameObject();
   GameObject* c = Panel(ui, "UI_CLEAR", 30, true);
   run.UI_CLEAR = c;
-  Text(c, "Title", "STAGE CLEAR", 48.0f, {0.0f, 300.0f}, kFill);
+  Sheet(c, 1240.0f, 690.0f);
+  Caption(c, "Title", 1321, 46.0f, {0.0f, 300.0f}, kFill);
   struct Row {
-    const char* caption;
+    int textId;  // 0: no text, the picture says it
     const char* name;
     engine::Ref<UILabel>* field;
   };
-  const Row rows[] = {{"EXP", "Label_C_EXP", &run.Label_C_EXP},    {"GOLD", "Label_C_GOLD", &run.Label_C_GOLD},
-                      {"TIME", "Label_C_TIME", &run.Label_C_TIME}};
+  const Row rows[] = {{104, "Label_C_EXP", &run.Label_C_EXP}, {1370, "Label_C_GOLD", &run.Label_C_GOLD},
+                      {0, "Label_C_TIME", &run.Label_C_TIME}};
   float y = 230.0f;
   for (const Row& r : rows) {
-    Text(c, std::string(r.name) + "_Caption", r.caption, 24.0f, {-450.0f, y});
-    *r.field = Text(c, r.name, "", 24.0f, {-300.0f, y});
-    y -= 40.0f;
+    if (r.textId != 0) {
+      UILabel* l = Caption(c, std::string(r.name) + "_Caption", r.textId, 24.0f, {-430.0f, y}, {0.75f, 0.8f, 0.9f, 1});
+      l->width = 160.0f;
+    } else {
+      Text(c, std::string(r.name) + "_Caption", "TIME", 24.0f, {-430.0f, y}, {0.75f, 0.8f, 0.9f, 1});
+    }
+    *r.field = Text(c, r.name, "", 26.0f, {-280.0f, y});
+    y -= 42.0f;
   }
-  GameObject* bonus = MakeUINode(c, "Ob_Bonus", {-100.0f, 230.0f});
+  GameObject* bonus = MakeUINode(c, "Ob_Bonus", {-150.0f, 230.0f});
   run.Ob_Bonus = bonus;
   run.Label_C_B_EXP = Text(bonus, "Label_C_B_EXP", "", 22.0f, {0.0f, 0.0f}, {0.5f, 1, 0.5f, 1});
   run.Label_C_B_GOLD = Text(bonus, "Label_C_B_GOLD", "", 22.0f, {0.0f, -40.0f}, {0.5f, 1, 0.5f, 1});
-  GameObject* event = MakeUINode(c, "Ob_Event", {20.0f, 230.0f});
+  GameObject* event = MakeUINode(c, "Ob_Event", {-60.0f, 230.0f});
   run.Ob_Event = event;
   run.Label_C_E_EXP = Text(event, "Label_C_E_EXP", "", 22.0f, {0.0f, 0.0f}, {1, 0.6f, 0.9f, 1});
   run.Label_C_E_GOLD = Text(event, "Label_C_E_GOLD", "", 22.0f, {0.0f, -40.0f}, {1, 0.6f, 0.9f, 1});
@@ -328,64 +352,74 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
   // The four upper cells: books, the weapon, boss coins.
   const char* cells[4] = {"Cell_Book_Normal", "Cell_Book_Rare", "Cell_Weapon", "Cell_B_Coin"};
   for (int i = 0; i < 4; ++i) {
-    GameObject* cell = MakeUINode(c, cells[i], {150.0f + 120.0f * i, 170.0f});
-    MakeSprite(cell, "Frame", kAtlas, "white", 100.0f, 100.0f, {}, kFace, 3);
+    GameObject* cell = MakeUINode(c, cells[i], {130.0f + 130.0f * i, 190.0f});
+    MakeSprite(cell, "Frame", kAtlas, "frame_item", 100.0f, 100.0f, {}, Color::white, 3);
     run.UI_OB_GET_ITEMS_UP[i] = cell;
   }
+  MakeSprite(run.UI_OB_GET_ITEMS_UP[0].get(), "Icon", kAtlas, "book_normal", 70.0f, 70.0f, {0.0f, 8.0f}, Color::white, 4);
+  MakeSprite(run.UI_OB_GET_ITEMS_UP[1].get(), "Icon", kAtlas, "book_rare", 70.0f, 70.0f, {0.0f, 8.0f}, Color::white, 4);
+  MakeSprite(run.UI_OB_GET_ITEMS_UP[3].get(), "Icon", kAtlas, "b_coin", 64.0f, 64.0f, {0.0f, 8.0f}, Color::white, 4);
   run.Label_Book_Normal = Text(run.UI_OB_GET_ITEMS_UP[0].get(), "Label_Book_Normal", "", 22.0f, {0.0f, -40.0f});
   run.Label_Book_Rare = Text(run.UI_OB_GET_ITEMS_UP[1].get(), "Label_Book_Rare", "", 22.0f, {0.0f, -40.0f});
   GameObject* wp = run.UI_OB_GET_ITEMS_UP[2].get();
   run.Sprite_Get_Wp = MakeSprite(wp, "Sprite_Get_Wp", kAtlas, "S0", 80.0f, 80.0f, {}, Color::white, 5);
-  run.Label_Get_Wp = Text(wp, "Label_Get_Wp", "", 18.0f, {0.0f, -60.0f});
-  GameObject* stars = MakeUINode(wp, "Star_Ob_Get_Wp", {0.0f, 40.0f});
+  run.Label_Get_Wp = Text(wp, "Label_Get_Wp", "", 18.0f, {0.0f, -64.0f});
+  GameObject* stars = MakeUINode(wp, "Star_Ob_Get_Wp", {0.0f, 44.0f});
   run.Star_Ob_Get_Wp = stars;
+  auto* grade = stars->AddComponent<SetGradeStar>();
+  for (int i = 0; i < 5; ++i)
+    grade->Sprite_Star.emplace_back(MakeSprite(stars, "Star_" + std::to_string(i), kAtlas, std::string(SetGradeStar::kStarEmpty),
+                                               16.0f, 16.0f, {-36.0f + 18.0f * i, 0.0f}, Color::white, 6));
   for (int i = 0; i < 3; ++i) {
-    run.Flame_Get_Wp[i] = MakeSprite(wp, "Flame_Get_Wp_" + std::to_string(i), kAtlas, "white", 104.0f - 4.0f * i,
-                                     104.0f - 4.0f * i, {}, {1, 1, 1, 0.2f}, 2);
+    run.Flame_Get_Wp[i] = MakeSprite(wp, "Flame_Get_Wp_" + std::to_string(i), kAtlas, "frame_item",
+                                     104.0f - 4.0f * i, 104.0f - 4.0f * i, {}, {1, 1, 1, 0.2f}, 2);
   }
-  run.Flame_Get_Wp_Glow = MakeSprite(wp, "Flame_Get_Wp_Glow", kAtlas, "white", 120.0f, 120.0f, {}, {1, 1, 0.5f, 0.2f}, 1);
+  run.Flame_Get_Wp_Glow =
+      MakeSprite(wp, "Flame_Get_Wp_Glow", kAtlas, "glow_round", 150.0f, 150.0f, {}, {1, 1, 0.5f, 0.2f}, 1);
   run.Label_C_B_COIN = Text(run.UI_OB_GET_ITEMS_UP[3].get(), "Label_C_B_COIN", "", 22.0f, {0.0f, -40.0f});
 
   // Ten material cells in a row.
-  GameObject* rowOb = MakeUINode(c, "GetItemPos", {0.0f, 30.0f});
+  GameObject* rowOb = MakeUINode(c, "GetItemPos", {0.0f, 45.0f});
   run.GetItemPos = rowOb;
   for (int i = 0; i < 10; ++i) {
     GameObject* cell = MakeUINode(rowOb, "OB_C_GETITEM_" + std::to_string(i), {-540.0f + 120.0f * i, 0.0f});
     run.OB_C_GETITEM[i] = cell;
-    run.Sprite_C_GETITEM_Frame_Bg[i] = MakeSprite(cell, "Frame_Bg", kAtlas, "white", 100.0f, 100.0f, {}, kFace, 3);
+    run.Sprite_C_GETITEM_Frame_Bg[i] = MakeSprite(cell, "Frame_Bg", kAtlas, "btn_base", 100.0f, 100.0f, {}, kFace, 2);
+    run.Sprite_C_GETITEM_Frame_Bg[i]->type = engine::UISpriteType::Sliced;
     run.Sprite_C_GETITEM_Frame_Round[i] =
-        MakeSprite(cell, "Frame_Round", kAtlas, "white", 104.0f, 104.0f, {}, {1, 1, 1, 0.15f}, 2);
-    run.Sprite_C_GETITEM[i] = MakeSprite(cell, "Sprite", kAtlas, "m0", 80.0f, 80.0f, {}, Color::white, 4);
-    run.Label_C_GETITEM[i] = Text(cell, "Label_C_GETITEM", "", 20.0f, {20.0f, -35.0f});
-    run.Label_no_GETITEM[i] = Text(cell, "Label_no_GETITEM", "", 16.0f, {-30.0f, 35.0f});
+        MakeSprite(cell, "Frame_Round", kAtlas, "frame_item", 104.0f, 104.0f, {}, {1, 1, 1, 0.15f}, 3);
+    run.Sprite_C_GETITEM[i] = MakeSprite(cell, "Sprite", kAtlas, "m0", 76.0f, 76.0f, {}, Color::white, 4);
+    run.Label_C_GETITEM[i] = Text(cell, "Label_C_GETITEM", "", 20.0f, {22.0f, -36.0f});
+    run.Label_no_GETITEM[i] = Text(cell, "Label_no_GETITEM", "", 14.0f, {-24.0f, 38.0f}, {0.8f, 0.85f, 0.9f, 1});
     cell->SetActive(false);
   }
 
   // Level and experience after the commit.
-  hud.BAR_EXP_PLAYER_Result = Bar(c, "BAR_EXP_PLAYER_Result", 500.0f, 14.0f, {0.0f, -80.0f}, {0.4f, 0.8f, 1, 1});
+  hud.BAR_EXP_PLAYER_Result = Bar(c, "BAR_EXP_PLAYER_Result", 500.0f, 14.0f, {0.0f, -85.0f}, {0.4f, 0.8f, 1, 1});
   hud.BAR_EXP_PLAYER_Result_End =
-      Bar(c, "BAR_EXP_PLAYER_Result_End", 500.0f, 14.0f, {0.0f, -100.0f}, {0.5f, 1.0f, 0.6f, 1});
-  hud.Label_Lv_Result = Text(c, "Label_Lv_Result", "", 24.0f, {-320.0f, -90.0f});
-  hud.Label_Exp_Result = Text(c, "Label_Exp_Result", "", 22.0f, {330.0f, -90.0f});
-  GameObject* lvUp = Button(c, "BTN_LVUP_GOLOBBY", 220.0f, 56.0f, {0.0f, -150.0f}, runOb, "tolobby", "LEVEL UP!");
+      Bar(c, "BAR_EXP_PLAYER_Result_End", 500.0f, 14.0f, {0.0f, -105.0f}, {0.5f, 1.0f, 0.6f, 1});
+  hud.Label_Lv_Result = Text(c, "Label_Lv_Result", "", 24.0f, {-330.0f, -95.0f}, kFill);
+  hud.Label_Exp_Result = Text(c, "Label_Exp_Result", "", 22.0f, {350.0f, -95.0f});
+  GameObject* lvUp = Button(c, "BTN_LVUP_GOLOBBY", 240.0f, 56.0f, {-200.0f, -170.0f}, runOb, "tolobby", "LEVEL UP!");
   hud.BTN_LVUP_GOLOBBY = lvUp;
   lvUp->SetActive(false);
 
-  Button(c, "BTN_LOBBY", 180.0f, 64.0f, {-480.0f, -290.0f}, runOb, "tolobby", "LOBBY");
-  Button(c, "BTN_RESTART", 180.0f, 64.0f, {-290.0f, -290.0f}, runOb, "torestart", "RESTART");
-  run.NextBtn = Button(c, "BTN_NEXT", 180.0f, 64.0f, {-100.0f, -290.0f}, runOb, "tonext", "NEXT");
-  run.BTN_ON_MODE_0.emplace_back(Button(c, "BTN_10X", 180.0f, 64.0f, {90.0f, -290.0f}, runOb, "torestart_10x", "x10"));
-  run.BTN_ON_MODE_0.emplace_back(Button(c, "BTN_RANK", 120.0f, 64.0f, {560.0f, 300.0f}, runOb, "torank", "RANK"));
+  TextButton(c, "BTN_LOBBY", 186.0f, 64.0f, {-485.0f, -280.0f}, runOb, "tolobby", 1320);
+  TextButton(c, "BTN_RESTART", 186.0f, 64.0f, {-291.0f, -280.0f}, runOb, "torestart", 1318);
+  run.NextBtn = TextButton(c, "BTN_NEXT", 186.0f, 64.0f, {-97.0f, -280.0f}, runOb, "tonext", 1319);
+  run.BTN_ON_MODE_0.emplace_back(
+      TextButton(c, "BTN_10X", 186.0f, 64.0f, {97.0f, -280.0f}, runOb, "torestart_10x", 1328));
+  run.BTN_ON_MODE_0.emplace_back(TextButton(c, "BTN_RANK", 160.0f, 56.0f, {500.0f, 296.0f}, runOb, "torank", 1311));
   run.BTN_ON_MODE_1.emplace_back(
-      Button(c, "BTN_RANK_DUNGEON", 120.0f, 64.0f, {560.0f, 220.0f}, runOb, "torank", "RANK"));
-  Button(c, "BTN_WEAPON", 180.0f, 64.0f, {280.0f, -290.0f}, runOb, "toweapon", "WEAPON");
-  Button(c, "BTN_POTION_UP", 180.0f, 64.0f, {470.0f, -290.0f}, runOb, "topotion", "POTION");
-  Button(c, "BTN_VIDEO", 260.0f, 64.0f, {0.0f, -210.0f}, runOb, "ViewViedeo", "x3 REWARD");
+      TextButton(c, "BTN_RANK_DUNGEON", 160.0f, 56.0f, {500.0f, 296.0f}, runOb, "torank", 1311));
+  TextButton(c, "BTN_WEAPON", 186.0f, 64.0f, {291.0f, -280.0f}, runOb, "toweapon", 80);
+  TextButton(c, "BTN_POTION_UP", 186.0f, 64.0f, {485.0f, -280.0f}, runOb, "topotion", 190);
+  TextButton(c, "BTN_VIDEO", 260.0f, 60.0f, {200.0f, -170.0f}, runOb, "ViewViedeo", 1329);
   c->SetActive(false);
 
   GameObject* banner = Panel(ui, "UI_CLEAR_1", 40, false);
-  MakeSprite(banner, "Band", kAtlas, "white", 1280.0f, 140.0f, {}, {0, 0, 0, 0.6f}, 1);
-  Text(banner, "Label", "CLEAR!", 72.0f, {}, kFill);
+  MakeSprite(banner, "Band", kAtlas, "white", kScreenWidth, 140.0f, {}, {0, 0, 0, 0.6f}, 1);
+  Caption(banner, "Label", 1321, 72.0f, {}, kFill)->width = 1200.0f;
   banner->SetActive(false);
   run.UI_CLEAR_1 = banner;
 }
@@ -394,16 +428,17 @@ void BuildDefeat(GameObject* ui, GameScript& run) {
   GameObject* runOb = run.gameObject();
   GameObject* o = Panel(ui, "UI_OVER", 30, true);
   run.UI_OVER = o;
-  Text(o, "Title", "DEFEAT", 52.0f, {0.0f, 220.0f}, kHp);
-  Button(o, "BTN_RESTART", 220.0f, 64.0f, {-360.0f, -200.0f}, runOb, "torestart", "RESTART");
-  Button(o, "BTN_WEAPON", 220.0f, 64.0f, {-120.0f, -200.0f}, runOb, "toweapon", "WEAPON");
-  Button(o, "BTN_POTION_UP", 220.0f, 64.0f, {120.0f, -200.0f}, runOb, "topotion", "POTION");
-  Button(o, "BTN_LOBBY", 220.0f, 64.0f, {360.0f, -200.0f}, runOb, "tolobby", "LOBBY");
-  Button(o, "BTN_EXIT", 220.0f, 64.0f, {0.0f, -290.0f}, runOb, "toexit", "EXIT");
+  Sheet(o, 1100.0f, 520.0f, {0.0f, -20.0f});
+  Caption(o, "Title", 1322, 60.0f, {0.0f, 120.0f}, {1.0f, 0.4f, 0.35f, 1.0f});
+  TextButton(o, "BTN_RESTART", 230.0f, 66.0f, {-375.0f, -90.0f}, runOb, "torestart", 1318);
+  TextButton(o, "BTN_WEAPON", 230.0f, 66.0f, {-125.0f, -90.0f}, runOb, "toweapon", 80);
+  TextButton(o, "BTN_POTION_UP", 230.0f, 66.0f, {125.0f, -90.0f}, runOb, "topotion", 190);
+  TextButton(o, "BTN_LOBBY", 230.0f, 66.0f, {375.0f, -90.0f}, runOb, "tolobby", 1320);
+  TextButton(o, "BTN_EXIT", 230.0f, 66.0f, {0.0f, -190.0f}, runOb, "toexit", 1421);
   o->SetActive(false);
   GameObject* banner = Panel(ui, "UI_OVER_1", 40, false);
-  MakeSprite(banner, "Band", kAtlas, "white", 1280.0f, 140.0f, {}, {0, 0, 0, 0.6f}, 1);
-  Text(banner, "Label", "DEFEAT", 72.0f, {}, kHp);
+  MakeSprite(banner, "Band", kAtlas, "white", kScreenWidth, 140.0f, {}, {0, 0, 0, 0.6f}, 1);
+  Caption(banner, "Label", 1322, 72.0f, {}, {1.0f, 0.4f, 0.35f, 1.0f})->width = 1200.0f;
   banner->SetActive(false);
   run.UI_OVER_1 = banner;
 }

@@ -18,6 +18,7 @@
 #include "battle/Des_Second.h"
 #include "battle/PatrollingAi.h"
 #include "battle/PlayerMecanimAnimation.h"
+#include "battle/RigPose.h"
 #include "battle/Set_Custume.h"
 #include "battle/Skin_Set_Player.h"
 #include "battle/Status.h"
@@ -31,6 +32,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Camera.h"
+#include "rules/DataBaseScript.h"
+#include "rules/DataTableManager.h"
 #include "scenes/templates_battle_parts.h"
 
 using engine::Color;
@@ -143,12 +146,18 @@ GameObject* BuildCamera(GameObject* parent) {
   go->SetActive(false);
   go->SetTag("MainCamera");
   auto* cam = go->AddComponent<engine::Camera>();
-  cam->fieldOfView = 50.0f;
+  cam->fieldOfView = 55.0f;
   go->AddComponent<engine::Animator>(CameraController());
   go->AddComponent<Cam_Main_Shake>();
   auto* follow = go->AddComponent<Cam_Player>();
   follow->heightDamping = 2.0f;
   follow->rotationDamping = 0.0f;
+  // Room for the three presets and for the wheel to look closer or wider.
+  follow->minDistance = 4.0f;
+  follow->maxDistance = 14.0f;
+  follow->minHeight = 3.5f;
+  follow->maxHeight = 14.0f;
+  follow->arenaLimit = 12.0f;
   go->transform().SetEulerAngles({45.0f, 0.0f, 0.0f});
   go->SetActive(true);
   return go;
@@ -257,6 +266,8 @@ GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent)
   ai->approachDistance = k.approach;
   ai->attackCast = boss ? 0.5f : 0.3f;
   ai->attackDelay = boss ? 0.8f : 0.5f;
+  ai->attackVoice = {boss ? "voice_boss_attack" : "voice_enemy_attack", 0.3f};
+  ai->hurtVoice = {boss ? "voice_boss_hurt" : "voice_enemy_hurt", 0.3f};
   if (k.patrol) go->AddComponent<PatrollingAi>();
   go->SetActive(true);
   return go;
@@ -308,6 +319,107 @@ Color Hue(int i) {
   return k[i % 6];
 }
 
+// One joint of a rig: a shape hanging at offset from its joint at `at` in the parent's space.
+int Limb(engine::MeshRenderer& look, std::string_view name, int parent, MeshPrimitive shape, Vector3 size, Vector3 at,
+         Vector3 offset, Color colour, engine::Quaternion turn = engine::Quaternion::Identity()) {
+  engine::MeshPart p;
+  p.name = std::string(name);
+  p.parent = parent;
+  p.primitive = shape;
+  p.size = size;
+  p.localPosition = at;
+  p.localRotation = turn;
+  p.offset = offset;
+  p.material.color = colour;
+  return look.AddPart(p);
+}
+
+// The metal of a weapon by rarity; the rarer ones glow.
+void WeaponMetal(engine::Material& m, int rarity) {
+  static const Color k[] = {{0.62f, 0.64f, 0.68f, 1}, {0.62f, 0.64f, 0.68f, 1}, {0.55f, 0.85f, 0.6f, 1},
+                            {0.45f, 0.65f, 1.0f, 1},  {0.78f, 0.5f, 1.0f, 1},   {1.0f, 0.8f, 0.3f, 1},
+                            {1.0f, 0.35f, 0.3f, 1}};
+  const int r = std::clamp(rarity, 0, 6);
+  m.color = k[r];
+  const float glow = r >= 3 ? 0.15f * static_cast<float>(r - 2) : 0.0f;
+  m.emissive = {k[r].r * glow, k[r].g * glow, k[r].b * glow, 1.0f};
+}
+
+// One model per weapon id, shaped by its kind (sword, axe, spear, hammer, twin blade) and
+// coloured by its rarity; id 0 is the empty hand. Each points forward from the grip.
+std::vector<engine::Ref<GameObject>> WeaponModels(GameObject* hand) {
+  std::vector<engine::Ref<GameObject>> out;
+  const DataTableManager& tables = DataBaseScript::Tables();
+  const Color wood{0.45f, 0.3f, 0.16f, 1.0f};
+  for (int id = 0; id < kWeaponModels; ++id) {
+    GameObject* go = GameObject::Create("Weapon_" + std::to_string(id), hand);
+    auto* r = go->AddComponent<engine::MeshRenderer>();
+    go->SetActive(false);
+    out.emplace_back(go);
+    if (id == 0) {
+      r->visible = false;
+      continue;
+    }
+    const RefWeapon& row = tables.Weapon(id);
+    auto metal = [&](int part) { WeaponMetal(r->parts[part].material, row.ITEM_RARITY); };
+    switch (row.ITEM_W_TYPE) {
+      case 1:  // axe: a long haft, a broad head on one side
+        Limb(*r, "Haft", -1, MeshPrimitive::Box, {0.07f, 0.07f, 1.05f}, {0.0f, 0.0f, 0.38f}, {}, wood);
+        metal(Limb(*r, "Head", -1, MeshPrimitive::Box, {0.05f, 0.42f, 0.32f}, {0.0f, 0.16f, 0.78f}, {}, {}));
+        break;
+      case 2:  // spear: a long shaft and a point
+        Limb(*r, "Shaft", -1, MeshPrimitive::Box, {0.06f, 0.06f, 1.7f}, {0.0f, 0.0f, 0.45f}, {}, wood);
+        metal(Limb(*r, "Point", -1, MeshPrimitive::Cone, {0.16f, 0.42f, 0.16f}, {0.0f, 0.0f, 1.5f}, {}, {},
+                   engine::Quaternion::Euler(90.0f, 0.0f, 0.0f)));
+        break;
+      case 3:  // hammer: a handle and a heavy block
+        Limb(*r, "Handle", -1, MeshPrimitive::Box, {0.08f, 0.08f, 0.95f}, {0.0f, 0.0f, 0.32f}, {}, wood);
+        metal(Limb(*r, "Head", -1, MeshPrimitive::Box, {0.5f, 0.3f, 0.3f}, {0.0f, 0.0f, 0.85f}, {}, {}));
+        break;
+      case 4:  // twin blade: a grip between two blades
+        Limb(*r, "Grip", -1, MeshPrimitive::Box, {0.08f, 0.08f, 0.3f}, {}, {}, wood);
+        metal(Limb(*r, "Blade_F", -1, MeshPrimitive::Box, {0.03f, 0.12f, 0.75f}, {0.0f, 0.0f, 0.52f}, {}, {}));
+        metal(Limb(*r, "Blade_B", -1, MeshPrimitive::Box, {0.03f, 0.12f, 0.6f}, {0.0f, 0.0f, -0.45f}, {}, {}));
+        break;
+      default:  // sword: grip, cross guard, blade
+        Limb(*r, "Grip", -1, MeshPrimitive::Box, {0.07f, 0.07f, 0.26f}, {0.0f, 0.0f, 0.02f}, {}, wood);
+        metal(Limb(*r, "Guard", -1, MeshPrimitive::Box, {0.34f, 0.06f, 0.07f}, {0.0f, 0.0f, 0.17f}, {}, {}));
+        metal(Limb(*r, "Blade", -1, MeshPrimitive::Box, {0.035f, 0.12f, 0.95f}, {0.0f, 0.0f, 0.68f}, {}, {}));
+        break;
+    }
+  }
+  return out;
+}
+
+// Gives each costume piece its shape: the shield a round face turned outward with a boss,
+// the helmet a crest, the wings two feathered panels. Piece 0 is "none".
+void DressCostume(std::vector<engine::Ref<GameObject>>& items, int slot) {
+  for (size_t i = 0; i < items.size(); ++i) {
+    auto* r = items[i] ? items[i]->GetComponent<engine::MeshRenderer>() : nullptr;
+    if (!r) continue;
+    if (i == 0) {
+      r->visible = false;
+      continue;
+    }
+    const Color c = r->material.color;
+    const Color trim = Color::Lerp(c, Color{1.0f, 0.85f, 0.4f, 1.0f}, 0.6f);
+    if (slot == 0) {
+      Limb(*r, "Face", -1, MeshPrimitive::Cylinder, r->size, {}, {}, c, engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
+      Limb(*r, "Boss", -1, MeshPrimitive::Sphere, {0.16f, 0.16f, 0.16f}, {-0.07f, 0.0f, 0.0f}, {}, trim);
+    } else if (slot == 1) {
+      Limb(*r, "Cap", -1, MeshPrimitive::Sphere, r->size, {}, {}, c);
+      Limb(*r, "Crest", -1, MeshPrimitive::Cone, {0.12f, 0.3f, 0.3f}, {0.0f, 0.24f, 0.0f}, {}, trim);
+    } else {
+      for (float side : {-1.0f, 1.0f}) {
+        Limb(*r, side < 0 ? "Wing_L" : "Wing_R", -1, MeshPrimitive::Box, r->size, {0.38f * side, 0.1f, 0.0f}, {}, c,
+             engine::Quaternion::Euler(0.0f, -25.0f * side, 20.0f * side));
+      }
+      r->parts[0].material.emissive = {c.r * 0.25f, c.g * 0.25f, c.b * 0.25f, 1.0f};
+      r->parts[1].material.emissive = r->parts[0].material.emissive;
+    }
+  }
+}
+
 }  // namespace
 
 void RegisterFighterTemplates() {
@@ -335,29 +447,33 @@ GameObject* BuildPlayerRig(Vector3 at) {
   cc->center = {0.0f, 0.95f, 0.0f};
   go->AddComponent<engine::CharacterMotor>();
 
+  // Hips carry the legs and the body; the body carries head and arms, the right arm the hand
+  // that holds the weapon. The pose turns these joints.
   auto* look = go->AddComponent<engine::MeshRenderer>();
   look->castShadow = true;
-  engine::MeshPart body;
-  body.name = "Body";
-  body.primitive = MeshPrimitive::Capsule;
-  body.size = {0.8f, 1.4f, 0.6f};
-  body.offset = {0.0f, 0.7f, 0.0f};
-  body.material.color = {0.25f, 0.45f, 0.9f, 1.0f};
-  look->AddPart(body);
-  engine::MeshPart head;
-  head.name = "Head";
-  head.primitive = MeshPrimitive::Sphere;
-  head.size = {0.55f, 0.55f, 0.55f};
-  head.localPosition = {0.0f, 1.65f, 0.0f};
-  head.material.color = {0.96f, 0.8f, 0.65f, 1.0f};
-  look->AddPart(head);
-  engine::MeshPart nose;
-  nose.name = "Front";
-  nose.primitive = MeshPrimitive::Box;
-  nose.size = {0.3f, 0.1f, 0.1f};
-  nose.localPosition = {0.0f, 1.7f, 0.3f};
-  nose.material.color = Color::black;
-  look->AddPart(nose);
+  look->shadowRadius = 0.55f;
+  const Color tunic{0.25f, 0.45f, 0.9f, 1.0f};
+  const Color skinTone{0.96f, 0.8f, 0.65f, 1.0f};
+  const Color trousers{0.22f, 0.2f, 0.28f, 1.0f};
+  const int hips = Limb(*look, "Hips", -1, MeshPrimitive::Box, {0.6f, 0.2f, 0.4f}, {0.0f, 0.8f, 0.0f}, {},
+                        {0.35f, 0.22f, 0.12f, 1.0f});
+  const int torso = Limb(*look, "Body", hips, MeshPrimitive::Capsule, {0.7f, 0.85f, 0.48f}, {0.0f, 0.05f, 0.0f},
+                         {0.0f, 0.38f, 0.0f}, tunic);
+  const int headPart = Limb(*look, "Head", torso, MeshPrimitive::Sphere, {0.5f, 0.5f, 0.5f}, {0.0f, 0.82f, 0.0f},
+                            {0.0f, 0.2f, 0.0f}, skinTone);
+  Limb(*look, "Hair", headPart, MeshPrimitive::Sphere, {0.54f, 0.3f, 0.54f}, {0.0f, 0.34f, -0.04f}, {},
+       {0.35f, 0.2f, 0.1f, 1.0f});
+  Limb(*look, "Front", headPart, MeshPrimitive::Box, {0.26f, 0.07f, 0.06f}, {0.0f, 0.24f, 0.23f}, {}, Color::black);
+  for (int side = 0; side < 2; ++side) {
+    const float x = side == 0 ? -0.44f : 0.44f;
+    const int arm = Limb(*look, side == 0 ? "Arm_L" : "Arm_R", torso, MeshPrimitive::Capsule, {0.2f, 0.68f, 0.2f},
+                         {x, 0.72f, 0.0f}, {0.0f, -0.3f, 0.0f}, tunic);
+    Limb(*look, side == 0 ? "Hand_L" : "Hand_R", arm, MeshPrimitive::Sphere, {0.18f, 0.18f, 0.18f},
+         {0.0f, -0.62f, 0.0f}, {}, skinTone);
+    Limb(*look, side == 0 ? "Leg_L" : "Leg_R", hips, MeshPrimitive::Capsule, {0.24f, 0.8f, 0.24f},
+         {x * 0.4f, 0.0f, 0.0f}, {0.0f, -0.38f, 0.0f}, trousers);
+  }
+  engine::MeshPart body = look->parts[torso];
 
   auto* anim = go->AddComponent<engine::Animator>(PlayerController());
 
@@ -384,23 +500,25 @@ GameObject* BuildPlayerRig(Vector3 at) {
   eatBox->radius = 0.8f;
 
   // The weapon in the right hand: one model per weapon id, one glow per glow kind.
-  GameObject* hand = point("Hand_R", {0.5f, 1.0f, 0.35f});
+  GameObject* hand = point("Hand_R", {0.44f, 0.95f, 0.05f});
   auto* weapons = go->AddComponent<WeaponSet>();
   weapons->INGAME = true;
-  weapons->WeaponOb = Holder(hand, "Weapon", kWeaponModels, MeshPrimitive::Box, {0.12f, 0.12f, 1.1f},
-                             {0.0f, 0.0f, 0.5f}, [](int i) { return Hue(i / 20); });
-  weapons->FX_WAEPON = Holder(hand, "Glow", 4, MeshPrimitive::Sphere, {0.45f, 0.45f, 0.45f}, {0.0f, 0.0f, 1.0f},
+  weapons->WeaponOb = WeaponModels(hand);
+  weapons->FX_WAEPON = Holder(hand, "Glow", 4, MeshPrimitive::Sphere, {0.3f, 0.3f, 1.3f}, {0.0f, 0.0f, 0.75f},
                               [](int i) {
-                                static const Color g[] = {{1, 1, 1, 0.0f}, {0.4f, 0.9f, 1, 0.5f},
-                                                          {1, 0.5f, 0.2f, 0.5f}, {0.9f, 0.3f, 1, 0.5f}};
+                                static const Color g[] = {{1, 1, 1, 0.0f}, {0.4f, 0.9f, 1, 0.35f},
+                                                          {1, 0.5f, 0.2f, 0.35f}, {0.9f, 0.3f, 1, 0.4f}};
                                 return g[i % 4];
                               });
-  GameObject* trail = point("Trail", {0.5f, 1.0f, 0.4f});
+  for (auto& glow : weapons->FX_WAEPON) {
+    if (auto* r = glow->GetComponent<engine::MeshRenderer>()) r->material.emissive = r->material.color;
+  }
+  GameObject* trail = point("Trail", {0.44f, 0.95f, 0.35f});
   auto* trailFx = trail->AddComponent<engine::TrailRenderer>();
   trailFx->time = 0.2f;
   trailFx->emitting = false;
   for (int i = 0; i < 3; ++i) {
-    weapons->TrailEnd.emplace_back(point(("TrailEnd_" + std::to_string(i)).c_str(), {0.5f, 1.0f, 0.6f + 0.5f * i}));
+    weapons->TrailEnd.emplace_back(point(("TrailEnd_" + std::to_string(i)).c_str(), {0.44f, 0.95f, 0.5f + 0.45f * i}));
   }
   weapons->TrailMat = trailFx;
   weapons->PlayerAnimator = anim;
@@ -411,15 +529,18 @@ GameObject* BuildPlayerRig(Vector3 at) {
     const char* name;
     MeshPrimitive shape;
     Vector3 size, at;
-  } holders[3] = {{"Shield", MeshPrimitive::Cylinder, {0.7f, 0.12f, 0.7f}, {-0.55f, 1.0f, 0.2f}},
-                  {"Helmet", MeshPrimitive::Sphere, {0.62f, 0.4f, 0.62f}, {0.0f, 1.85f, 0.0f}},
-                  {"Wing", MeshPrimitive::Box, {1.6f, 0.8f, 0.08f}, {0.0f, 1.3f, -0.4f}}};
+  } holders[3] = {{"Shield", MeshPrimitive::Cylinder, {0.72f, 0.1f, 0.72f}, {-0.58f, 1.05f, 0.12f}},
+                  {"Helmet", MeshPrimitive::Sphere, {0.6f, 0.42f, 0.6f}, {0.0f, 1.98f, 0.0f}},
+                  {"Wing", MeshPrimitive::Box, {0.7f, 0.9f, 0.06f}, {0.0f, 1.4f, -0.36f}}};
+  GameObject* costumeHolder[3] = {};
   for (int s = 0; s < 3; ++s) {
     GameObject* holder = point(holders[s].name, {0.0f, 0.0f, 0.0f});
     auto* set = holder->AddComponent<Set_Custume>();
     set->Ob_Custume = Holder(holder, holders[s].name, kCostumeItems, holders[s].shape, holders[s].size, holders[s].at,
                              [](int i) { return i == 0 ? Color{0, 0, 0, 0} : Hue(i); });
     costumes->Ob_SkinOb[s] = holder;
+    costumeHolder[s] = holder;
+    DressCostume(set->Ob_Custume, s);
   }
   auto* skin = go->AddComponent<Skin_Set_Player>();
   skin->PlayerObRender.emplace_back(look);
@@ -441,9 +562,26 @@ GameObject* BuildPlayerRig(Vector3 at) {
   at_->trailob = trail;
   at_->attackCombo = {{"Attack1", 0.4f, false}, {"Attack2", 0.4f, false}, {"Attack3", 0.5f, false}};
   at_->MaincamPrefab = std::string(kCamera);
+  at_->sound.attackComboVoice = {engine::AudioClip{"voice_player_attack_1", 0.3f},
+                                 engine::AudioClip{"voice_player_attack_2", 0.3f},
+                                 engine::AudioClip{"voice_player_attack_3", 0.3f}};
+  at_->sound.magicCastVoice = {"voice_player_cast", 0.4f};
+  at_->sound.hurtVoice = {"voice_player_hurt", 0.3f};
 
   go->AddComponent<TopDownController>();
   go->AddComponent<PlayerMecanimAnimation>();
+
+  // The pose moves the weapon, the trail, the shield, helmet and wings with their parts.
+  auto* pose = go->AddComponent<RigPose>();
+  pose->rig = look;
+  pose->animator = anim;
+  pose->runSpeed = 5.0f;
+  pose->Attach(hand, "Hand_R");
+  pose->Attach(trail, "Hand_R");
+  for (auto& end : weapons->TrailEnd) pose->Attach(end.get(), "Hand_R");
+  pose->Attach(costumeHolder[0], "Arm_L");
+  pose->Attach(costumeHolder[1], "Head");
+  pose->Attach(costumeHolder[2], "Body");
   return go;  // left inactive: the scene links the stick and then wakes it
 }
 
