@@ -22,6 +22,7 @@
 #include "battle/Status.h"
 #include "battle/WeaponSet.h"
 #include "core/Object_In_Use.h"
+#include "engine/anim/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Billboard.h"
@@ -49,6 +50,34 @@ std::string NumberSp(int slot) { return "DamText_Sp_" + std::to_string(slot); }
 std::string Book(int kind) { return "Item_Book_" + std::to_string(kind); }
 
 namespace {
+
+// Effect sounds of the effect manager by index (6 pickups and 7 the potion are played by the
+// code that collects or drinks; the potion effect itself stays silent so it is heard once).
+constexpr int kSfxPingSkill = 0;
+constexpr int kSfxPingProc = 1;
+constexpr int kSfxPingUlt = 2;
+constexpr int kSfxDash = 3;
+constexpr int kSfxJump = 4;
+constexpr int kSfxBlock = 5;
+constexpr int kSfxMiss = 8;
+constexpr int kSfxTeleport = 9;
+constexpr int kSfxConditionHit = 10;
+constexpr int kSfxCharge = 11;
+
+// Floating numbers and words rise this far over their life.
+constexpr float kNumberRise = 1.2f;
+constexpr float kNumberLife = 0.8f;
+
+// The part of a floating number that rises: placed copies stand where they were placed and
+// their content climbs above it.
+GameObject* RisingPart(GameObject* number) {
+  GameObject* rise = GameObject::Create("Rise", number);
+  auto* tween = rise->AddComponent<engine::TweenPosition>();
+  tween->from = Vector3::zero;
+  tween->to = {0.0f, kNumberRise, 0.0f};
+  tween->duration = kNumberLife;
+  return rise;
+}
 
 engine::MeshRenderer* Shape(GameObject* go, MeshPrimitive p, Vector3 size, Color c, bool glow = false) {
   auto* r = go->AddComponent<engine::MeshRenderer>();
@@ -135,8 +164,9 @@ GameObject* MakeNumber(std::string_view name, Color c, float height, GameObject*
   go->SetActive(false);
   auto* text = go->AddComponent<Img_Text>();
   for (int d = 0; d < 10; ++d) text->Sprite[d] = "digit_" + std::to_string(d);
+  GameObject* rise = RisingPart(go);
   for (int k = 0; k < 6; ++k) {
-    GameObject* digit = GameObject::Create("Digit_" + std::to_string(k), go);
+    GameObject* digit = GameObject::Create("Digit_" + std::to_string(k), rise);
     digit->transform().localPosition = {(2.5f - k) * height * 0.6f, 0.0f, 0.0f};
     auto* b = digit->AddComponent<engine::Billboard>();
     b->height = height;
@@ -144,19 +174,19 @@ GameObject* MakeNumber(std::string_view name, Color c, float height, GameObject*
     b->depthTest = false;
     text->NumberRender.emplace_back(b);
   }
-  go->AddComponent<Des_Second>()->DesTime = 0.8f;
+  go->AddComponent<Des_Second>()->DesTime = kNumberLife;
   go->SetActive(true);
   return go;
 }
 
 GameObject* MakeWord(std::string_view name, std::string sprite, Color c, GameObject* parent) {
   GameObject* go = GameObject::Create(name, parent);
-  auto* b = go->AddComponent<engine::Billboard>();
+  auto* b = RisingPart(go)->AddComponent<engine::Billboard>();
   b->sprite = std::move(sprite);
   b->height = 0.6f;
   b->color = c;
   b->depthTest = false;
-  go->AddComponent<Des_Second>()->DesTime = 0.8f;
+  go->AddComponent<Des_Second>()->DesTime = kNumberLife;
   return go;
 }
 
@@ -399,27 +429,28 @@ void RegisterEffectTemplates() {
   // Effects.
   for (int n = 0; n < 4; ++n) {
     static const Color kPing[] = {{0.4f, 0.8f, 1, 0.8f}, {1, 0.8f, 0.3f, 0.8f}, {0.5f, 1, 0.5f, 0.8f}, {1, 0.4f, 0.9f, 0.8f}};
+    static const int kPingSound[] = {kSfxPingSkill, kSfxPingProc, kSfxPingProc, kSfxPingUlt};
     Register(Ping(n), [n](GameObject* p) {
-      return MakeFx("Ping", MeshPrimitive::Cylinder, {1.2f, 0.05f, 1.2f}, kPing[n], 0.5f, p);
+      return MakeFx("Ping", MeshPrimitive::Cylinder, {1.2f, 0.05f, 1.2f}, kPing[n], 0.5f, p, kPingSound[n]);
     });
   }
   Register(std::string(kFxPotion), [](GameObject* p) {
     return MakeFx("Potion", MeshPrimitive::Cylinder, {1.4f, 2.0f, 1.4f}, {0.3f, 1, 0.4f, 0.35f}, 1.0f, p);
   });
   Register(std::string(kFxDash), [](GameObject* p) {
-    return MakeFx("Dash", MeshPrimitive::Box, {0.8f, 0.1f, 1.6f}, {1, 1, 1, 0.4f}, 0.3f, p);
+    return MakeFx("Dash", MeshPrimitive::Box, {0.8f, 0.1f, 1.6f}, {1, 1, 1, 0.4f}, 0.3f, p, kSfxDash);
   });
   Register(std::string(kFxJump), [](GameObject* p) {
-    return MakeFx("Jump", MeshPrimitive::Cylinder, {1.2f, 0.05f, 1.2f}, {0.9f, 0.9f, 1, 0.6f}, 0.4f, p);
+    return MakeFx("Jump", MeshPrimitive::Cylinder, {1.2f, 0.05f, 1.2f}, {0.9f, 0.9f, 1, 0.6f}, 0.4f, p, kSfxJump);
   });
   Register(std::string(kFxBlock), [](GameObject* p) {
-    return MakeFx("Block", MeshPrimitive::Box, {1.0f, 1.0f, 0.1f}, {0.3f, 0.6f, 1, 0.7f}, 0.3f, p);
+    return MakeFx("Block", MeshPrimitive::Box, {1.0f, 1.0f, 0.1f}, {0.3f, 0.6f, 1, 0.7f}, 0.3f, p, kSfxBlock);
   });
   Register(std::string(kFxMiss), [](GameObject* p) {
-    return MakeFx("Miss", MeshPrimitive::Sphere, {0.5f, 0.5f, 0.5f}, {0.7f, 0.7f, 0.7f, 0.5f}, 0.3f, p);
+    return MakeFx("Miss", MeshPrimitive::Sphere, {0.5f, 0.5f, 0.5f}, {0.7f, 0.7f, 0.7f, 0.5f}, 0.3f, p, kSfxMiss);
   });
   Register(std::string(kFxTeleport), [](GameObject* p) {
-    return MakeFx("Teleport", MeshPrimitive::Cylinder, {1.4f, 3.0f, 1.4f}, {0.3f, 1, 1, 0.4f}, 0.8f, p);
+    return MakeFx("Teleport", MeshPrimitive::Cylinder, {1.4f, 3.0f, 1.4f}, {0.3f, 1, 1, 0.4f}, 0.8f, p, kSfxTeleport);
   });
   Register(std::string(kFxGet), [](GameObject* p) {
     return MakeFx("Get", MeshPrimitive::Sphere, {1.2f, 1.2f, 1.2f}, {1, 0.9f, 0.4f, 0.6f}, 0.6f, p,
@@ -429,14 +460,15 @@ void RegisterEffectTemplates() {
     return MakeFx("Sparkle", MeshPrimitive::Sphere, {0.4f, 0.4f, 0.4f}, {1, 1, 0.6f, 0.7f}, 0.4f, p);
   });
   Register(std::string(kCharge), [](GameObject* p) {
-    return MakeFx("Charge", MeshPrimitive::Sphere, {2.0f, 2.0f, 2.0f}, {1, 0.8f, 0.2f, 0.35f}, 2.0f, p);
+    return MakeFx("Charge", MeshPrimitive::Sphere, {2.0f, 2.0f, 2.0f}, {1, 0.8f, 0.2f, 0.35f}, 2.0f, p, kSfxCharge);
   });
   Register(std::string(kStartFx), [](GameObject* p) {
     return MakeFx("Start", MeshPrimitive::Cylinder, {2.0f, 0.1f, 2.0f}, {1, 1, 1, 0.5f}, 1.0f, p);
   });
   for (int s = 0; s < kConditionSlots; ++s) {
     Register(ConditionEffect(s), [s](GameObject* p) {
-      return MakeFx("Condition Hit", MeshPrimitive::Sphere, {0.7f, 0.7f, 0.7f}, ConditionColour(s), 0.4f, p);
+      return MakeFx("Condition Hit", MeshPrimitive::Sphere, {0.7f, 0.7f, 0.7f}, ConditionColour(s), 0.4f, p,
+                    kSfxConditionHit);
     });
   }
   Register(std::string(kConditionSet), MakeConditionSet);

@@ -210,10 +210,17 @@ def rows():
     sound("bgm_lobby", "music_lobby", "lobby music")
     sound("bgm_battle", "music_battle", "battle music")
 
-    # Battle sounds: effect sounds by index (6 pickup, 7 potion), slashes by effect type.
+    # Battle sounds: effect sounds by index (the effect templates play theirs when placed),
+    # slashes by effect type.
+    effect_sounds = {
+        0: ("advance", "skill ping"), 1: ("advance", "equipment skill ping"),
+        2: ("great", "ultimate ping"), 3: ("click", "dash roll"), 4: ("click", "jump"),
+        5: ("mine", "blocked hit"), 6: ("gain", "pickup"), 7: ("done", "potion"),
+        8: ("click", "missed hit"), 9: ("advance", "teleport"), 10: ("refused", "condition hit"),
+        11: ("great", "ultimate charge")}
     for i in range(12):
-        use = {6: "pickup", 7: "potion"}.get(i, "battle effect %d" % i)
-        sound("sfx_ef_%d" % i, "gain" if i == 6 else "done", use)
+        cue, use = effect_sounds[i]
+        sound("sfx_ef_%d" % i, cue, use)
     for i in range(12):
         sound("sfx_slash_%d" % i, "slash", "slash of effect type %d" % i)
     for name, cue, use in (

@@ -2,6 +2,7 @@
 // exactly the run's tally, a lost battle keeps the record, and one seed plays one battle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -13,10 +14,12 @@
 #include "core/DataManager.h"
 #include "core/GameDataJson.h"
 #include "core/SceneNames.h"
+#include "economy/SetGradeStar.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/DataBaseScript.h"
+#include "rules/DataTableManager.h"
 
 namespace scenario {
 namespace {
@@ -98,11 +101,24 @@ TEST_F(BattleRunTest, AutoPlayClearsStageOneAndTheRecordMatchesTheTally) {
   EXPECT_EQ(d.Quest_Daily_Value[2], before.Quest_Daily_Value[2] + run->KILL_MON_BOSS);
   EXPECT_EQ(d.Quest_Daily_Value[3], before.Quest_Daily_Value[3] + 1);
   EXPECT_EQ(d.PotionHave, run->Potion_Have);
+
+  // The result's weapon cell shows the weapon's grade in its star row.
+  engine::GameObject* stars = run->Star_Ob_Get_Wp.get();
+  ASSERT_NE(stars, nullptr);
+  SetGradeStar* row = stars->GetComponent<SetGradeStar>();
+  ASSERT_NE(row, nullptr);
+  const int rarity = DataBaseScript::Tables().Weapon(run->GETITEM_WEAPON).ITEM_RARITY;
+  int full = 0;
+  for (const auto& star : row->Sprite_Star) full += star && star->spriteName == SetGradeStar::kStarFull;
+  EXPECT_EQ(full, std::clamp(rarity, 1, 5));
 }
 
 TEST_F(BattleRunTest, ALostBattleLeavesTheRecordAsItWas) {
-  EnterBattle(0, 150, 0, scene_names::kBattleNormal[14]);
+  // The stored record as the battle finds it (the lobby may hold unsaved changes in memory).
+  ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
+  DataManager::Instance()->LoadData();
   const std::string before = GameDataToJson(DataManager::Instance()->gameData);
+  EnterBattle(0, 150, 0, scene_names::kBattleNormal[14]);
   ASSERT_TRUE(PlayToEnd(600.0));
   GameScript* run = GameScript::instance.get();
   ASSERT_NE(run, nullptr);
