@@ -1,12 +1,32 @@
 // Scenes whose contents come later. The start-up chain runs through the first three.
 #include "core/DataUpdata_Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "lobby/Button_ToScene.h"
+#include "lobby/ToBackBtn.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/ScenePlaceholder.h"
 #include "core/SceneNames.h"
 #include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
 
 using namespace scene_names;
+
+namespace {
+
+// A lobby-side stand-in: its name, and a way back to the lobby by button or back key.
+engine::GameObject* StandIn(std::string_view scene) {
+  engine::GameObject* ui = BuildPlaceholder(scene);
+  constexpr int kTextBackToLobby = 1320;
+  engine::UIButton* back = MakeCaptionButton(ui, "BTN_BACK", kTextBackToLobby, 260.0f, 70.0f, {0.0f, -120.0f},
+                                             nullptr, {}, {}, 3);
+  back->onClick.clear();
+  back->gameObject()->AddComponent<Button_ToScene>()->NEXTSCENE = kLobby;
+  ui->AddComponent<ToBackBtn>()->BackScene = kLobby;
+  return ui;
+}
+
+}  // namespace
 
 void BuildScene_GDPR_KORVALUNE() { BuildPlaceholder(kConsent, kAd); }
 void BuildScene_1_AD() { BuildPlaceholder(kAd, kDataUpdate); }
@@ -18,22 +38,22 @@ void BuildScene_2_DataUpdate() {
 }
 
 void BuildScene_4_Shop() {
-  PlaceTopBar(BuildPlaceholder(kShop));
+  PlaceTopBar(StandIn(kShop));
 }
 void BuildScene_5_Weapon() {
-  PlaceTopBar(BuildPlaceholder(kWeapon));
+  PlaceTopBar(StandIn(kWeapon));
 }
-void BuildScene_6_Character() { BuildPlaceholder(kCharacter); }
+void BuildScene_6_Character() { StandIn(kCharacter); }
 // "10_Mine" is built in Scene_Mine.cpp.
 void BuildScene_11_Upgrade() {
-  PlaceTopBar(BuildPlaceholder(kUpgrade));
+  PlaceTopBar(StandIn(kUpgrade));
 }
-void BuildScene_12_Armor() { BuildPlaceholder(kArmor); }
-void BuildScene_13_Skill() { BuildPlaceholder(kSkill); }
-void BuildScene_14_Craft() { BuildPlaceholder(kCraft); }
+void BuildScene_12_Armor() { StandIn(kArmor); }
+void BuildScene_13_Skill() { StandIn(kSkill); }
+void BuildScene_14_Craft() { StandIn(kCraft); }
 // "15_Select" is built in Scene_Select.cpp.
-void BuildScene_16_Book() { BuildPlaceholder(kBook); }
-void BuildScene_17_Passive() { BuildPlaceholder(kPassive); }
-void BuildScene_Lobby() { BuildPlaceholder(kLobbyOld); }
+void BuildScene_16_Book() { StandIn(kBook); }
+void BuildScene_17_Passive() { StandIn(kPassive); }
+void BuildScene_Lobby() { StandIn(kLobbyOld); }
 
 // The battle scenes are built in Scene_Battle.cpp.

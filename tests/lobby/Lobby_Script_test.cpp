@@ -1,0 +1,192 @@
+// The hub: the back key across panel states, panels from the state, tabs kept in range, the
+// option toggles, and the cloud dialogs' answers (with a services side that never answers).
+#include <gtest/gtest.h>
+
+#include "Lobby_ScriptFixture.h"
+#include "core/PlayerPrefsPro2.h"
+#include "lobby/ILobbySocial.h"
+#include "lobby/Lobby_State.h"
+
+namespace lobbytest {
+namespace {
+
+class HubTest : public LobbyTest {
+ protected:
+  void SetUp() override {
+    LobbyTest::SetUp();
+    engine::GameObject* hub = MakeHub(false);
+    const char* names[lobby_state::kCount] = {"N", "O", "G", "R", "E", "L", "S", "D", "-", "7", "C"};
+    engine::Ref<engine::GameObject>* slots[lobby_state::kCount] = {
+        &lobby->UI_NORMAL, &lobby->UI_OPTION, &lobby->UI_GPC, &lobby->UI_REVIEW, &lobby->UI_EXIT, &lobby->UI_Loading,
+        &lobby->UI_R_SAVE, &lobby->UI_R_LOAD, nullptr, &lobby->UI_DAY7, &lobby->UI_10_COUPON};
+    for (int i = 0; i < lobby_state::kCount; ++i)
+      if (slots[i]) *slots[i] = panels[i] = engine::GameObject::Create(names[i], hub);
+    for (int i = 0; i < 3; ++i) lobby->UI_INVENS.emplace_back(engine::GameObject::Create("Tab" + std::to_string(i), hub));
+    Step();
+  }
+  // Which panel is up, -1 for none, -2 for more than one.
+  int Shown() const {
+    int shown = -1;
+    for (int i = 0; i < lobby_state::kCount; ++i)
+      if (panels[i] && panels[i]->activeSelf()) shown = shown == -1 ? i : -2;
+    return shown;
+  }
+  engine::GameObject* panels[lobby_state::kCount] = {};
+};
+
+TEST_F(HubTest, BackKeyAcrossStates) {
+  struct Case {
+    int state, tab, wantState, wantTab;
+  };
+  const Case cases[] = {
+      {0, 2, 0, 0},  // closes the open tab first
+      {0, 0, 4, 0},  // then asks to quit
+      {1, 0, 0, 0}, {2, 0, 0, 0}, {4, 0, 0, 0}, {10, 0, 0, 0},
+      {3, 0, 3, 0}, {5, 0, 5, 0}, {6, 0, 6, 0}, {7, 0, 7, 0}, {8, 0, 8, 0}, {9, 0, 9, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("state " + std::to_string(c.state) + " tab " + std::to_string(c.tab));
+    lobby->Lobby_State = c.state;
+    lobby->State_Invens = c.tab;
+    PressBack();
+    EXPECT_EQ(lobby->Lobby_State, c.wantState);
+    EXPECT_EQ(lobby->State_Invens, c.wantTab);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "FeedbackScene");
+  }
+}
+
+TEST_F(HubTest, PanelsFollowTheStateAndUnknownStatesChangeNothing) {
+  for (int s = 0; s < lobby_state::kCount; ++s) {
+    lobby->Lobby_State = s;
+    Step();
+    EXPECT_EQ(Shown(), s == lobby_state::kPopup ? -1 : s) << "state " << s;
+  }
+  lobby->Lobby_State = 1;
+  Step();
+  for (int bad : {-1, 11, 1000}) {
+    lobby->Lobby_State = bad;
+    Step();
+    EXPECT_EQ(Shown(), 1) << "state " << bad;
+  }
+}
+
+TEST_F(HubTest, TabsStayInsideTheirListsAndWaitForTheLock) {
+  lobby->toinven(2);
+  EXPECT_EQ(lobby->State_Invens, 2);
+  for (int bad : {-1, 3, 99}) {
+    lobby->toinven(bad);
+    EXPECT_EQ(lobby->State_Invens, 2) << bad;
+  }
+  lobby->totap_2(0);  // the quest area has no pages here
+  EXPECT_EQ(lobby->State_2_Quest, 0);
+  state->UI_ACTIVE = false;
+  lobby->toinven(1);
+  EXPECT_EQ(lobby->State_Invens, 2) << "a popup holds the lock";
+}
+
+TEST_F(HubTest, OptionTogglesAndFrameRate) {
+  engine::GameObject* go = engine::GameObject::Create("Sprites");
+  auto* bgm = go->AddComponent<engine::UISprite>();
+  auto* effect = engine::GameObject::Create("E")->AddComponent<engine::UISprite>();
+  lobby->SPRITE_BGM = bgm;
+  lobby->SPRITE_EFFECT = effect;
+  for (int i = 0; i < 3; ++i) lobby->SPRITE_FPS.emplace_back(engine::GameObject::Create("F")->AddComponent<engine::UISprite>());
+  lobby->BTN_BGM();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("bgmoff", 0), 1);
+  EXPECT_EQ(bgm->spriteName, "BTN_OFF");
+  lobby->BTN_BGM();
+  EXPECT_EQ(bgm->spriteName, "BTN_ON");
+  lobby->BTN_EFFECT();
+  EXPECT_EQ(effect->spriteName, "BTN_OFF");
+  lobby->tofps(2);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("fps", 0), 2);
+  EXPECT_EQ(lobby->SPRITE_FPS[2].get()->color.g, lobby->SPRITE_FPS[2].get()->color.g);
+  EXPECT_NE(lobby->SPRITE_FPS[2].get()->color.r, lobby->SPRITE_FPS[0].get()->color.r);
+  lobby->tofps(7);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("fps", 0), 2) << "no such option";
+}
+
+TEST_F(HubTest, SignedOutCloudButtonsNeverLeaveTheBusyOverlayUp) {
+  lobby->Lobby_State = lobby_state::kSave;
+  lobby->tosave();
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kSave) << "sign-in first; nothing else";
+  lobby->Lobby_State = lobby_state::kLoad;
+  lobby->toload_new();
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoad);
+}
+
+// Signed in with the saved game open, and a services side that never answers.
+struct SilentServices : ILobbySocial {
+  bool IsLogined() const override { return true; }
+  bool Check_Bool_Opend() const override { return true; }
+  void Load_Cloud(Lobby_Script&) override { ++loads; }
+  int loads = 0;
+};
+
+TEST_F(HubTest, ACloudCallThatNeverAnswersTimesOut) {
+  SilentServices services;
+  auto installed = engine::Service<ILobbySocial>::Install(services);
+  lobby->toload_new();
+  EXPECT_EQ(services.loads, 1);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+  StepFor(Lobby_Script::kCloudTimeout - 1.0f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+  StepFor(1.5f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
+  EXPECT_FALSE(Named("SystemMessageOb_2").empty()) << "an error toast";
+
+  // An answer in time stops the clock.
+  lobby->toload_new();
+  lobby->loadend_error();
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
+  lobby->Lobby_State = lobby_state::kOption;
+  StepFor(Lobby_Script::kCloudTimeout + 1.0f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kOption) << "a stale timeout changes nothing";
+}
+
+TEST_F(HubTest, AnUnreadableCloudCopyKeepsTheLocalRecord) {
+  D().gold = 1234;
+  dm->SaveData();
+  for (const std::string text : {std::string(), std::string("not a save"), std::string("QUJDRA==")}) {
+    lobby->Lobby_State = lobby_state::kLoading;
+    lobby->loadend(text);
+    Step();
+    EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
+    EXPECT_EQ(D().gold, 1234);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "FeedbackScene") << "no reload";
+    EXPECT_TRUE(Named("SystemMessageOb_1").empty()) << "no success toast for '" << text << "'";
+  }
+
+  // A readable copy replaces the record and reloads the lobby.
+  GameData cloud = D();
+  cloud.gold = 777;
+  const std::string text = PlayerPrefsPro2::GetStringData(DataManager::kSaveKey, cloud);
+  ASSERT_FALSE(text.empty());
+  lobby->loadend(text);
+  EXPECT_EQ(D().gold, 777);
+  EXPECT_FALSE(Named("SystemMessageOb_1").empty());
+  Step();
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "3_Lobby");
+}
+
+TEST_F(HubTest, StartRepairsAchievementsAndGiftIsTakenOnce) {
+  D().Achivement_Clear.assign(200, true);
+  engine::GameObject* hub = engine::GameObject::Create("Hub2");
+  hub->SetActive(false);
+  auto* second = hub->AddComponent<Lobby_Script>();
+  second->BTN_VIP = {engine::GameObject::Create("Claim"), engine::GameObject::Create("Claimed")};
+  hub->SetActive(true);
+  Step();
+  EXPECT_EQ(D().Achivement_Clear.size(), 100u);
+  EXPECT_EQ(Stored().Achivement_Clear.size(), 100u);
+  EXPECT_TRUE(second->BTN_VIP[0].get()->activeSelf());
+  const double gem = D().gem;
+  second->toget_vip();
+  second->toget_vip();
+  EXPECT_EQ(D().gem, gem + 500);
+  EXPECT_FALSE(second->BTN_VIP[0].get()->activeSelf());
+  EXPECT_TRUE(second->BTN_VIP[1].get()->activeSelf());
+}
+
+}  // namespace
+}  // namespace lobbytest
