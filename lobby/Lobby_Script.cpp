@@ -16,6 +16,7 @@
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UIButton.h"
 #include "lobby/ILobbySocial.h"
 #include "lobby/Lobby_State.h"
 #include "lobby/Lobby_Thornwhisk.h"
@@ -47,7 +48,12 @@ void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
   if (engine::GameObject* go = ob.get()) go->SetActive(on);
 }
 void Tint(const engine::Ref<engine::UISprite>& s, bool on) {
-  if (engine::UISprite* sp = s.get()) sp->color = on ? kTabOn : kTabOff;
+  engine::UISprite* sp = s.get();
+  if (!sp) return;
+  const engine::Color c = on ? kTabOn : kTabOff;
+  // A button blends its face back to its own resting colour after a press.
+  if (auto* b = sp->gameObject()->GetComponent<engine::UIButton>()) b->SetDefaultColor(c);
+  sp->color = c;
 }
 // Shows page `index` of an area and hides the others; tab sprites follow when given.
 void ShowPage(const std::vector<engine::Ref<engine::GameObject>>& pages, int index,

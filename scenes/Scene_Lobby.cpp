@@ -86,6 +86,7 @@ void BuildChainQuest(GameObject* page) {
   holder->SetActive(false);
   auto* fq = holder->AddComponent<FastQuest>();
   GameObject* open = MakeUINode(holder, "UI_INVENS_OPEN", {0.0f, 120.0f});
+  fq->UI_INVENS_OPEN = open;
   Panel(open, 660.0f, 150.0f);
   fq->Label_Quest_Name = FitLabel(MakeTextLabel(open, "Label_Quest_Name", "", 26.0f, 460.0f, {-90.0f, 30.0f}, Color::white, 2), 460.0f);
   fq->Sprite_Icon_Quest = MakeSprite(open, "Sprite_Icon_Quest", kUiAtlas, "Icon_Gem", 48.0f, 48.0f, {-260.0f, -30.0f}, Color::white, 2);
@@ -100,6 +101,7 @@ void BuildChainQuest(GameObject* page) {
   MakeButton(open, "BTN_CLOSE", 40.0f, 40.0f, {310.0f, 55.0f}, holder, "toopenclose", 1, 3);
   MakeLabel(open, "Label_Close", "x", 24.0f, {310.0f, 57.0f}, Color::white, 5);
   GameObject* closed = MakeUINode(holder, "UI_INVENS_CLOSE", {-250.0f, 170.0f});
+  fq->UI_INVENS_CLOSE = closed;
   Button(closed, "BTN_OPEN", kTextQuests, 160.0f, 50.0f, {}, holder, "toopenclose", 0);
   holder->SetActive(true);
 }
@@ -288,11 +290,14 @@ void BuildBottomRow(GameObject* normal, GameObject* hub, Lobby_UI_Script* locks)
   }
   auto lock = [&](int i, Ref<GameObject>& collider, Ref<GameObject>& image, Ref<UILabel>& label) {
     collider = made[i];
+    // The lock sits in a strip above the caption, so both stay readable.
     GameObject* img = MakeUINode(made[i], "LOCK");
-    MakeSprite(img, "Shade", kUiAtlas, "white", 102.0f, 78.0f, {}, {0.0f, 0.0f, 0.0f, 0.55f}, 8);
-    MakeSprite(img, "Icon", kUiAtlas, "lock", 30.0f, 30.0f, {0.0f, 12.0f}, Color::white, 9);
-    label = MakeTextLabel(img, "Label_Lock_Lv", "", 18.0f, 100.0f, {0.0f, -20.0f}, kGold, 10);
+    MakeSprite(img, "Shade", kUiAtlas, "white", 102.0f, 78.0f, {}, {0.0f, 0.0f, 0.0f, 0.45f}, 8);
+    MakeSprite(img, "Icon", kUiAtlas, "lock", 20.0f, 20.0f, {-22.0f, 25.0f}, Color::white, 9);
+    label = MakeTextLabel(img, "Label_Lock_Lv", "", 16.0f, 60.0f, {14.0f, 25.0f}, kGold, 10);
     image = img;
+    if (engine::Transform* caption = made[i]->transform().Find("Label"))
+      caption->localPosition = {0.0f, -10.0f, 0.0f};
   };
   lock(2, locks->BTN_BOT_COLLIDER_ARMOR, locks->BTN_BOT_LOCKIMG_ARMOR, locks->Label_Lock_Lv_Armor);
   lock(3, locks->BTN_BOT_COLLIDER_SKILL, locks->BTN_BOT_LOCKIMG_SKILL, locks->Label_Lock_Lv_Skill);
@@ -318,10 +323,11 @@ void BuildSideButtons(GameObject* normal, GameObject* hub, Lobby_Script* lobby, 
   Button(side, "BTN_GPC", kTextServices, 180.0f, 56.0f, {0.0f, 175.0f}, hub, "Btn_Lobby_", 2, 20.0f);
   GameObject* day7 = Button(side, "BTN_DAY7", kTextCheckIn, 180.0f, 56.0f, {0.0f, 110.0f}, hub, "Btn_Lobby_", 9, 20.0f);
   locks->BTN_BOT_COLLIDER_D7 = day7;
+  // The lock and its level sit to the left of the button.
   GameObject* img = MakeUINode(day7, "LOCK");
-  MakeSprite(img, "Shade", kUiAtlas, "white", 180.0f, 56.0f, {}, {0.0f, 0.0f, 0.0f, 0.55f}, 8);
-  MakeSprite(img, "Icon", kUiAtlas, "lock", 26.0f, 26.0f, {-60.0f, 0.0f}, Color::white, 9);
-  locks->Label_Lock_Lv_D7 = MakeTextLabel(img, "Label_Lock_Lv", "", 20.0f, 100.0f, {20.0f, 0.0f}, kGold, 10);
+  MakeSprite(img, "Shade", kUiAtlas, "white", 180.0f, 56.0f, {}, {0.0f, 0.0f, 0.0f, 0.45f}, 8);
+  MakeSprite(img, "Icon", kUiAtlas, "lock", 24.0f, 24.0f, {-112.0f, 10.0f}, Color::white, 9);
+  locks->Label_Lock_Lv_D7 = MakeTextLabel(img, "Label_Lock_Lv", "", 16.0f, 50.0f, {-112.0f, -14.0f}, kGold, 10);
   locks->BTN_BOT_LOCKIMG_D7 = img;
   locks->RedIcon_D7 = RedDot(day7, {82.0f, 20.0f});
   Button(side, "BTN_COUPON", kTextCoupon, 180.0f, 56.0f, {0.0f, 45.0f}, hub, "Btn_Lobby_", 10, 20.0f);
