@@ -227,6 +227,11 @@ void RigPose::Step(float dt) {
     engine::MeshPart& part = r->parts[rs.part];
     part.localRotation = rs.rotation * Quaternion::Euler(a);
     part.localPosition = rs.position + pose_.shift[j];
+    if (j == Body && rest_[Hips].part < 0) {
+      // A rig without hips: its body bobs, rolls and topples in their place.
+      part.localRotation = rs.rotation * Quaternion::Euler(pose_.turn[Hips]) * Quaternion::Euler(a);
+      part.localPosition = part.localPosition + pose_.shift[Hips];
+    }
   }
   for (const Follower& f : followers_) {
     engine::GameObject* go = f.object.get();
