@@ -13,6 +13,7 @@
 #include "core/DataManager.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
@@ -58,7 +59,7 @@ TEST_F(ScenarioTest, FirstStartRunsFromTheSplashToTheLobbyAndMakesTheNewGame) {
     EXPECT_TRUE(s.Logged("NotFound : gameData Key"));
     EXPECT_TRUE(s.Logged("Data Create : 데이터 생성"));
     s.Run(0.1);
-    EXPECT_TRUE(s.Logged("Scene 3_Lobby (placeholder)"));
+    EXPECT_NE(engine::Find("UI Root/UI_NORMAL/BTN_PLAY"), nullptr) << "the lobby hub is up";
     EXPECT_TRUE(PlayerPrefsPro2::HasKey("gameData"));
     DataManager* dm = Singleton<DataManager>::Instance();
     ASSERT_NE(dm, nullptr);
