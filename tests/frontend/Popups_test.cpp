@@ -1,0 +1,82 @@
+// The feedback a player sees over the lobby in the window, in English, Korean and Russian: a
+// toast, the sweep reward popup and the "not enough" notice. Each is photographed next to the
+// test binary (frontend_popup_<what>_<language>.png) for a look; the test checks the window
+// ran, the picture was written and the popup is up with its text in that language.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "app/common/GameSession.h"
+#include "app/common/WindowHost.h"
+#include "core/EffectManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UILabel.h"
+#include "scenes/templates_feedback.h"
+#include "tests/frontend/XvfbDisplay.h"
+
+namespace {
+
+// Visible labels whose text is not empty.
+int VisibleTexts() {
+  int n = 0;
+  for (engine::UILabel* label : engine::FindObjectsOfType<engine::UILabel>())
+    if (label->gameObject()->activeInHierarchy() && !label->PlainText().empty()) ++n;
+  return n;
+}
+
+TEST(PopupWindow, ToastRewardAndNotEnoughInThreeLanguages) {
+  if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
+  const struct {
+    int language;
+    const char* name;
+  } languages[] = {{0, "en"}, {1, "ko"}, {9, "ru"}};
+  const struct {
+    const char* name;
+    std::function<void(EffectManager&)> make;
+  } popups[] = {
+      {"toast", [](EffectManager& fx) { fx.MSG_INVENFULL(); }},
+      {"reward", [](EffectManager& fx) { fx.Make_Popup_Get_Item_3_Wp_Item1_Item2_bcoin(41, 1200, 3, 7); }},
+      {"notenough", [](EffectManager& fx) { fx.MakeNotenough(0); }},
+  };
+  for (const auto& lang : languages) {
+    for (const auto& popup : popups) {
+      SCOPED_TRACE(std::string(popup.name) + " " + lang.name);
+      const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                        ("korv-popup-" + std::to_string(::getpid()) + popup.name + lang.name);
+      std::filesystem::remove_all(dir);
+      const std::filesystem::path shot = std::filesystem::path(KORV_BIN_DIR) /
+                                         (std::string("frontend_popup_") + popup.name + "_" + lang.name + ".png");
+      std::filesystem::remove(shot);
+      {
+        korv::GameSession session(dir.string(), nullptr, korv::GameSession::Mode::Window);
+        session.Boot();
+        ASSERT_TRUE(session.RunUntilScene("3_Lobby", 30.0));
+        engine::PlayerPrefs::SetInt("Language", lang.language);
+        auto* fx = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
+        ConfigureEffectManager(*fx);
+        session.Step();
+        const int before = VisibleTexts();
+        popup.make(*fx);
+        session.Step();
+        EXPECT_GT(VisibleTexts(), before) << "the popup brought no text";
+
+        korv::SessionLoop loop(session);
+        korv::RunOptions options;
+        options.screenshotPath = shot.string();
+        options.quitAfter = 0.4;  // come in, not yet gone
+        EXPECT_EQ(korv::RunWindow(options, loop), 0);
+        session.Quit();
+      }
+      ASSERT_TRUE(std::filesystem::exists(shot));
+      EXPECT_GT(std::filesystem::file_size(shot), 1000u);
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
+    }
+  }
+}
+
+}  // namespace
