@@ -29,6 +29,7 @@
 #include "rules/DataBaseScript.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/Scene_Lobby_Parts.h"
+#include "scenes/Scene_Mine.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 
@@ -308,6 +309,7 @@ void BuildBottomRow(GameObject* normal, GameObject* hub, Lobby_UI_Script* locks)
   locks->RedIcon_Wp = RedDot(made[0], {42.0f, 30.0f});
   locks->RedIcon_Passive = RedDot(made[7], {42.0f, 30.0f});
   locks->RedIcon_Mine = RedDot(made[8], {42.0f, 30.0f});
+  PlaceMineLobby(made[8]);
   locks->RedIcon_Shop = RedDot(made[9], {42.0f, 30.0f});
   // The upgrade screen's pages that carry a dot of their own (0 the black-gem slots, 3 charms,
   // 4 gold); the screen itself draws them, the lobby keeps the list.

@@ -8,6 +8,7 @@
 #include "engine/ui/UISprite.h"
 #include "lobby/Lobby_Script.h"
 #include "scenes/Scene_Lobby_Parts.h"
+#include "scenes/Scene_Select_CheckIn.h"
 #include "scenes/UiBuild.h"
 
 namespace lobby_scene {
@@ -142,11 +143,13 @@ void BuildLobbyOverlays(GameObject* ui, GameObject* hub, Lobby_Script* lobby) {
   lobby->UI_R_SAVE = Ask(ui, "UI_R_SAVE", kTextSaveAsk, hub, kTextOk, "tosave", kTextCancel, "tox");
   lobby->UI_R_LOAD = Ask(ui, "UI_R_LOAD", kTextLoadAsk, hub, kTextOk, "toload_new", kTextCancel, "load_cancel_new");
 
-  // The check-in panel's frame; its days are placed under "DAYS" by the check-in builder.
-  GameObject* day7 = Overlay(ui, "UI_DAY7", 960.0f, 520.0f, kTextCheckIn);
-  MakeUINode(day7, "DAYS");
-  Button(day7, "BTN_CLOSE", kTextClose, 200.0f, 56.0f, {0.0f, -205.0f}, hub, "tox");
-  lobby->UI_DAY7 = day7;
+  // The check-in panel with its components; its red dot is its own, on the check-in button.
+  GameObject* checkInDot = nullptr;
+  if (engine::Transform* b = ui->transform().Find("UI_NORMAL/SIDE/BTN_DAY7")) {
+    checkInDot = RedDot(b->gameObject(), {82.0f, 20.0f});
+    checkInDot->SetName("RedIcon_Event");
+  }
+  lobby->UI_DAY7 = PlaceCheckIn(ui, hub, checkInDot);
 
   GameObject* coupon = Overlay(ui, "UI_10_COUPON", 680.0f, 340.0f, kTextCoupon);
   Message(coupon, kTextCouponHint, 620.0f, {0.0f, 30.0f});

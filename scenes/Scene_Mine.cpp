@@ -80,10 +80,11 @@ void PlaceMineLobby(GameObject* mineButton) {
   const bool wasActive = mineButton->activeSelf();
   mineButton->SetActive(false);
   auto* lobby = mineButton->AddComponent<Mine_Lobby>();
+  // A strip along the bottom edge, below the caption: the lock and the red dot take the top.
   lobby->BTN_MINE_WORKING =
-      MakeSprite(mineButton, "BTN_MINE_WORKING", kUiAtlas, "m1", 30.0f, 30.0f, {-50.0f, 24.0f}, Color::white, 8)
+      MakeSprite(mineButton, "BTN_MINE_WORKING", kUiAtlas, "m1", 20.0f, 20.0f, {-30.0f, -28.0f}, Color::white, 7)
           ->gameObject();
-  lobby->Label_Mine_Gem = MakeTextLabel(mineButton, "Label_Mine_Gem", "+0", 20.0f, 60.0f, {46.0f, 24.0f}, kGold, 8);
+  lobby->Label_Mine_Gem = MakeTextLabel(mineButton, "Label_Mine_Gem", "+0", 16.0f, 50.0f, {8.0f, -28.0f}, kGold, 7);
   mineButton->SetActive(wasActive);
 }
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr Color kGold{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr Color kCard{0.18f, 0.2f, 0.28f, 1.0f};
+constexpr int kPanelDepth = 300;
 
 struct Prize {
   const char* sprite;
@@ -47,9 +48,8 @@ GameObject* PlaceCheckIn(GameObject* uiRoot, GameObject* lobby, GameObject* redD
   logic->AddComponent<Check_Day>();
   check->RedIcon_Event = redDot;
 
-  GameObject* panel = MakeUINode(uiRoot, "UI_DAY7");
-  panel->SetActive(false);
-  panel->AddComponent<engine::UIPanel>()->depth = 40;
+  // Above the lobby's content and top bar, like the lobby's other overlays.
+  GameObject* panel = MakePopupRoot(uiRoot, "UI_DAY7", kPanelDepth);
   MakeDimmer(panel, 0);
   MakeSprite(panel, "Panel", kUiAtlas, "popup_large", 1000.0f, 520.0f, {}, Color::white, 1);
   engine::UILabel* title = MakeTextLabel(panel, "Label_Title", DataBaseScript::Text(1509), 34.0f, 600.0f,
