@@ -122,7 +122,13 @@ class SceneRenderTest : public ::testing::Test {
   }
 
   SDL_Surface* Shoot() {
-    EXPECT_TRUE(window_.Open("scene", 1280, 720));
+    {
+      LogCapture log;  // a window that does not open says why
+      const bool opened = window_.Open("scene", 1280, 720);
+      std::string why;
+      for (const std::string& e : log.Errors()) why += e + "\n";
+      EXPECT_TRUE(opened) << why;
+    }
     Engine::Step(1.0f / 60.0f);
     window_.RenderFrame();
     EXPECT_TRUE(window_.SaveScreenshot(shot_.string()));

@@ -59,8 +59,10 @@ class XvfbDisplay {
         dup2(devnull, 2);
       }
       const std::string fd = std::to_string(fds[1]);
+      // -noreset: by default the server resets when its last client leaves, and a test that
+      // connects again while it does (each probe and window closes its connection) is refused.
       execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
+             "-noreset", static_cast<char*>(nullptr));
       _exit(127);
     }
     close(fds[1]);
