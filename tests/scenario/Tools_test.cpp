@@ -1,11 +1,13 @@
 // The two programs as a player or a developer runs them.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -155,14 +157,24 @@ TEST_F(ToolsTest, BadInputFailsClearlyAndOverwritesNothing) {
 TEST_F(ToolsTest, TimeStandInListensOnLoopbackAndRefusesBadArguments) {
   const std::string sntp = (fs::path(KORV_BIN_DIR) / "korvalune-sntp").string();
   if (!fs::exists(sntp)) GTEST_SKIP() << "korvalune-sntp is not built";
-  // It runs until stopped; timeout ends it once it has said where it listens.
-  Result run = Shell("timeout 1 " + sntp + " --port 0");
-  EXPECT_EQ(run.out.rfind("listening on 127.0.0.1:", 0), 0u) << run.out;
+  // It runs until stopped: it is stopped once it has said where it listens, however long
+  // its start takes. The shell names its pid and becomes the stand-in.
+  {
+    std::FILE* p = ::popen(("echo $$; exec '" + sntp + "' --port 0").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char pid[32] = {}, line[128] = {};
+    const bool named = std::fgets(pid, sizeof pid, p) != nullptr;
+    const bool said = named && std::fgets(line, sizeof line, p) != nullptr;
+    if (named) ::kill(static_cast<pid_t>(std::atol(pid)), SIGTERM);
+    ::pclose(p);
+    ASSERT_TRUE(said);
+    EXPECT_EQ(std::string(line).rfind("listening on 127.0.0.1:", 0), 0u) << line;
+  }
 
   for (const char* args : {"", "--port", "--port x", "--port 70000", "--port -1", "--port 0 --offset nan",
                            "--port 0 --offset inf", "--port 0 --offset -inf", "--port 0 --offset 1e300",
                            "--port 0 --time 2040-01-01T00:00:00", "--port 0 --time yesterday", "--port 0 --bogus"}) {
-    Result bad = Shell("timeout 5 " + sntp + " " + args);
+    Result bad = Shell("timeout 300 " + sntp + " " + args);  // only a guard: these end at once
     EXPECT_EQ(bad.code, 2) << args << ": " << bad.out;
     EXPECT_NE(bad.out.find("usage:"), std::string::npos) << args;
   }

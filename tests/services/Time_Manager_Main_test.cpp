@@ -64,7 +64,8 @@ class StandIn {
     // "listening on 127.0.0.1:<port>" once the socket is bound.
     std::string line;
     pollfd p{out[0], POLLIN, 0};
-    while (line.find('\n') == std::string::npos && ::poll(&p, 1, 10000) > 0) {
+    // The limit only stops a hang: a sanitizer build on a loaded machine starts slowly.
+    while (line.find('\n') == std::string::npos && ::poll(&p, 1, 120000) > 0) {
       char buf[128];
       const ssize_t n = ::read(out[0], buf, sizeof buf);
       if (n <= 0) break;
@@ -136,8 +137,10 @@ class NetworkTimeTest : public ::testing::Test {
     engine::Clock::UseSystem();
   }
 
-  // Points the game at the stand-in and steps frames until the routine has its answer.
-  NetworkTimeProbe* Ask(const StandIn& server, int deadlineMs = 3000) {
+  // Points the game at the stand-in and steps frames until the routine has its answer. A server
+  // that answers gets a deadline no loaded machine reaches; only silence waits one out.
+  static constexpr int kAnswerDeadlineMs = 60000;
+  NetworkTimeProbe* Ask(const StandIn& server, int deadlineMs = kAnswerDeadlineMs) {
     engine::Settings::SetOverride(Time_Manager_Main::kHostSetting, "127.0.0.1");
     engine::Settings::SetOverride(Time_Manager_Main::kPortSetting, std::to_string(server.port()));
     engine::Settings::SetOverride(Time_Manager_Main::kDeadlineSetting, std::to_string(deadlineMs));
@@ -145,7 +148,7 @@ class NetworkTimeTest : public ::testing::Test {
     go->AddComponent<Time_Manager_Main>();
     NetworkTimeProbe* probe = go->AddComponent<NetworkTimeProbe>();
     // A guard against a hang, well past any deadline used here.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(180);
     while (!probe->done && std::chrono::steady_clock::now() < giveUp) {
       engine::Engine::Step(1.0f / 60.0f);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -185,8 +188,8 @@ TEST_F(NetworkTimeTest, FailuresLogAndGive1900) {
   };
   const Case cases[] = {
       {"silent server", {"--silent"}, 300},
-      {"reply shorter than 48 bytes", {"--short"}, 3000},
-      {"zero transmit timestamp", {"--time", "1900-01-01T00:00:00"}, 3000},
+      {"reply shorter than 48 bytes", {"--short"}, kAnswerDeadlineMs},
+      {"zero transmit timestamp", {"--time", "1900-01-01T00:00:00"}, kAnswerDeadlineMs},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +213,7 @@ TEST_F(NetworkTimeTest, HostWithNoIPv4AddressFailsWithoutAServer) {
     engine::Settings::SetOverride(Time_Manager_Main::kDeadlineSetting, "3000");
     engine::LogCapture log;
     NetworkTimeProbe* probe = engine::GameObject::Create("Time")->AddComponent<NetworkTimeProbe>();
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(180);
     while (!probe->done && std::chrono::steady_clock::now() < giveUp) {
       engine::Engine::Step(1.0f / 60.0f);
       std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -178,10 +178,11 @@ TEST_F(HttpTest, LimitsAndPolicyFailWithAnError) {
 }
 
 TEST_F(HttpTest, UnreachablePeerAndShutdown) {
-  // A port that was just free: nothing listens there.
+  // A port held bound but not listening: connecting is refused, and no test running beside
+  // this one can take the port meanwhile.
   int closedPort = 0;
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
   {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -189,10 +190,10 @@ TEST_F(HttpTest, UnreachablePeerAndShutdown) {
     socklen_t len = sizeof a;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len);
     closedPort = ntohs(a.sin_port);
-    ::close(fd);
   }
   HttpRequest r = Http::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/", {.timeoutMs = 2000});
   ASSERT_TRUE(Wait(r));
+  ::close(fd);
   EXPECT_EQ(r.Status(), 0);
   EXPECT_FALSE(r.Error().empty());
 

@@ -66,20 +66,24 @@ class UdpPeer {
 
 }  // namespace
 
+// The peer answers, so the wait ends with its reply; the long limit only keeps a loaded
+// machine, slow to schedule the peer's thread, from failing the test.
+constexpr int kAnswered = 60000;
+
 TEST(Udp, ExchangesOneDatagram) {
   UdpPeer echo([](const std::string& in) { return std::optional<std::string>("re:" + in); });
   const std::string payload("\x1B\0\0\0 request", 12);
-  const UdpResult r = Udp::Exchange("127.0.0.1", echo.Port(), payload, {.timeoutMs = 2000});
+  const UdpResult r = Udp::Exchange("127.0.0.1", echo.Port(), payload, {.timeoutMs = kAnswered});
   ASSERT_TRUE(r.ok) << r.error;
   EXPECT_EQ(r.bytes, "re:" + payload);
   EXPECT_TRUE(r.error.empty());
 
-  const UdpResult byName = Udp::Exchange("localhost", echo.Port(), "x", {.timeoutMs = 2000});
+  const UdpResult byName = Udp::Exchange("localhost", echo.Port(), "x", {.timeoutMs = kAnswered});
   ASSERT_TRUE(byName.ok) << byName.error;
   EXPECT_EQ(byName.bytes, "re:x");
 
   // A reply longer than the cap is cut, never overruns.
-  const UdpResult cut = Udp::Exchange("127.0.0.1", echo.Port(), std::string(100, 'z'), {.timeoutMs = 2000, .maxReply = 10});
+  const UdpResult cut = Udp::Exchange("127.0.0.1", echo.Port(), std::string(100, 'z'), {.timeoutMs = kAnswered, .maxReply = 10});
   ASSERT_TRUE(cut.ok) << cut.error;
   EXPECT_EQ(cut.bytes, "re:zzzzzzz");
 }

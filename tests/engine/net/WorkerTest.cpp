@@ -34,8 +34,10 @@ TEST(Worker, RunsOffThreadAndCompletesInPoll) {
   const auto mainId = std::this_thread::get_id();
   std::thread::id workId, doneId;
   std::vector<int> order;
+  std::atomic<bool> worked{false};
   auto a = Worker::Run([&] {
     workId = std::this_thread::get_id();
+    worked = true;
     return std::string("answer");
   }, [&](const std::string& v) {
     doneId = std::this_thread::get_id();
@@ -45,7 +47,10 @@ TEST(Worker, RunsOffThreadAndCompletesInPoll) {
   auto b = Worker::Run([] { return 42; }, [&](const int&) { order.push_back(2); });
   EXPECT_TRUE(a.Valid());
   EXPECT_FALSE(a.IsDone());  // never before a Poll, however fast the work is
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  // Even once the work has run, it stays undone until a Poll completes it.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!worked && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+  EXPECT_TRUE(worked);
   EXPECT_FALSE(a.IsDone());
   EXPECT_EQ(Worker::Pending(), 2);
   ASSERT_TRUE(PollUntil([&] { return a.IsDone() && b.IsDone(); }));
