@@ -34,11 +34,17 @@ void Select_Script::Start() {
 }
 
 void Select_Script::CheckStageSet() {
-  const int s = engine::PlayerPrefs::GetInt(SelectMap_New::kPrefStage, 0);
-  MAPNUM = s <= 10 ? 0 : (s > 90 ? 9 : (s - 1) / 10);
+  int s = engine::PlayerPrefs::GetInt(SelectMap_New::kPrefStage, 0);
   const int d = engine::PlayerPrefs::GetInt(SelectMap_New::kPrefDifficult, 0);
-  // A difficulty from the preferences that names none reads as the first.
-  Difficult_Int = d >= 0 && d < SelectMap_New::kDifficulties ? d : 0;
+  // A difficulty from the preferences that names none starts again at stage 1 of the first.
+  if (d >= 0 && d < SelectMap_New::kDifficulties) {
+    Difficult_Int = d;
+  } else {
+    engine::Debug::LogError("Select_Script: DIFFICULT " + std::to_string(d) + " names no difficulty");
+    Difficult_Int = 0;
+    s = 1;
+  }
+  MAPNUM = s <= 10 ? 0 : (s > 90 ? 9 : (s - 1) / 10);
 }
 
 void Select_Script::SetUI() {
