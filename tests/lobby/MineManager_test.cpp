@@ -8,7 +8,9 @@
 
 #include "Lobby_ScriptFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "lobby/MineManager.h"
+#include "lobby/Mine_Axe.h"
 #include "lobby/Mine_Lobby.h"
 #include "lobby/Mine_Script.h"
 #include "lobby/Mine_Shop.h"
@@ -369,6 +371,38 @@ TEST_F(MineTest, TheWayBackIsTheLobby) {
       Step();
     }
     EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "3_Lobby");
+  }
+}
+
+
+TEST_F(MineTest, TheAxeStrikesWithAnEffectAndItsSoundUnlessEffectsAreOff) {
+  engine::RegisterTemplate("Test_Axe_Hit", [](engine::GameObject* parent) {
+    engine::GameObject* go = engine::GameObject::Create("Axe_Hit");
+    if (parent) go->transform().SetParent(&parent->transform());
+    return go;
+  });
+  engine::GameObject* axeObject = engine::GameObject::Create("Axe");
+  axeObject->transform().SetPosition({1.0f, 2.0f, 3.0f});
+  axeObject->transform().SetEulerAngles({0.0f, 90.0f, 0.0f});
+  auto* axe = axeObject->AddComponent<Mine_Axe>();
+  axe->FX_HIT = "Test_Axe_Hit";
+  axe->SFX_HIT = {"ui_mine", 0.3f};
+  auto* rock = engine::GameObject::Create("Rock")->AddComponent<engine::BoxCollider>();
+  for (const int effectOff : {0, 1}) {
+    SCOPED_TRACE("effectoff " + std::to_string(effectOff));
+    PlayerPrefs::SetInt("effectoff", effectOff);
+    for (engine::GameObject* go : Named("Axe_Hit")) engine::Destroy(go);
+    Step();
+    engine::Audio::ClearPlayedLog();
+    axe->OnTriggerEnter(*rock);
+    const auto hits = Named("Axe_Hit");
+    ASSERT_EQ(hits.size(), 1u);
+    const engine::Vector3 at = hits[0]->transform().position();
+    EXPECT_FLOAT_EQ(at.x, 1.0f);
+    EXPECT_FLOAT_EQ(at.y, 2.0f);
+    EXPECT_FLOAT_EQ(at.z, 3.0f);
+    EXPECT_NEAR(hits[0]->transform().eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_EQ(engine::Audio::PlayedCount("ui_mine"), effectOff ? 0 : 1);
   }
 }
 

@@ -1,0 +1,17 @@
+#include "lobby/Mine_Axe.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/prefs/PlayerPrefs.h"
+
+void Mine_Axe::OnTriggerEnter(engine::Collider&) {
+  if (!FX_HIT.empty())
+    if (engine::GameObject* fx = engine::Instantiate(FX_HIT)) {
+      fx->transform().SetPosition(transform().position());
+      fx->transform().SetRotation(transform().rotation());
+    }
+  if (engine::PlayerPrefs::GetInt("effectoff", 0) != 0 || !SFX_HIT) return;
+  engine::AudioSource* source = gameObject()->GetComponent<engine::AudioSource>();
+  if (!source) source = gameObject()->AddComponent<engine::AudioSource>();
+  source->PlayOneShot(SFX_HIT);
+}
