@@ -4,7 +4,7 @@
 // mark, and the portal where the player last stood; a click opens its stage list.
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "lobby/CellButton.h"
+#include "economy/CellButton.h"
 
 class BTN_MS_Castle : public CellButton {
  public:

@@ -4,7 +4,7 @@
 // the start handler of its mode.
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "lobby/CellButton.h"
+#include "economy/CellButton.h"
 
 class BTN_STAGE_BOSS : public CellButton {
  public:

@@ -3,7 +3,7 @@
 // stage, green when cleared, locked beyond; a click sends the stage number ("gostage").
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "lobby/CellButton.h"
+#include "economy/CellButton.h"
 
 class BTN_STAGE_N : public CellButton {
  public:

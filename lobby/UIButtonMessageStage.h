@@ -5,7 +5,7 @@
 #include "engine/ui/UISprite.h"
 #include <vector>
 
-#include "lobby/CellButton.h"
+#include "economy/CellButton.h"
 
 class UIButtonMessageStage : public CellButton {
  public:

@@ -8,7 +8,7 @@
 
 #include "FeedbackFixture.h"
 #include "engine/core/Transform.h"
-#include "lobby/CellButton.h"
+#include "economy/CellButton.h"
 #include "lobby/Map_Manager.h"
 #include "lobby/Select_Script.h"
 #include "lobby/UIButtonMessageStage.h"

@@ -1,4 +1,4 @@
-#include "lobby/CellButton.h"
+#include "economy/CellButton.h"
 
 #include <vector>
 
@@ -59,4 +59,36 @@ void CellButton::Send() {
   CollectActive(t, receivers);
   for (const auto& r : receivers)
     if (engine::GameObject* go = r.get()) go->SendMessage(functionName, payload);
+}
+
+void CellButton::Show(const engine::Ref<engine::GameObject>& go, bool on) {
+  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
+}
+
+void CellButton::ShowObjectOf(const engine::Ref<engine::UISprite>& s, bool on) {
+  if (engine::UISprite* p = s.get()) Show(engine::Ref<engine::GameObject>(p->gameObject()), on);
+}
+
+void CellButton::ShowObjectOf(const engine::Ref<engine::UILabel>& l, bool on) {
+  if (engine::UILabel* p = l.get()) Show(engine::Ref<engine::GameObject>(p->gameObject()), on);
+}
+
+void CellButton::Tint(const engine::Ref<engine::UISprite>& s, engine::Color c) {
+  if (engine::UISprite* p = s.get()) p->color = engine::Color{c.r, c.g, c.b, p->color.a};
+}
+
+void CellButton::Tint(const engine::Ref<engine::UISprite>& s, engine::Color c, float alpha) {
+  if (engine::UISprite* p = s.get()) p->color = engine::Color{c.r, c.g, c.b, alpha};
+}
+
+void CellButton::SetText(const engine::Ref<engine::UILabel>& l, const std::string& text) {
+  if (engine::UILabel* p = l.get()) p->SetText(text);
+}
+
+bool CellButton::Flag(const std::vector<bool>& v, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() && v[static_cast<std::size_t>(i)];
+}
+
+int CellButton::Value(const std::vector<int>& v, int i) {
+  return i >= 0 && static_cast<std::size_t>(i) < v.size() ? v[static_cast<std::size_t>(i)] : 0;
 }

@@ -1,0 +1,15 @@
+#include "economy/BTN_Msg.h"
+
+void BTN_Msg::Start() {
+  mStarted = true;
+  Start_Bool = true;
+}
+
+void BTN_Msg::OnEnable() {
+  if (mStarted) HoverRuleNow();
+}
+
+const engine::MessageTable& BTN_Msg::Messages() const {
+  static const engine::MessageTable t{{kMsgSetNum, &BTN_Msg::SetNum}};
+  return t;
+}
