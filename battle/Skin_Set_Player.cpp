@@ -20,7 +20,8 @@ void Skin_Set_Player::SetRenderer(int skin) {
   for (auto& r : PlayerObRender) {
     engine::MeshRenderer* m = r.get();
     if (!m) continue;
-    m->material.color = res->PlayerSkin[skin];
+    // A rig's own colour tints all of it, so only the clothes' parts take the skin there.
+    if (m->parts.empty()) m->material.color = res->PlayerSkin[skin];
     for (const std::string& name : skinParts) {
       if (engine::MeshPart* p = m->Part(name)) p->material.color = res->PlayerSkin[skin];
     }

@@ -368,7 +368,7 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
       const int mesh = MeshFor(s.primitive, s.size, scale);
       Instance in;
       Columns(s.model * Matrix4::Scale(scale), in.model);
-      const engine::Material& mat = *s.material;
+      const engine::Material& mat = s.material;
       in.color[0] = mat.color.r, in.color[1] = mat.color.g, in.color[2] = mat.color.b, in.color[3] = mat.color.a;
       in.emissive[0] = mat.emissive.r, in.emissive[1] = mat.emissive.g, in.emissive[2] = mat.emissive.b;
       in.emissive[3] = mat.unlit ? 1.0f : 0.0f;

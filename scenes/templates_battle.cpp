@@ -400,6 +400,19 @@ void DressEnemy(engine::MeshRenderer& look, int id, const Kind& k) {
   }
 }
 
+// The body (part 0, its joint on the ground; the shape is centred, so it is lifted by half
+// its height) and the kind's silhouette on it.
+void DressEnemyRig(engine::MeshRenderer& look, const Kind& k, int kind, bool boss) {
+  engine::MeshPart body;
+  body.name = "Body";
+  body.primitive = k.shape;
+  body.size = k.size;
+  body.offset = {0.0f, k.size.y * 0.5f, 0.0f};
+  body.material.color = k.colour;
+  look.AddPart(body);
+  DressEnemy(look, boss ? 10 + kind : kind, k);
+}
+
 GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent) {
   GameObject* go = GameObject::Create(k.name, parent);
   go->SetActive(false);
@@ -409,20 +422,12 @@ GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent)
   cc->radius = std::max(k.size.x, k.size.z) * 0.5f;
   cc->height = std::max(k.size.y, cc->radius * 2.0f);
   cc->center = {0.0f, cc->height * 0.5f, 0.0f};
+  // The rig's own colour stays white: it tints every part, which the hit flash uses.
   auto* look = go->AddComponent<engine::MeshRenderer>();
   look->primitive = k.shape;
   look->size = k.size;
-  look->material.color = k.colour;
   look->castShadow = true;
-  // The body sits on the ground: the shape is centred, so lift it by half its height.
-  engine::MeshPart body;
-  body.name = "Body";
-  body.primitive = k.shape;
-  body.size = k.size;
-  body.offset = {0.0f, k.size.y * 0.5f, 0.0f};
-  body.material.color = k.colour;
-  look->AddPart(body);
-  DressEnemy(*look, boss ? 10 + kind : kind, k);
+  DressEnemyRig(*look, k, kind, boss);
   auto* anim = go->AddComponent<engine::Animator>(EnemyController());
   auto* pose = go->AddComponent<RigPose>();
   pose->rig = look;
@@ -437,7 +442,7 @@ GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent)
   st->Audio_Source = audio;
   st->mainModel_Animator = anim;
   st->mainMaterial = look;
-  st->OriginalColor = k.colour;
+  st->OriginalColor = look->material.color;
   st->Default_Hp = k.hp;
   st->Default_Atk = k.atk;
   st->Default_Def = k.def;
@@ -461,22 +466,26 @@ GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent)
   return go;
 }
 
-// A corpse: the body's shape falls, waits, dissolves and sinks, then goes.
-GameObject* BuildCorpse(const Kind& k, GameObject* parent) {
+// A corpse: the fighter's own figure on its back, dulled, then it dissolves and sinks, then
+// goes.
+GameObject* BuildCorpse(const Kind& k, int kind, bool boss, GameObject* parent) {
   GameObject* go = GameObject::Create(std::string(k.name) + " (dead)", parent);
   go->SetActive(false);
   GameObject* body = GameObject::Create("Body", go);
   auto* look = body->AddComponent<engine::MeshRenderer>();
   look->primitive = k.shape;
   look->size = k.size;
-  look->material.color = Color::Lerp(k.colour, Color::gray, 0.5f);
+  DressEnemyRig(*look, k, kind, boss);
+  // The tint dulls every part; the eyes lose their glow.
+  look->material.color = Color::Lerp(Color::white, Color::gray, 0.45f);
+  for (engine::MeshPart& p : look->parts) p.material.emissive = Color::black;
   body->transform().localPosition = {0.0f, k.size.z * 0.5f, 0.0f};
   body->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
   go->AddComponent<Enemy_Death_Ef>();
   auto* dis = go->AddComponent<DissolveOnClick>();
   dis->StartDis = true;
   dis->renob = body;
-  dis->dissolveShader = Color::Lerp(k.colour, Color::black, 0.3f);
+  dis->dissolveShader = Color::Lerp(Color::white, Color::black, 0.55f);
   dis->dissolveEmissionColor = {1.0f, 0.6f, 0.2f, 1.0f};
   go->AddComponent<Des_Second>()->DesTime = 6.0f;
   go->SetActive(true);
@@ -599,11 +608,11 @@ void RegisterFighterTemplates() {
   engine::RegisterTemplate(std::string(kCamera), BuildCamera);
   for (int i = 1; i <= kEnemyKinds; ++i) {
     engine::RegisterTemplate(Enemy(i), [i](GameObject* p) { return BuildFighter(kEnemies[i], i, false, p); });
-    engine::RegisterTemplate("Dead_Enemy_" + std::to_string(i), [i](GameObject* p) { return BuildCorpse(kEnemies[i], p); });
+    engine::RegisterTemplate("Dead_Enemy_" + std::to_string(i), [i](GameObject* p) { return BuildCorpse(kEnemies[i], i, false, p); });
   }
   for (int i = 1; i <= kBossKinds; ++i) {
     engine::RegisterTemplate(Boss(i), [i](GameObject* p) { return BuildFighter(kBosses[i], i, true, p); });
-    engine::RegisterTemplate("Dead_Boss_" + std::to_string(i), [i](GameObject* p) { return BuildCorpse(kBosses[i], p); });
+    engine::RegisterTemplate("Dead_Boss_" + std::to_string(i), [i](GameObject* p) { return BuildCorpse(kBosses[i], i, true, p); });
   }
 }
 

@@ -49,15 +49,17 @@ MeshPart* MeshRenderer::Part(std::string_view name) {
 bool MeshRenderer::isDrawn() const {
   if (!visible || !isActiveAndEnabled()) return false;
   if (parts.empty()) return material.color.a > 0.0f || material.emissive != Color::black;
+  if (material.color.a <= 0.0f) return false;  // the tint has faded the whole rig out
   return std::any_of(parts.begin(), parts.end(), [](const MeshPart& p) { return p.visible; });
 }
 
 void MeshRenderer::CollectShapes(std::vector<DrawShape>& out) const {
   const Matrix4 world = transform().localToWorldMatrix();
   if (parts.empty()) {
-    out.push_back({primitive, size, world, &material, this});
+    out.push_back({primitive, size, world, material, this});
     return;
   }
+  if (material.color.a <= 0.0f) return;  // faded out by its tint
   // Parents come first, so one pass resolves every joint. A part whose parent was edited to
   // point forward reads as hanging from the object.
   thread_local std::vector<Matrix4> joints;
@@ -71,8 +73,13 @@ void MeshRenderer::CollectShapes(std::vector<DrawShape>& out) const {
     joints[i] = base * Matrix4::TRS(p.localPosition, p.localRotation, Vector3::one);
     shown[i] = p.visible && (!parentOk || shown[static_cast<size_t>(p.parent)]);
     if (!shown[i]) continue;
-    if (p.material.color.a <= 0.0f && p.material.emissive == Color::black) continue;
-    out.push_back({p.primitive, p.size, joints[i] * Matrix4::Translate(p.offset), &p.material, this});
+    Material look = p.material;
+    look.color = Color(look.color.r * material.color.r, look.color.g * material.color.g,
+                       look.color.b * material.color.b, look.color.a * material.color.a);
+    look.emissive = Color(look.emissive.r + material.emissive.r, look.emissive.g + material.emissive.g,
+                          look.emissive.b + material.emissive.b, look.emissive.a);
+    if (look.color.a <= 0.0f && look.emissive == Color::black) continue;
+    out.push_back({p.primitive, p.size, joints[i] * Matrix4::Translate(p.offset), look, this});
   }
 }
 

@@ -31,12 +31,13 @@ struct MeshPart {
   bool visible = true;  // false hides the part and every part below it
 };
 
-// A shape ready to draw: its mesh, its world matrix (the size is not in it) and its look.
+// A shape ready to draw: its mesh, its world matrix (the size is not in it) and its look
+// (a rig part's with the rig's tint applied).
 struct DrawShape {
   MeshPrimitive primitive = MeshPrimitive::Box;
   Vector3 size = Vector3::one;
   Matrix4 model;
-  const Material* material = nullptr;
+  Material material;
   const MeshRenderer* renderer = nullptr;
 };
 
@@ -48,6 +49,9 @@ class MeshRenderer : public Component {
   // The single shape, drawn while the rig has no parts.
   MeshPrimitive primitive = MeshPrimitive::Box;
   Vector3 size = Vector3::one;
+  // The single shape's look. On a rig it tints every part instead: colours (alpha too)
+  // multiply and glows add, so a hit flash or a fade reaches the whole figure; leave it
+  // white on a rig that should show its parts' own colours.
   Material material;
   bool visible = true;
 

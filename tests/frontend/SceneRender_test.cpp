@@ -198,6 +198,38 @@ TEST_F(SceneRenderTest, AFighterInFrontHidesTheOneBehindItAndNumbersFaceTheCamer
   SDL_FreeSurface(img);
 }
 
+// A hit flash colours the rig's own material, which tints every part: the struck fighter
+// shows red all over while its twin keeps its green; a rig faded by its tint lets the
+// ground through.
+TEST_F(SceneRenderTest, ARigsTintReachesEveryPartOnScreen) {
+  Arena();
+  const Color green{0.3f, 0.85f, 0.3f};
+  Fighter("Calm", {-1.5f, 0, 0}, green);
+  MeshRenderer* struck = Fighter("Struck", {1.5f, 0, 0}, green);
+  struck->material.color = Color::red;
+  MeshRenderer* faded = Fighter("Faded", {-4.5f, 0, 0}, {0.95f, 0.95f, 0.95f});
+  faded->material.color = {1, 1, 1, 0.3f};
+  SDL_Surface* img = Shoot();
+  ASSERT_NE(img, nullptr);
+  const Camera* cam = Camera::main();
+  ASSERT_NE(cam, nullptr);
+  auto at = [&](Vector3 w) {
+    const Vector3 p = cam->WorldToScreenPoint(w);
+    return At(img, static_cast<int>(p.x), img->h - 1 - static_cast<int>(p.y));
+  };
+  for (float y : {1.0f, 1.9f}) {  // chest and head
+    SCOPED_TRACE(y);
+    const Rgb calm = at({-1.5f, y, 0});
+    const Rgb hit = at({1.5f, y, 0});
+    EXPECT_GT(calm.g, calm.r + 40) << "the calm fighter keeps its green";
+    EXPECT_GT(hit.r, hit.g + 40) << "the struck fighter flashes red";
+  }
+  const Rgb ghost = at({-4.5f, 1.0f, 0});
+  EXPECT_LT(ghost.r, 200) << "mostly ground shows through the faded rig";
+  EXPECT_GT(ghost.g, ghost.b) << "the green ground shows through";
+  SDL_FreeSurface(img);
+}
+
 TEST_F(SceneRenderTest, AWaveOfFiftyFightersIsAHandfulOfDrawCalls) {
   Arena();
   for (int i = 0; i < 50; ++i)

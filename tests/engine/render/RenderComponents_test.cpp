@@ -102,6 +102,62 @@ TEST_F(RenderComponentsTest, RigPartsFollowTheirJointsAndHiddenPartsHideTheirChi
   EXPECT_FALSE(mr->isDrawn());
 }
 
+// The rig's own material is the tint of the whole figure: a hit flash, a dulled corpse and a
+// fade reach every part while white leaves the parts as they are.
+TEST_F(RenderComponentsTest, ARigsOwnMaterialTintsEveryPart) {
+  GameObject* go = GameObject::Create("Rig");
+  auto* mr = go->AddComponent<MeshRenderer>();
+  MeshPart body;
+  body.name = "body";
+  body.material.color = {0.4f, 0.8f, 0.2f, 1.0f};
+  mr->AddPart(body);
+  MeshPart eye;
+  eye.name = "eye";
+  eye.parent = 0;
+  eye.material.color = {1.0f, 1.0f, 0.5f, 1.0f};
+  eye.material.emissive = {0.5f, 0.5f, 0.0f, 1.0f};
+  mr->AddPart(eye);
+
+  struct Case {
+    const char* name;
+    Color tint, glow;
+    Color body, eye, eyeGlow;
+    bool drawn;
+  };
+  const Case cases[] = {
+      {"white leaves the parts' own look", Color::white, Color::black, {0.4f, 0.8f, 0.2f, 1}, {1, 1, 0.5f, 1},
+       {0.5f, 0.5f, 0, 1}, true},
+      {"red flash", Color::red, Color::black, {0.4f, 0, 0, 1}, {1, 0, 0, 1}, {0.5f, 0.5f, 0, 1}, true},
+      {"half faded, glowing", {1, 1, 1, 0.5f}, {0.2f, 0.1f, 0, 1}, {0.4f, 0.8f, 0.2f, 0.5f}, {1, 1, 0.5f, 0.5f},
+       {0.7f, 0.6f, 0, 1}, true},
+      {"faded out", {1, 1, 1, 0}, Color::black, {}, {}, {}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mr->material.color = c.tint;
+    mr->material.emissive = c.glow;
+    EXPECT_EQ(mr->isDrawn(), c.drawn);
+    std::vector<DrawShape> shapes;
+    mr->CollectShapes(shapes);
+    if (!c.drawn) {
+      EXPECT_TRUE(shapes.empty());
+      continue;
+    }
+    ASSERT_EQ(shapes.size(), 2u);
+    const Color got[3] = {shapes[0].material.color, shapes[1].material.color, shapes[1].material.emissive};
+    const Color want[3] = {c.body, c.eye, c.eyeGlow};
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(got[k].r, want[k].r, 1e-5f) << k;
+      EXPECT_NEAR(got[k].g, want[k].g, 1e-5f) << k;
+      EXPECT_NEAR(got[k].b, want[k].b, 1e-5f) << k;
+      EXPECT_NEAR(got[k].a, want[k].a, 1e-5f) << k;
+    }
+    EXPECT_EQ(shapes[0].material.transparent(), c.tint.a < 1.0f);
+  }
+  // The parts keep their own colours: the tint is applied as they are drawn.
+  EXPECT_EQ(mr->parts[0].material.color.g, 0.8f);
+}
+
 TEST_F(RenderComponentsTest, TrailKeepsEdgesForItsLifetimeOnly) {
   GameObject* hilt = GameObject::Create("Hilt");
   GameObject* tip = GameObject::Create("Tip");
