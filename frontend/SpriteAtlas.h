@@ -17,21 +17,25 @@ class SpriteAtlas {
  public:
   struct Cell {
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;  // texture square, v down
-    int width = 0, height = 0;             // the picture's pixels
+    int width = 0, height = 0;             // the picture's size as drawn at kPictureHeight
     bool placeholder = false;
   };
 
-  static constexpr int kSize = 2048;
-  static constexpr int kPictureHeight = 128;  // rasterised height; wide pictures up to 2x
+  static constexpr int kMaxWidth = 4096;
+  static constexpr int kPictureHeight = 128;    // rasterised height; wide pictures up to 2x
+  static constexpr int kMinPictureHeight = 32;  // the smallest it shrinks to when room runs out
 
   SpriteAtlas() = default;
   ~SpriteAtlas();
   SpriteAtlas(const SpriteAtlas&) = delete;
   SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
-  // Reads the list and rasterises the pictures into memory (no GL needed). False only when
-  // the list itself cannot be read; every picture problem is logged and placeheld.
-  bool Build(const std::string& dataFolder);
+  // Reads the list and rasterises the pictures into memory (no GL needed), packed tallest
+  // first into a texture no wider than kMaxWidth and no side above maxTextureSize (the GL
+  // limit). When they do not all fit, every picture is rasterised smaller and packed again.
+  // False only when the list itself cannot be read; every picture problem is logged and
+  // placeheld.
+  bool Build(const std::string& dataFolder, int maxTextureSize = kMaxWidth);
   // Makes the texture from what Build gathered (needs the GL context).
   bool Upload();
   void Release();
@@ -42,6 +46,11 @@ class SpriteAtlas {
   const Cell& white() const { return white_; }
   GLuint texture() const { return texture_; }
 
+  // The texture's pixels as built, and the height the pictures were rasterised at.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  int pictureHeight() const { return pictureHeight_; }
+
   // Names listed whose picture was missing, for tests and the log.
   const std::vector<std::string>& missing() const { return missing_; }
   bool HasPicture(std::string_view name) const;
@@ -50,9 +59,14 @@ class SpriteAtlas {
   static std::string DefaultDataFolder();
 
  private:
-  bool Place(int w, int h, int& x, int& y);
+  struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+  };
+  bool Place(int w, int h, Rect& at);
+  Cell CellAt(const Rect& r, float nominal) const;
 
-  std::vector<unsigned char> pixels_;  // kSize x kSize RGBA
+  std::vector<unsigned char> pixels_;  // width_ x height_ RGBA
+  int width_ = 0, height_ = 0, limit_ = 0, pictureHeight_ = kPictureHeight;
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
   Cell white_, placeholder_;
   std::unordered_map<std::string, Cell> cells_;  // by sprite name

@@ -113,7 +113,9 @@ bool Window::Open(const char* title, int width, int height) {
     return false;
   }
   const std::string data = SpriteAtlas::DefaultDataFolder();
-  atlas_.Build(data);
+  GLint maxTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  atlas_.Build(data, maxTexture > 0 ? maxTexture : 1024);
   atlas_.Upload();
   SetIcon();
   UpdateSize();

@@ -60,6 +60,33 @@ TEST(SpriteAtlasTest, EverySpriteNameGetsARasterisedPicture) {
   }
 }
 
+// The full list fits the wide atlas at full size; under a small GL texture limit every
+// picture is rasterised smaller rather than any falling to the placeholder, and the sizes
+// the UI reads stay those of the full-size pictures.
+TEST(SpriteAtlasTest, ASmallTextureLimitShrinksThePicturesInsteadOfLeavingAnyOut) {
+  frontend::SpriteAtlas full;
+  ASSERT_TRUE(full.Build(kData.string()));
+  EXPECT_EQ(full.pictureHeight(), frontend::SpriteAtlas::kPictureHeight);
+  EXPECT_LE(full.width(), frontend::SpriteAtlas::kMaxWidth);
+  EXPECT_LE(full.height(), full.width() / 2) << "room left for new pictures";
+
+  frontend::SpriteAtlas small;
+  ASSERT_TRUE(small.Build(kData.string(), 1024));
+  EXPECT_LE(small.width(), 1024);
+  EXPECT_LE(small.height(), 1024);
+  EXPECT_LT(small.pictureHeight(), frontend::SpriteAtlas::kPictureHeight);
+  EXPECT_TRUE(small.missing().empty()) << small.missing().size() << " names without a picture";
+  for (const Row& r : SpriteRows()) {
+    const frontend::SpriteAtlas::Cell& a = full.Find(r.name);
+    const frontend::SpriteAtlas::Cell& b = small.Find(r.name);
+    ASSERT_FALSE(b.placeholder) << r.name;
+    EXPECT_NEAR(b.width, a.width, 3) << r.name;
+    EXPECT_NEAR(b.height, a.height, 3) << r.name;
+    EXPECT_LE(b.u1, 1.0f);
+    EXPECT_LE(b.v1, 1.0f);
+  }
+}
+
 TEST(SpriteAtlasTest, EveryPictureIsUsedAndDrawsSomething) {
   std::set<std::string> used;
   for (const Row& r : SpriteRows()) used.insert(r.source);
