@@ -323,20 +323,16 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
   Sheet(c, 1240.0f, 690.0f);
   Caption(c, "Title", 1321, 46.0f, {0.0f, 300.0f}, kFill);
   struct Row {
-    int textId;  // 0: no text, the picture says it
+    int textId;
     const char* name;
     engine::Ref<UILabel>* field;
   };
   const Row rows[] = {{104, "Label_C_EXP", &run.Label_C_EXP}, {1370, "Label_C_GOLD", &run.Label_C_GOLD},
-                      {0, "Label_C_TIME", &run.Label_C_TIME}};
+                      {1380, "Label_C_TIME", &run.Label_C_TIME}};
   float y = 230.0f;
   for (const Row& r : rows) {
-    if (r.textId != 0) {
-      UILabel* l = Caption(c, std::string(r.name) + "_Caption", r.textId, 24.0f, {-430.0f, y}, {0.75f, 0.8f, 0.9f, 1});
-      l->width = 160.0f;
-    } else {
-      Text(c, std::string(r.name) + "_Caption", "TIME", 24.0f, {-430.0f, y}, {0.75f, 0.8f, 0.9f, 1});
-    }
+    UILabel* l = Caption(c, std::string(r.name) + "_Caption", r.textId, 24.0f, {-430.0f, y}, {0.75f, 0.8f, 0.9f, 1});
+    l->width = 160.0f;
     *r.field = Text(c, r.name, "", 26.0f, {-280.0f, y});
     y -= 42.0f;
   }

@@ -34,6 +34,9 @@ namespace ft = feedback_templates;
 constexpr int kToastDepth = 500;
 constexpr int kPopupDepth = 400;
 constexpr int kFxDepth = 450;
+// The wave banner is part of play: over the battle HUD (10) but under the pause, result and
+// defeat panels (20 and up), which it must not cover when it comes in just before them.
+constexpr int kWaveDepth = 15;
 constexpr Vector2 kToastPos{0.0f, 200.0f};
 constexpr Vector2 kCurrencyToastPos{0.0f, 120.0f};
 constexpr float kButtonWidth = 200.0f;
@@ -126,7 +129,7 @@ GameObject* BuildCurrencyToast(GameObject* parent, std::string_view name, std::s
 }
 
 GameObject* BuildWave(GameObject* parent) {
-  GameObject* root = MakePopupRoot(parent, ft::kWave, kToastDepth, {0.0f, 180.0f});
+  GameObject* root = MakePopupRoot(parent, ft::kWave, kWaveDepth, {0.0f, 180.0f});
   Sprite(root, "BG", "banner_wave", 720.0f, 96.0f, {}, Color::white, 0);  // the picture has its own colours
   auto* msg = root->AddComponent<Label_Message>();
   msg->Label_This = Label(root, "Label", "", 48.0f, {}, 700.0f);
