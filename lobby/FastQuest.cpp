@@ -197,9 +197,10 @@ void FastQuest::toget_reward() {
   d.Fast_Quest_Now_Value.assign(d.Fast_Quest_Now_Value.size(), 0);
   GrantReward(d, fq_reward_type_1, fq_reward_price);
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay_Success(0);
-  dm->SaveData();
+  // The stored record names the step that follows, not the one just claimed.
   now_quest = CurrentStep(d);
   d.Fast_Quest_Now_index = now_quest;
+  dm->SaveData();
   Check_Fast_Quest_Clear();
 }
 

@@ -11,6 +11,9 @@ class ILobbyAds {
   static constexpr int kTypeDailyQuest = 101;
 
   virtual void Show_Video_Ads_Admob(int type, int arg);
+  // Preloads of the rewarded video and the interstitial; the stand-in has nothing to load.
+  virtual void Request_Ads_On() {}
+  virtual void Request_Ads() {}
 
   static ILobbyAds& Get() { return engine::Service<ILobbyAds>::Get(); }
 };

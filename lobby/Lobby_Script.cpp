@@ -17,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
+#include "lobby/ILobbyAds.h"
 #include "lobby/ILobbySocial.h"
 #include "lobby/Lobby_State.h"
 #include "lobby/Lobby_Thornwhisk.h"
@@ -84,7 +85,10 @@ void Lobby_Script::Start() {
   SetUI_Start();
   StartCoroutine("Wait_Check_Name", Wait_Check_Name());
   Send_RankData();
-  // The ad preloads belong to the ad broker of a later issue; nothing to ask here yet.
+  if (Main_Vip* v = Main_Vip::instance.get(); v && v->Bool_Check_Lobby_Ads_Request()) {
+    ILobbyAds::Get().Request_Ads_On();
+    if (!v->Vip) ILobbyAds::Get().Request_Ads();
+  }
   ILobbySocial::Get().Check_Data_Opened();
   StartCoroutine("Wait_View_LoadedTime", Wait_View_LoadedTime());
   Start_Score_Rank_Load();

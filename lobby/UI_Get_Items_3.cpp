@@ -45,6 +45,8 @@ engine::Routine UI_Get_Items_3::Wait_Active_Eq() {
 }
 
 void UI_Get_Items_3::Desthis() {
+  if (closed_) return;
+  closed_ = true;
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay_Click(0);
   if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = true;
   engine::Destroy(gameObject());

@@ -24,10 +24,12 @@ class UI_Get_Items_3 : public engine::Component, public IItemsPopup {
   void Update() override;
 
   void Set_Items_wp_item1_item2_item_3(int weapon, int count1, int count2, int count3) override;
+  // Closes once, whoever asks first (its button or the back key).
   void Desthis();
 
   const engine::MessageTable& Messages() const override;
 
  private:
   engine::Routine Wait_Active_Eq();
+  bool closed_ = false;
 };

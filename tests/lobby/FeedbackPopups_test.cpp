@@ -194,6 +194,24 @@ TEST_F(FeedbackTest, SweepPopupBackKeyClosesOnlyWhileTheLockIsHeld) {
   EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 1);
 }
 
+TEST_F(FeedbackTest, SweepPopupClosesOnceWhenButtonAndBackKeyBothFire) {
+  fx->Make_Popup_Get_Item_3_Wp_Item1_Item2_m32(12, 1, 2, 3);
+  Step();
+  auto* p = dynamic_cast<UI_Get_Items_3*>(fx->Script_Ins_Item_3.get());
+  ASSERT_TRUE(p);
+  ASSERT_FALSE(state->UI_ACTIVE);
+  engine::Audio::ClearPlayedLog();
+  // The button closes it; before the popup is gone another popup takes the lock again and
+  // the back key of the same frame reaches the closed popup too.
+  p->Desthis();
+  state->UI_ACTIVE = false;
+  p->Desthis();
+  EXPECT_FALSE(state->UI_ACTIVE) << "a second close does not reopen the lock it no longer holds";
+  EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 1);
+  Step();
+  EXPECT_TRUE(Named(ft::kSweepM32).empty());
+}
+
 // Whichever of the two runs first in the frame, one back press does one thing.
 class SweepPopupBack : public FeedbackTest, public ::testing::WithParamInterface<bool> {};
 

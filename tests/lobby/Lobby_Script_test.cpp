@@ -4,6 +4,9 @@
 
 #include "Lobby_ScriptFixture.h"
 #include "core/PlayerPrefsPro2.h"
+#include "core/Main_Vip.h"
+#include "engine/audio/Audio.h"
+#include "lobby/ILobbyAds.h"
 #include "lobby/ILobbySocial.h"
 #include "lobby/Lobby_State.h"
 
@@ -186,6 +189,106 @@ TEST_F(HubTest, StartRepairsAchievementsAndGiftIsTakenOnce) {
   EXPECT_EQ(D().gem, gem + 500);
   EXPECT_FALSE(second->BTN_VIP[0].get()->activeSelf());
   EXPECT_TRUE(second->BTN_VIP[1].get()->activeSelf());
+}
+
+TEST_F(HubTest, NavigationWritesItsPreferenceThenLoadsItsScene) {
+  struct Case {
+    void (*press)(Lobby_Script&);
+    const char* scene;
+    const char* pref;  // null: none written
+    int value;
+  };
+  const Case cases[] = {
+      {[](Lobby_Script& l) { l.toweapon(); }, "5_Weapon", nullptr, 0},
+      {[](Lobby_Script& l) { l.tochar(); }, "6_Character", nullptr, 0},
+      {[](Lobby_Script& l) { l.toplay(); }, "15_Select", nullptr, 0},
+      {[](Lobby_Script& l) { l.topassive(); }, "17_Passive", nullptr, 0},
+      {[](Lobby_Script& l) { l.tomine(); }, "10_Mine", nullptr, 0},
+      {[](Lobby_Script& l) { l.toupgrade(); }, "11_Upgrade", "UPGRADE", 0},
+      {[](Lobby_Script& l) { l.toarmor(); }, "12_Armor", nullptr, 0},
+      {[](Lobby_Script& l) { l.toskill(); }, "13_Skill", nullptr, 0},
+      {[](Lobby_Script& l) { l.tocraft(); }, "14_Craft", nullptr, 0},
+      {[](Lobby_Script& l) { l.tobook(); }, "16_Book", nullptr, 0},
+      {[](Lobby_Script& l) { l.tocoupon(); }, "4_Shop", "SHOP", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    engine::SceneManager::Register(c.scene, [] {});
+    if (c.pref) engine::PlayerPrefs::SetInt(c.pref, 77);
+    // The navigation buttons do not wait for the popup lock.
+    state->UI_ACTIVE = false;
+    c.press(*lobby);
+    state->UI_ACTIVE = true;
+    EXPECT_EQ(engine::SceneManager::PendingSceneName(), c.scene);
+    if (c.pref) EXPECT_EQ(engine::PlayerPrefs::GetInt(c.pref, -1), c.value);
+  }
+  lobby->BTN_LANGUAGE(4);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Language", -1), 4);
+  EXPECT_EQ(engine::SceneManager::PendingSceneName(), "3_Lobby") << "the lobby reloads in the new language";
+}
+
+TEST_F(HubTest, EffectsToggleClicksOnlyWhenTurnedOn) {
+  engine::PlayerPrefs::SetInt("effectoff", 0);
+  engine::Audio::ClearPlayedLog();
+  lobby->BTN_EFFECT();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("effectoff", 0), 1);
+  EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 0) << "turned off: silent";
+  lobby->BTN_EFFECT();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("effectoff", 1), 0);
+  EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 1) << "turned on: heard";
+}
+
+// A hub with a camera animation, woken as a fresh lobby visit.
+struct CameraHub {
+  Lobby_Script* lobby;
+  engine::Component* cam;
+};
+CameraHub MakeCameraHub() {
+  engine::GameObject* hub = engine::GameObject::Create("CamHub");
+  hub->SetActive(false);
+  auto* l = hub->AddComponent<Lobby_Script>();
+  engine::Component* cam = engine::GameObject::Create("Cam", hub)->AddComponent<engine::UILabel>();
+  l->Ani_Cam = cam;
+  hub->SetActive(true);
+  return {l, cam};
+}
+
+TEST_F(HubTest, CameraMovePlaysOnTheFirstVisitOfALaunchOnly) {
+  // The start-up chain clears the mark at every launch.
+  engine::PlayerPrefs::SetInt("FIRSTCAM", 0);
+  CameraHub first = MakeCameraHub();
+  Step();
+  EXPECT_TRUE(first.cam->enabled()) << "first visit";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("FIRSTCAM", 0), 1);
+  engine::Destroy(first.lobby->gameObject());
+  Step();
+  CameraHub second = MakeCameraHub();
+  Step();
+  EXPECT_FALSE(second.cam->enabled()) << "a later visit of the same run";
+}
+
+// Counts the preloads the lobby asks for.
+struct CountingAds : ILobbyAds {
+  void Request_Ads_On() override { ++videos; }
+  void Request_Ads() override { ++interstitials; }
+  int videos = 0, interstitials = 0;
+};
+
+TEST_F(HubTest, StartPreloadsTheVideoAndTheInterstitialUnlessVip) {
+  CountingAds ads;
+  auto installed = engine::Service<ILobbyAds>::Install(ads);
+  auto* vip = engine::GameObject::Create("Main_Vip")->AddComponent<Main_Vip>();
+  for (bool edition : {false, true}) {
+    SCOPED_TRACE(edition ? "vip edition" : "normal edition");
+    vip->Vip = edition;
+    ads = CountingAds{};
+    CameraHub hub = MakeCameraHub();
+    Step();
+    EXPECT_EQ(ads.videos, 1);
+    EXPECT_EQ(ads.interstitials, edition ? 0 : 1);
+    engine::Destroy(hub.lobby->gameObject());
+    Step();
+  }
 }
 
 }  // namespace

@@ -151,6 +151,7 @@ TEST_F(ChainTest, EveryRewardKindPaysWhatItsRowSays) {
     EXPECT_EQ(D().Fast_Quest_Now_Value[1], 0) << "the chain's own count restarts";
     EXPECT_EQ(D().Quest_Daily_Value[1], 10) << "the daily count does not";
     EXPECT_EQ(Stored().Fast_Quest[1], true);
+    EXPECT_EQ(Stored().Fast_Quest_Now_index, 2) << "the stored record names the step that follows";
     engine::Destroy(fq->gameObject());
     Step();
   }
