@@ -3,10 +3,12 @@
 // and quit.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -45,8 +47,13 @@ class SessionLoopTest : public scenario::SessionTest {};
 TEST_F(SessionLoopTest, WorkerCompletionsArriveInAFrameAndAreDroppedOnQuit) {
   int completed = 0;
   engine::Worker::Run([] { return 7; }, [&](const int& v) { completed += v; });
-  // Completion needs the worker thread to have finished; frames poll until it has.
-  for (int frame = 0; frame < 6000 && completed == 0; ++frame) session->Step();
+  // Completion needs the worker thread to have finished; frames poll until it has, however
+  // long a loaded machine takes to run it (the limit only stops a hang).
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+  while (completed == 0 && std::chrono::steady_clock::now() < giveUp) {
+    session->Step();
+    std::this_thread::yield();
+  }
   EXPECT_EQ(completed, 7);
 
   engine::Worker::Run([] { return 1; }, [&](const int& v) { completed += v; });
