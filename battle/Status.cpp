@@ -122,9 +122,10 @@ void Status::ApplyName() {
 }
 
 void Status::UpdateFloatHp() {
+  // A zero maximum reads as full rather than dividing by zero.
   float_hp = maxHealth > 0 ? std::clamp(static_cast<float>(health) / static_cast<float>(maxHealth),
                                         0.0f, 1.0f)
-                           : (health > 0 ? 1.0f : 0.0f);
+                           : 1.0f;
 }
 
 void Status::GIVELV(int lv) {

@@ -260,6 +260,16 @@ TEST_F(StatusTest, HealingCapsAtMaximum) {
   EXPECT_FLOAT_EQ(s->float_hp, 0.36f);
 }
 
+TEST_F(StatusTest, HealthFillWithAZeroMaximumReadsFull) {
+  for (int health : {0, 5}) {
+    SCOPED_TRACE("health " + std::to_string(health));
+    Status* s = MakePlayerLike(0);
+    s->health = health;
+    s->Heal_Plus(0);
+    EXPECT_FLOAT_EQ(s->float_hp, 1.0f);
+  }
+}
+
 TEST_F(StatusTest, EnemyLevelSettingTable) {
   struct Case {
     bool boss;
