@@ -357,6 +357,12 @@ void PlacePlayerHitBox(const std::string& templ, GameObject* at, int damage, Gam
   if (!go) return;
   go->transform().SetPosition(at->transform().position());
   go->transform().SetRotation(at->transform().rotation());
+  // The box on the copy's root is armed; a parent box hands the value on to its children
+  // itself, so arming them here as well would arm them twice.
+  if (BulletStatus* root = go->GetComponent<BulletStatus>()) {
+    root->Setting_Damage(damage, "Player", player);
+    return;
+  }
   for (BulletStatus* b : go->GetComponentsInChildren<BulletStatus>(true)) b->Setting_Damage(damage, "Player", player);
 }
 

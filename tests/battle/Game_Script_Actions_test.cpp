@@ -151,6 +151,39 @@ TEST_F(HudActionTest, SkillsChargeAtTheirSpeedThenPlaceOrHealAfterTheirDelay) {
   EXPECT_EQ(Placed("TestSkill").size(), 1u);
 }
 
+TEST_F(HudActionTest, ASkillWithAParentBoxArmsOnlyTheParentWhichArmsItsChildrenOnce) {
+  engine::RegisterTemplate("TestSkillParent", [](engine::GameObject* parent) {
+    engine::GameObject* g = engine::GameObject::Create("TestSkillParent", parent);
+    auto* root = g->AddComponent<BulletStatus>();
+    root->Attack_Type = Atk_Type::Parents_Attack;
+    auto* child = engine::GameObject::Create("TestSkillChild", g)->AddComponent<BulletStatus>();
+    child->Attack_Type = Atk_Type::Player_Melee;
+    child->Added_float_Damage = 2.0f;
+    root->Bullets_Childs = {child};
+    return g;
+  });
+  Begin(2);
+  InGame_ItemManager::instance->SkillObject = {"", "TestSkillParent"};
+  run->Float_Skill = {0.0f, 0.0f, 0.0f};
+  run->Skill_Type = {0, 0, 0};
+  run->Skill_Index = {1, 1, 1};
+  run->Added_Skill_Damage = {1.0f, 1.0f, 1.0f};
+  run->Float_Skill_DelayTime = {0.0f, 0.0f, 0.0f};
+  run->CRI_PER = 10;
+  run->CRI_DAM = 50;
+  Frame();
+  hud->toUse_Skill(0);
+  // One critical roll for the child: 0 is a critical hit; a second arming would draw 100.
+  engine::Random::ScriptInts({0, 100});
+  Frame();
+  engine::Random::ClearScript();
+  std::vector<engine::GameObject*> children = Placed("TestSkillChild");
+  ASSERT_EQ(children.size(), 1u);
+  const BulletStatus* child = children[0]->GetComponent<BulletStatus>();
+  EXPECT_TRUE(child->Critical_Bool);
+  EXPECT_EQ(child->totalDamage, 600);  // trunc(2 x 200) + 50 % of it
+}
+
 TEST_F(HudActionTest, UltimateChargesOnlyWhenOpenAndStrikesTwoSecondsAfterThePress) {
   struct Case {
     int level;
