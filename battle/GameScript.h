@@ -94,6 +94,9 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   // the tripled reward has been paid (once per run).
   bool clearCommitted = false;
   bool reward3xPaid = false;
+  // The tally as the clear committed it: the tripled reward multiplies this, so loot picked
+  // up after the commit never reaches the save.
+  BattleTally committedTally;
 
   // ---- result working arrays ----
   int getitem_type_all = 0;
@@ -195,7 +198,7 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   int Mode() const;
   int NowStage() const;
   int Difficult() const;
-  // Whether the mode has a stage after stage (a row in its table).
+  // Whether the mode has a stage after stage: below the mode's cap and with a table row.
   static bool HasNextStage(int mode, int stage);
 
   const engine::MessageTable& Messages() const override;

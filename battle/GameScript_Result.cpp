@@ -40,15 +40,18 @@ void SaveCountdowns() {
 
 bool GameScript::HasNextStage(int mode, int stage) {
   const DataBaseScript& rules = DataBaseScript::InstanceOrDefault();
+  const DataTableManager& t = DataBaseScript::Tables();
   int last = 0;
+  bool row = false;
+  // A cap set above the table would still reach a stage without a row, so both must agree.
   switch (mode) {
-    case 0: last = rules.MaxStage_Mission; break;
-    case 1: last = rules.MaxStage_BossRaid; break;
-    case 2: last = rules.MaxStage_M2_Golem; break;
-    case 3: last = rules.MaxStage_M3_DeathKnight; break;
+    case 0: last = rules.MaxStage_Mission; row = t.refStage.count(stage + 1) > 0; break;
+    case 1: last = rules.MaxStage_BossRaid; row = t.refStage_M1.count(stage + 1) > 0; break;
+    case 2: last = rules.MaxStage_M2_Golem; row = t.refStage_M2.count(stage + 1) > 0; break;
+    case 3: last = rules.MaxStage_M3_DeathKnight; row = t.refStage_M3.count(stage + 1) > 0; break;
     default: last = 0; break;
   }
-  return stage < last;
+  return stage < last && row;
 }
 
 void GameScript::CheckItemGet() {
@@ -213,6 +216,7 @@ void GameScript::SetClear() {
   // 15. The one save of the clear.
   dm->SaveData();
   clearCommitted = true;
+  committedTally = static_cast<const BattleTally&>(*this);
 
   // 16. Bonus row.
   SetText(Label_C_B_EXP, expBonus == 0 ? std::string() : "+" + std::to_string(expBonus));
@@ -269,21 +273,23 @@ void GameScript::GET2XREWARD() {
   reward3xPaid = true;
   DataManager* dm = DataManager::Instance();
   GameData& d = dm->gameData;
-  for (int i = 0; i < kMaterials; ++i) AddAt(d.material, i, 2 * GETITEM_[i]);
-  d.gold += 2.0 * GetGold;
-  d.Normal_Book += 2 * GETITEM_2[0];
-  d.Rare_Book += 2 * GETITEM_2[1];
-  d.b_coin += 2.0 * GETITEM_B_COIN;
+  const BattleTally& t = committedTally;
+  for (int i = 0; i < kMaterials; ++i) AddAt(d.material, i, 2 * t.GETITEM_[i]);
+  d.gold += 2.0 * t.GetGold;
+  d.Normal_Book += 2 * t.GETITEM_2[0];
+  d.Rare_Book += 2 * t.GETITEM_2[1];
+  d.b_coin += 2.0 * t.GETITEM_B_COIN;
   dm->SaveData();
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(1);
   GET2X_UI();
 }
 
 void GameScript::GET2X_UI() {
-  SetText(Label_C_GOLD, std::to_string(3 * GetGold));
-  SetText(Label_Book_Normal, std::to_string(3 * GETITEM_2[0]));
-  SetText(Label_Book_Rare, std::to_string(3 * GETITEM_2[1]));
-  SetText(Label_C_B_COIN, std::to_string(3 * GETITEM_B_COIN));
+  const BattleTally& t = committedTally;
+  SetText(Label_C_GOLD, std::to_string(3 * t.GetGold));
+  SetText(Label_Book_Normal, std::to_string(3 * t.GETITEM_2[0]));
+  SetText(Label_Book_Rare, std::to_string(3 * t.GETITEM_2[1]));
+  SetText(Label_C_B_COIN, std::to_string(3 * t.GETITEM_B_COIN));
   for (int i = 0; i < 10; ++i) SetText(Label_C_GETITEM[i], std::to_string(3 * getitem_i_number[i]));
   if (engine::GameObject* row = GetItemPos.get()) {
     row->SetActive(false);

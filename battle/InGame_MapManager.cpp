@@ -109,7 +109,8 @@ engine::Routine InGame_MapManager::Game_Clear() {
   if (run) run->GameState = game_state::kClearBanner;
   co_await engine::WaitForSeconds(1.0f);
   run = Run();
-  if (run) run->toclear();
+  // A death in the first second: the defeat banner shows, not the clear banner.
+  if (run && run->GameState == game_state::kClearBanner) run->toclear();
   co_await engine::WaitForSeconds(5.0f);
   run = Run();
   // A death during the banner made the run a defeat; the clear must not follow it.

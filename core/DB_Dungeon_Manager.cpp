@@ -1,7 +1,9 @@
 #include "core/DB_Dungeon_Manager.h"
 
 #include <cstdint>
+#include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "rules/DataBaseScript.h"
@@ -62,6 +64,12 @@ float DB_Dungeon_Manager::Get_Max_Time_Ticket(const GameData& d, int mode) const
 bool DB_Dungeon_Manager::Can_Go_Dungeon(const GameData& d, int mode) const { return Get_Now_Ticket(d, mode) > 0; }
 
 void DB_Dungeon_Manager::toUse_Ticket(GameData& d, int mode) const {
+  // Spending with nothing held would leave a negative count (or a daily use beyond the
+  // allowance); it is refused instead.
+  if (mode >= 1 && mode <= 3 && Get_Now_Ticket(d, mode) <= 0) {
+    engine::Debug::Log("DB_Dungeon_Manager: no ticket of mode " + std::to_string(mode) + " to spend");
+    return;
+  }
   switch (mode) {
     case 1: case 2: AddAt(d.Now_Ticket, mode, -1, "Now_Ticket"); break;
     case 3: AddAt(d.Now_Use_Ticket_Daily, 3, 1, "Now_Use_Ticket_Daily"); break;
@@ -94,7 +102,7 @@ int DB_Dungeon_Manager::Get_Max_Stage(int mode) const {
 }
 
 int DB_Dungeon_Manager::Get_Drop_Boss_Coin(int stage) const {
-  return Clamp(I64{stage} + engine::Random::Range(0, 2), "Get_Drop_Boss_Coin");
+  return Clamp(I64{stage} + engine::Random::Range(0, 3), "Get_Drop_Boss_Coin");
 }
 
 std::vector<int> DB_Dungeon_Manager::Get_Drop_Item_Pass(const GameData& d, int mode, int stage) const {
@@ -103,7 +111,7 @@ std::vector<int> DB_Dungeon_Manager::Get_Drop_Item_Pass(const GameData& d, int m
   I64 coins = 1, mat0 = 1, gold = 1;
   if (mode >= 1 && mode <= 3) {
     out[0] = DataBaseScript::InstanceOrDefault().Get_Drop_Weapon_By_Mode_Stage(mode, stage, 0);
-    coins = s + engine::Random::Range(0, 2);
+    coins = s + engine::Random::Range(0, 3);
     mat0 = s * (mode == 3 ? 7 : 3);
     gold = s * (mode == 3 ? 300 : 100);
   } else {

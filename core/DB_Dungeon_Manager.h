@@ -24,6 +24,7 @@ class DB_Dungeon_Manager : public engine::Component {
   float Get_Max_Time_Ticket(int mode) const;
   bool Can_Go_Dungeon(const GameData& d, int mode) const;
   bool Can_Go_Dungeon(int mode) const;
+  // Spends one ticket; refused (logged) when none is held.
   void toUse_Ticket(GameData& d, int mode) const;
   void toUse_Ticket(int mode) const;
   void Get_Plus_Ticket(GameData& d, int mode, int n) const;
@@ -31,7 +32,7 @@ class DB_Dungeon_Manager : public engine::Component {
   int Get_Max_Cleared_Stage(const GameData& d, int mode) const;
   int Get_Max_Cleared_Stage(int mode) const;
   int Get_Max_Stage(int mode) const;
-  // stage + an integer draw of 0 or 1.
+  // stage + an integer draw of 0, 1 or 2.
   int Get_Drop_Boss_Coin(int stage) const;
   // {weapon id, boss coins or material 32, material 0, gold, 0...}: 20 entries.
   std::vector<int> Get_Drop_Item_Pass(const GameData& d, int mode, int stage) const;

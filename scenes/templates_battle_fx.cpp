@@ -275,9 +275,10 @@ GameObject* MakeWeaponChest(GameObject* parent) {
   col->size = {0.9f, 0.7f, 0.6f};
   Shape(go, MeshPrimitive::Box, {0.9f, 0.7f, 0.6f}, {0.6f, 0.35f, 0.15f, 1.0f});
   auto* chest = go->AddComponent<Item_Chest>();
-  for (int s = 0; s < 6; ++s) {
+  // One mark per rarity value the weapon table uses (0 to 6).
+  for (int s = 0; s < 7; ++s) {
     GameObject* star = GameObject::Create("Star_" + std::to_string(s), go);
-    star->transform().localPosition = {(s - 2.5f) * 0.18f, 0.6f, 0.0f};
+    star->transform().localPosition = {(s - 3.0f) * 0.18f, 0.6f, 0.0f};
     Shape(star, MeshPrimitive::Sphere, {0.12f, 0.12f, 0.12f}, Color::yellow, true);
     star->SetActive(false);
     chest->OB_STAR.emplace_back(star);

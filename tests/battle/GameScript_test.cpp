@@ -173,6 +173,22 @@ TEST_F(GameScriptTest, DeathDuringTheClearBannerIsADefeatAndNoClearFollows) {
   EXPECT_EQ(Record().Maxstageclear, before.Maxstageclear);
 }
 
+TEST_F(GameScriptTest, DeathInTheFirstSecondOfTheClearPhaseShowsNoClearBanner) {
+  ReachClearBanner();
+  RunFor(0.5);
+  run->DEATH();
+  run->UI_CLEAR_1->SetActive(false);  // the fixture makes its panels shown
+  bool clearBanner = false;
+  for (int i = 0; i < 60 * 7; ++i) {
+    Frame();
+    clearBanner = clearBanner || run->UI_CLEAR_1->activeSelf();
+  }
+  EXPECT_FALSE(clearBanner);
+  EXPECT_EQ(run->GameState, game_state::kOver);
+  EXPECT_TRUE(run->UI_OVER->activeSelf());
+  EXPECT_FALSE(run->clearCommitted);
+}
+
 TEST_F(GameScriptTest, DeathAfterTheClearCommitIsIgnored) {
   ClearStage();
   Frame();
@@ -202,6 +218,23 @@ TEST_F(GameScriptTest, TripledRewardOnlyAfterTheCommitAndOnce) {
   EXPECT_EQ(Record().gold, committed.gold + 200) << "paid once";
 }
 
+TEST_F(GameScriptTest, LootPickedUpAfterTheCommitIsNotTripledIntoTheSave) {
+  ReachClearBanner();
+  run->GetGold_Drop(100);
+  RunFor(6.1);
+  ASSERT_TRUE(run->clearCommitted);
+  const GameData committed = Record();
+  // A pickup still flying in lands after the commit.
+  run->GetGold_Drop(50);
+  run->GetMaterial(12, 4);
+  run->GETITEM_2[0] += 1;
+  run->GET2XREWARD();
+  EXPECT_EQ(Record().gold, committed.gold + 200);
+  EXPECT_EQ(Record().material[12], committed.material[12]);
+  EXPECT_EQ(Record().Normal_Book, committed.Normal_Book);
+  EXPECT_EQ(run->Label_C_GOLD->text(), "300");
+}
+
 TEST_F(GameScriptTest, AdFreePackPaysTheTripledRewardAtTheClear) {
   ReachClearBanner();
   Record().INAPP[4] = 1;
@@ -214,11 +247,22 @@ TEST_F(GameScriptTest, AdFreePackPaysTheTripledRewardAtTheClear) {
 TEST_F(GameScriptTest, NextButtonOnlyBelowTheModesLastStage) {
   struct Case {
     int mode, stage;
+    bool nextRow;  // the table holds a row for the stage after
     bool next;
   };
-  for (Case c : {Case{0, 149, true}, Case{0, 150, false}, Case{1, 49, true}, Case{1, 50, false},
-                 Case{3, 50, false}}) {
+  // The last case: the boss-raid cap is raised above its table, whose last row is stage 60.
+  for (Case c : {Case{0, 149, true, true}, Case{0, 150, true, false}, Case{1, 49, true, true},
+                 Case{1, 50, true, false}, Case{3, 50, true, false}, Case{1, 60, false, false}}) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode << " stage " << c.stage);
+    if (c.stage == 60) db.MaxStage_BossRaid = 70;
+    tables.refStage.erase(c.stage + 1);
+    tables.refStage_M1.erase(c.stage + 1);
+    tables.refStage_M3.erase(c.stage + 1);
+    if (c.nextRow) {
+      Stage(c.stage + 1, 1, 1);
+      static_cast<RefStage&>(tables.refStage_M1[c.stage + 1]) = tables.refStage[c.stage + 1];
+      static_cast<RefStage&>(tables.refStage_M3[c.stage + 1]) = tables.refStage[c.stage + 1];
+    }
     Record().Now_Ticket[c.mode] = 5;
     ClearStage(c.mode, c.stage);
     EXPECT_EQ(run->NextBtn->activeSelf(), c.next);

@@ -1,6 +1,9 @@
 // Loot pickups: the collect delay, the magnet, what each kind adds, the weapon chest.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "BattleRunFixture.h"
 #include "battle/Item_AddForce.h"
 #include "battle/Item_Box.h"
@@ -10,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "scenes/templates_battle.h"
 
 namespace battletest {
 namespace {
@@ -139,6 +143,23 @@ TEST_F(PickupTest, ChestShowsItsRarityAndOpensByItselfAfterThreeAndAHalfSeconds)
   Item_Chest* other = engine::GameObject::Create("Chest2")->AddComponent<Item_Chest>();
   other->Set_Weapon(25);
   EXPECT_EQ(other->RARE_, 3);
+}
+
+TEST_F(PickupTest, TheBattleChestHasAStarMarkForEveryRarityOfTheShippedWeapons) {
+  DataTableManager shipped;
+  ASSERT_TRUE(shipped.LoadAll((std::filesystem::path(KORV_SOURCE_DIR) / "data").string()));
+  int highest = 0;
+  for (const auto& [id, w] : shipped.refWeapon) highest = std::max<int>(highest, w.ITEM_RARITY);
+  ASSERT_GT(highest, 0);
+  battle_templates::RegisterBattleTemplates();
+  engine::GameObject* g = engine::Instantiate(battle_templates::kWeaponChest);
+  ASSERT_NE(g, nullptr);
+  Item_Chest* chest = g->GetComponent<Item_Chest>();
+  ASSERT_NE(chest, nullptr);
+  EXPECT_GT(static_cast<int>(chest->OB_STAR.size()), highest);
+  tables.refWeapon[29].ITEM_RARITY = static_cast<std::uint8_t>(highest);
+  chest->Set_Weapon(29);
+  EXPECT_TRUE(chest->OB_STAR[static_cast<std::size_t>(highest)]->activeSelf());
 }
 
 TEST_F(PickupTest, ItemManagerPlacesMaterialPickupsWithTheirIndex) {

@@ -70,6 +70,23 @@ TEST_F(DungeonTickets, HeldSpentAndAdded) {
   d.Now_Use_Ticket_Daily[3] = 0;  // the daily reset
   EXPECT_EQ(dm.Get_Now_Ticket(3), 3);
 
+  // Spending with none held is refused in every mode, so no count goes below 0.
+  d.Now_Ticket[1] = 0;
+  d.Now_Ticket[2] = 0;
+  d.Now_Use_Ticket_Daily[3] = dm.Get_Max_Ticket(3) + d.Now_Buyed_Ticket_Daily[3];
+  {
+    engine::LogCapture cap;
+    for (int mode : {1, 2, 3}) {
+      ASSERT_FALSE(dm.Can_Go_Dungeon(mode)) << mode;
+      dm.toUse_Ticket(mode);
+      EXPECT_EQ(dm.Get_Now_Ticket(mode), 0) << mode;
+    }
+    EXPECT_EQ(d.Now_Ticket[1], 0);
+    EXPECT_EQ(d.Now_Ticket[2], 0);
+    EXPECT_TRUE(cap.Contains("no ticket of mode 3 to spend"));
+  }
+  d.Now_Use_Ticket_Daily[3] = 0;
+
   const GameData before = d;
   for (int mode : {0, 4, -2}) {
     EXPECT_EQ(dm.Get_Now_Ticket(mode), 0);
@@ -93,9 +110,16 @@ TEST_F(DungeonTickets, StagesReachedAndHighest) {
 }
 
 TEST_F(DungeonTickets, BossCoinsAndSweepRewards) {
-  engine::Random::ScriptInts({1, 0});
+  engine::Random::ScriptInts({1, 0, 2});
   EXPECT_EQ(dm.Get_Drop_Boss_Coin(10), 11);
   EXPECT_EQ(dm.Get_Drop_Boss_Coin(10), 10);
+  EXPECT_EQ(dm.Get_Drop_Boss_Coin(10), 12) << "the draw reaches 2";
+  engine::Random::ClearScript();
+  for (int i = 0; i < 200; ++i) {
+    const int c = dm.Get_Drop_Boss_Coin(10);
+    ASSERT_GE(c, 10);
+    ASSERT_LE(c, 12);
+  }
 
   auto sweep = [&](int mode, int stage, float roll, std::vector<int> ints) {
     engine::Random::ClearScript();
@@ -112,6 +136,7 @@ TEST_F(DungeonTickets, BossCoinsAndSweepRewards) {
   };
   // golem: rarity 3 at least; weapon pick 3, then r = 1
   EXPECT_EQ(sweep(2, 10, 99.0f, {3, 1}), expect({3, 11, 30, 1000}));
+  EXPECT_EQ(sweep(2, 10, 99.0f, {3, 2}), expect({3, 12, 30, 1000})) << "r reaches 2";
   EXPECT_EQ(sweep(1, 4, 99.0f, {1, 2, 0}), expect({2, 4, 12, 400}));
   EXPECT_EQ(sweep(3, 5, 99.0f, {3, 1}), expect({3, 6, 35, 1500}));
   EXPECT_EQ(sweep(0, 5, 0.0f, {}), expect({1, 1, 1, 1}));
