@@ -2,7 +2,6 @@
 
 #include "engine/core/Resets.h"
 #include "engine/core/Time.h"
-#include "engine/core/World.h"
 
 namespace tagged_objects::detail {
 namespace {
@@ -25,17 +24,9 @@ const std::vector<engine::Ref<engine::GameObject>>& List(std::string_view tag) {
     l.frame = engine::Time::frameCount;
     l.players.clear();
     l.enemies.clear();
-    engine::World& w = engine::World::Get();
-    for (const engine::World::Entry& e : w.objectEntries()) {
-      if (!w.Alive(e) || e.object->IsDestroyed()) continue;
-      auto* go = static_cast<engine::GameObject*>(e.object);
-      const std::string_view t = go->tag();
-      if (t == kPlayer) {
-        if (go->activeInHierarchy()) l.players.emplace_back(go);
-      } else if (t == kEnemy) {
-        if (go->activeInHierarchy()) l.enemies.emplace_back(go);
-      }
-    }
+    // The world keeps objects indexed by tag: this costs the tagged ones, not the scene.
+    for (engine::GameObject* go : engine::FindGameObjectsWithTag(kPlayer)) l.players.emplace_back(go);
+    for (engine::GameObject* go : engine::FindGameObjectsWithTag(kEnemy)) l.enemies.emplace_back(go);
   }
   if (tag == kPlayer) return l.players;
   if (tag == kEnemy) return l.enemies;

@@ -45,6 +45,7 @@ void Component::StartCoroutine(std::string_view name, Routine routine) {
   }
   routine.handle().promise().name = name;
   routines_.push_back({std::string(name), std::move(routine)});
+  if (!routineListed_) World::Get().ListRoutines(this);
 }
 
 void Component::StopCoroutine(std::string_view name) { World::Get().StopRoutines(this, name); }

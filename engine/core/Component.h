@@ -3,6 +3,8 @@
 // Awake (inside AddComponent/Instantiate, or at first activation), OnEnable,
 // Start (once, before the first Update, after every Awake of the same scene load),
 // Update, routines, LateUpdate; OnDisable/OnDestroy when it goes.
+#include <concepts>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +77,9 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class World;
+  uint8_t phases_ = 0;  // component_phases bits: the frame phases that call this one
+  bool routineListed_ = false;  // in the world's list of components with routines
+  uint64_t attachOrder_ = 0;
   bool awoken_ = false;
   bool started_ = false;
   bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
@@ -83,5 +88,24 @@ class Component : public Object {
   bool enabled_ = true;
   std::vector<RoutineEntry> routines_;
 };
+
+// The frame phases a component type takes part in, found once per type when it is added:
+// the Update and LateUpdate phases visit only the types that declare their own.
+namespace component_phases {
+inline constexpr uint8_t kUpdate = 1;
+inline constexpr uint8_t kLateUpdate = 2;
+
+// &T::Update names the member of the nearest class that declares it, so its type is a
+// member of Component exactly when nothing below Component declares one. Whatever the
+// probe cannot see (a private or overloaded Update) counts as declared.
+template <class T>
+constexpr uint8_t Of() {
+  uint8_t bits = 0;
+  if constexpr (!requires { { &T::Update } -> std::same_as<void (Component::*)()>; }) bits |= kUpdate;
+  if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; })
+    bits |= kLateUpdate;
+  return bits;
+}
+}  // namespace component_phases
 
 }  // namespace engine

@@ -15,6 +15,12 @@ GameObject* GameObject::Create(std::string_view name, GameObject* parent) {
   return World::Get().CreateObject(name, parent);
 }
 
+void GameObject::SetTag(std::string_view t) {
+  if (tag_ == t) return;
+  World::Get().Retag(this, tag_, t);
+  tag_ = t;
+}
+
 bool GameObject::activeInHierarchy() const {
   for (const Transform* t = &transform_; t; t = t->parent())
     if (!t->gameObject()->active_) return false;
@@ -158,7 +164,8 @@ GameObject* Find(std::string_view nameOrPath) {
 
 GameObject* FindWithTag(std::string_view tag) {
   World& w = World::Get();
-  for (const World::Entry& e : w.objectEntries()) {
+  const bool indexed = World::Indexed(tag);
+  for (const World::Entry& e : indexed ? w.TaggedEntries(tag) : w.objectEntries()) {
     if (!w.Alive(e) || e.object->IsDestroyed()) continue;
     auto* go = static_cast<GameObject*>(e.object);
     if (go->tag() == tag && go->activeInHierarchy()) return go;
@@ -169,7 +176,8 @@ GameObject* FindWithTag(std::string_view tag) {
 std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) {
   std::vector<GameObject*> out;
   World& w = World::Get();
-  for (const World::Entry& e : w.objectEntries()) {
+  const bool indexed = World::Indexed(tag);
+  for (const World::Entry& e : indexed ? w.TaggedEntries(tag) : w.objectEntries()) {
     if (!w.Alive(e) || e.object->IsDestroyed()) continue;
     auto* go = static_cast<GameObject*>(e.object);
     if (go->tag() == tag && go->activeInHierarchy()) out.push_back(go);

@@ -23,7 +23,7 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string_view n) { name_ = n; }
   const std::string& tag() const { return tag_; }
-  void SetTag(std::string_view t) { tag_ = t; }
+  void SetTag(std::string_view t);
   bool CompareTag(std::string_view t) const { return tag_ == t; }
   int layer = 0;
 
@@ -43,6 +43,7 @@ class GameObject : public Object {
     static_assert(std::is_base_of_v<Component, T>);
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    static_cast<Component*>(raw)->phases_ = component_phases::Of<T>();
     Attach(std::move(owned));
     return raw;
   }
@@ -90,6 +91,7 @@ class GameObject : public Object {
 
   std::string name_;
   std::string tag_ = "Untagged";
+  uint64_t createOrder_ = 0;
   bool active_ = true;
   bool persistent_ = false;
   Transform transform_{this};

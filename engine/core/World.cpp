@@ -18,12 +18,19 @@ Object* Object::Lookup(ObjectId id) { return World::Get().Lookup(id); }
 
 // ---- World ----
 
-World& World::Get() {
+namespace {
+// Zero before any constructor runs; made at the first use. Objects live on the main thread
+// only, so no guard: the lookup every Ref makes stays a few loads.
+World* g_world = nullptr;
+[[gnu::noinline]] World& MakeWorld() {
   // Never destroyed: objects still alive at exit stay reachable instead of being torn down
   // after the statics they use.
-  static World* world = new World;
-  return *world;
+  g_world = new World;
+  return *g_world;
 }
+}  // namespace
+
+World& World::Get() { return g_world ? *g_world : MakeWorld(); }
 
 ObjectId World::Register(Object* o) {
   uint32_t index;
@@ -51,6 +58,7 @@ static World::Entry EntryOf(Object* o) { return {o, o->id()}; }
 
 GameObject* World::CreateObject(std::string_view name, GameObject* parent) {
   auto* go = new GameObject(name);
+  go->createOrder_ = nextCreateOrder_++;
   objects_.push_back(EntryOf(go));
   if (parent) {
     go->transform_.SetParent(&parent->transform_, false);
@@ -60,6 +68,7 @@ GameObject* World::CreateObject(std::string_view name, GameObject* parent) {
 }
 
 void World::OnAttached(Component* c) {
+  c->attachOrder_ = nextAttachOrder_++;
   components_.push_back(EntryOf(c));
   if (c->gameObject_->IsDestroyed()) {
     c->destroyRequested_ = true;
@@ -80,6 +89,8 @@ void World::Enable(Component* c) {
       !c->gameObject_->activeInHierarchy())
     return;
   c->enabledCalled_ = true;
+  if (c->phases_ & component_phases::kUpdate) updaters_.Insert(EntryOf(c), c->attachOrder_);
+  if (c->phases_ & component_phases::kLateUpdate) lateUpdaters_.Insert(EntryOf(c), c->attachOrder_);
   c->OnEnable();
   if (!c->started_) pendingStart_.push_back(EntryOf(c));
 }
@@ -87,6 +98,8 @@ void World::Enable(Component* c) {
 void World::Disable(Component* c) {
   if (!c->enabledCalled_) return;
   c->enabledCalled_ = false;
+  if (c->phases_ & component_phases::kUpdate) updaters_.Remove(c->attachOrder_);
+  if (c->phases_ & component_phases::kLateUpdate) lateUpdaters_.Remove(c->attachOrder_);
   c->OnDisable();
 }
 
@@ -140,6 +153,29 @@ void World::StopRoutines(Component* c, std::string_view name) {
   // While a frame runs the list may be walked by the routine phase: it sweeps afterwards.
   if (any && resumingRoutine == nullptr)
     std::erase_if(c->routines_, [](const Component::RoutineEntry& e) { return e.stopped; });
+}
+
+void World::PhaseList::Insert(const Entry& e, uint64_t order) {
+  // Nearly always the newest component; otherwise its place by attach order.
+  auto at = items.end();
+  if (!items.empty() && items.back().order > order)
+    at = std::upper_bound(items.begin(), items.end(), order,
+                          [](uint64_t o, const Listed& l) { return o < l.order; });
+  items.insert(at, {e, order});
+  if (Running() && order <= visited) ++next;
+}
+
+void World::PhaseList::Remove(uint64_t order) {
+  auto at = std::lower_bound(items.begin(), items.end(), order,
+                             [](const Listed& l, uint64_t o) { return l.order < o; });
+  if (at == items.end() || at->order != order) return;
+  items.erase(at);
+  if (Running() && order <= visited) --next;
+}
+
+void World::ListRoutines(Component* c) {
+  c->routineListed_ = true;
+  routineOwners_.Insert(EntryOf(c), c->attachOrder_);
 }
 
 // ---- destruction ----
@@ -290,15 +326,22 @@ void World::DestroyAll(bool callbacks) {
   delayed_.clear();
   pendingStart_.clear();
   busy = wasBusy;
-  Compact();
+  Compact(true);
 }
 
-void World::Compact() {
-  // Only freed objects leave dead entries; most frames free none.
+void World::Compact(bool all) {
+  // Only freed objects leave dead entries, and the lists skip them: a sweep waits until they
+  // are a fair part of the lists, so a frame that frees one object does not walk them all.
   if (releasedSinceCompact_ == 0) return;
+  if (!all && releasedSinceCompact_ * 8 < objects_.size() + components_.size()) return;
   releasedSinceCompact_ = 0;
-  std::erase_if(objects_, [this](const Entry& e) { return !Alive(e); });
-  std::erase_if(components_, [this](const Entry& e) { return !Alive(e); });
+  auto dead = [this](const Entry& e) { return !Alive(e); };
+  std::erase_if(objects_, dead);
+  std::erase_if(components_, dead);
+  for (auto& [tag, list] : tagged_) std::erase_if(list, dead);
+  // Those freed without their OnDisable (a reset) are still listed; not while a phase runs.
+  for (PhaseList* list : {&updaters_, &lateUpdaters_, &routineOwners_})
+    if (!list->Running()) std::erase_if(list->items, [this](const Listed& l) { return !Alive(l.entry); });
 }
 
 // ---- frame phases ----
@@ -320,31 +363,45 @@ void World::RunStarts() {
 }
 
 void World::RunUpdates() {
-  const size_t n = components_.size();  // ones added now wait for their Start
-  for (size_t i = 0; i < n; ++i) {
-    const Entry e = components_[i];
-    if (!Alive(e)) continue;
-    auto* c = static_cast<Component*>(e.object);
+  const uint64_t limit = nextAttachOrder_;  // ones added now wait for their Start
+  PhaseList& list = updaters_;
+  list.visited = 0;
+  for (list.next = 0; list.next < list.items.size();) {
+    const Listed l = list.items[list.next++];
+    list.visited = l.order;
+    if (l.order >= limit) break;  // attach order: all the rest are new too
+    if (!Alive(l.entry)) continue;
+    auto* c = static_cast<Component*>(l.entry.object);
     if (c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->Update();
   }
+  list.next = kNoCursor;
 }
 
 void World::RunLateUpdates() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Entry e = components_[i];
-    if (!Alive(e)) continue;
-    auto* c = static_cast<Component*>(e.object);
+  const uint64_t limit = nextAttachOrder_;
+  PhaseList& list = lateUpdaters_;
+  list.visited = 0;
+  for (list.next = 0; list.next < list.items.size();) {
+    const Listed l = list.items[list.next++];
+    list.visited = l.order;
+    if (l.order >= limit) break;
+    if (!Alive(l.entry)) continue;
+    auto* c = static_cast<Component*>(l.entry.object);
     if (c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->LateUpdate();
   }
+  list.next = kNoCursor;
 }
 
 void World::RunRoutines() {
-  const size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Entry e = components_[i];
-    if (!Alive(e)) continue;
-    auto* c = static_cast<Component*>(e.object);
+  const uint64_t limit = nextAttachOrder_;  // components added now wait for the next frame
+  PhaseList& list = routineOwners_;
+  list.visited = 0;
+  for (list.next = 0; list.next < list.items.size();) {
+    const Listed l = list.items[list.next++];
+    list.visited = l.order;
+    if (l.order >= limit) break;
+    if (!Alive(l.entry)) continue;
+    auto* c = static_cast<Component*>(l.entry.object);
     if (c->routines_.empty()) continue;
     // A component going away keeps its routines until the flush frees it, but they stop here.
     if (c->IsDestroyed() || !c->gameObject_->activeInHierarchy()) continue;
@@ -362,6 +419,15 @@ void World::RunRoutines() {
       return r.stopped || r.routine.Done();
     });
   }
+  list.next = kNoCursor;
+  // Components left without routines leave the list until they start another.
+  std::erase_if(list.items, [this](const Listed& l) {
+    if (!Alive(l.entry)) return true;
+    auto* c = static_cast<Component*>(l.entry.object);
+    if (!c->routines_.empty()) return false;
+    c->routineListed_ = false;
+    return true;
+  });
 }
 
 // ---- queries ----
@@ -372,6 +438,30 @@ std::vector<GameObject*> World::Objects() const {
   for (const Entry& e : objects_)
     if (Alive(e) && !e.object->IsDestroyed()) out.push_back(static_cast<GameObject*>(e.object));
   return out;
+}
+
+const std::vector<World::Entry>& World::TaggedEntries(std::string_view tag) const {
+  static const std::vector<Entry> none;
+  auto it = tagged_.find(tag);
+  return it == tagged_.end() ? none : it->second;
+}
+
+void World::Retag(GameObject* go, std::string_view from, std::string_view to) {
+  const Entry self = EntryOf(go);
+  if (Indexed(from)) {
+    if (auto it = tagged_.find(from); it != tagged_.end())
+      std::erase_if(it->second, [&](const Entry& e) { return e.id == self.id; });
+  }
+  if (!Indexed(to)) return;
+  auto it = tagged_.find(to);
+  if (it == tagged_.end()) it = tagged_.emplace(std::string(to), std::vector<Entry>{}).first;
+  std::vector<Entry>& list = it->second;
+  // Freed ones go first, so every entry left can be read for its creation order.
+  std::erase_if(list, [this](const Entry& e) { return !Alive(e); });
+  auto at = std::upper_bound(list.begin(), list.end(), go->createOrder_, [](uint64_t o, const Entry& e) {
+    return o < static_cast<const GameObject*>(e.object)->createOrder_;
+  });
+  list.insert(at, self);
 }
 
 std::vector<GameObject*> World::NonPersistentRoots() const {

@@ -2,6 +2,8 @@
 // The registry of every live object and the engine's deferred work (starts, destroys).
 // Engine-internal: game code uses GameObject, Destroy and the Find functions instead.
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,8 @@ class World {
   void Deactivated(GameObject* go);
   void StopRoutines(Component* c);
   void StopRoutines(Component* c, std::string_view name);
+  // Its first routine started: the routine phase visits it until none is left.
+  void ListRoutines(Component* c);
 
   void RequestDestroy(GameObject* go);
   void RequestDestroy(Component* c);
@@ -61,6 +65,11 @@ class World {
   void RunLateUpdates();
 
   const std::vector<Entry>& objectEntries() const { return objects_; }
+  // Objects by tag, creation order, kept current by SetTag; entries may be dead, destroyed
+  // or inactive (callers check). "Untagged" is not indexed: look through objectEntries().
+  static bool Indexed(std::string_view tag) { return tag != "Untagged"; }
+  const std::vector<Entry>& TaggedEntries(std::string_view tag) const;
+  void Retag(GameObject* go, std::string_view from, std::string_view to);
   // Live objects in creation order (objects awaiting destruction excluded).
   std::vector<GameObject*> Objects() const;
   std::vector<GameObject*> NonPersistentRoots() const;
@@ -79,6 +88,22 @@ class World {
     Object* object = nullptr;
     uint32_t generation = 1;
   };
+  struct Listed {  // an entry with its attach order, readable after the object is freed
+    Entry entry;
+    uint64_t order;
+  };
+  // The components one frame phase visits, in attach order. While the phase runs, `next` is
+  // the index it visits next and `visited` the attach order reached; additions and removals
+  // at or behind that move `next` along, so the phase neither skips nor repeats anyone.
+  static constexpr size_t kNoCursor = static_cast<size_t>(-1);
+  struct PhaseList {
+    std::vector<Listed> items;
+    size_t next = kNoCursor;
+    uint64_t visited = 0;
+    void Insert(const Entry& e, uint64_t order);
+    void Remove(uint64_t order);
+    bool Running() const { return next != kNoCursor; }
+  };
   struct Delayed {
     Object* object;
     ObjectId id;
@@ -88,12 +113,20 @@ class World {
   static void MarkTree(GameObject* go);
   void DestroyObjectNow(GameObject* go, bool callbacks);
   void DestroyComponentNow(Component* c, bool callbacks);
-  void Compact();
+  void Compact(bool all = false);
 
   std::vector<Slot> slots_{1};
   std::vector<uint32_t> freeSlots_;
   std::vector<Entry> objects_;     // GameObjects, creation order
   std::vector<Entry> components_;  // Components, attach order
+  // Each phase visits only the components that can have work in it: enabled ones whose type
+  // declares Update / LateUpdate, and ones that have started a routine since the last sweep.
+  PhaseList updaters_;
+  PhaseList lateUpdaters_;
+  PhaseList routineOwners_;
+  uint64_t nextAttachOrder_ = 1;
+  uint64_t nextCreateOrder_ = 1;
+  std::map<std::string, std::vector<Entry>, std::less<>> tagged_;
   std::vector<Entry> pendingStart_;
   std::vector<Entry> destroyQueue_;
   std::vector<Delayed> delayed_;
