@@ -40,19 +40,21 @@ void MusicOff() {
 }  // namespace
 
 bool GameScript::CanStartAgain(int mode) {
+  bool ok = true;
   if (!DataBaseScript::InstanceOrDefault().Check_Inven_Possible(DataManager::Instance()->gameData)) {
     Toast(kTextInvenFull, 2);
-    return false;
-  }
-  if (mode >= 1 && mode <= 3) {
+    ok = false;
+  } else if (mode >= 1 && mode <= 3) {
     const DB_Dungeon_Manager* tickets = DB_Dungeon_Manager::instance();
     if (!tickets || !tickets->Can_Go_Dungeon(DataManager::Instance()->gameData, mode)) {
       engine::Debug::Log("GameScript: no ticket for mode " + std::to_string(mode) + ", stays");
       if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(2);
-      return false;
+      ok = false;
     }
   }
-  return true;
+  // Refused from the pause panel: the battle stays frozen behind it.
+  if (!ok && GameState == game_state::kPaused) engine::Time::timeScale = 0.0f;
+  return ok;
 }
 
 void GameScript::LeaveTo(std::string_view scene) {
@@ -75,6 +77,7 @@ void GameScript::tonext() {
   if (!HasNextStage(mode, stage)) {
     engine::Debug::Log("GameScript: stage " + std::to_string(stage) + " is the last of mode " +
                        std::to_string(mode) + ", no next");
+    if (GameState == game_state::kPaused) engine::Time::timeScale = 0.0f;
     return;
   }
   if (!CanStartAgain(mode)) return;

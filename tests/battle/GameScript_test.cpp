@@ -344,6 +344,27 @@ TEST_F(GameScriptTest, StartingAgainNeedsBagRoomAndInADungeonATicket) {
   }
 }
 
+TEST_F(GameScriptTest, ARefusedRestartFromThePausePanelKeepsTheBattleFrozen) {
+  Stage(1, 1, 1);
+  Boot(0, 1);
+  RunFor(1.0);
+  Record().WeaponHave.back() = 9;  // bag full
+  run->topause();
+  for (const std::function<void(GameScript*)>& button :
+       {std::function<void(GameScript*)>(&GameScript::torestart), std::function<void(GameScript*)>(&GameScript::torestart_10x),
+        std::function<void(GameScript*)>(&GameScript::tonext)}) {
+    button(run);
+    EXPECT_FALSE(engine::SceneManager::LoadPending());
+    EXPECT_EQ(run->GameState, game_state::kPaused);
+    EXPECT_EQ(engine::Time::timeScale, 0.0f);
+  }
+  const double t = engine::Time::time;
+  RunFor(1.0);
+  EXPECT_EQ(engine::Time::time, t) << "no game time passes behind the panel";
+  run->toresume();
+  EXPECT_EQ(engine::Time::timeScale, 1.0f);
+}
+
 TEST_F(GameScriptTest, RepeatSeriesCountsDownAndStops) {
   Stage(1, 1, 1);
   Boot(0, 1);
