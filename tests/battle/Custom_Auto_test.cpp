@@ -137,6 +137,33 @@ TEST_F(CustomAutoTest, AfterStandingStillItEscapesToEitherSideInTurn) {
   EXPECT_NEAR(GameScript::Y_MOVE, -1.0f, 1e-4f);
 }
 
+TEST_F(CustomAutoTest, ATargetOverheadGivesNoSteeringAndAStickTouchEndsAnEscape) {
+  GameObject* above = Enemy({0.0f, 5.0f, 0.0f});  // out of reach, no horizontal way
+  GameScript::X_MOVE = 0.6f;
+  Frame();
+  EXPECT_FALSE(run->ALPHAGO_ATTACKING);
+  EXPECT_FLOAT_EQ(GameScript::X_MOVE, 0.0f);
+  EXPECT_FLOAT_EQ(GameScript::Y_MOVE, 0.0f);
+  engine::Destroy(above);
+  Frame();
+
+  Enemy({0.0f, 0.0f, 12.0f});
+  int frames = 0;
+  while (autoPlay->escapeTimer <= 0.0f && frames++ < 120) Frame();
+  ASSERT_GT(autoPlay->escapeTimer, 0.0f);
+  const Vector3 escape = Steering();
+  stick->transform().localPosition = {0.0f, 0.4f, 0.0f};
+  Frame();
+  EXPECT_FLOAT_EQ(autoPlay->escapeTimer, 0.0f) << "the touch ends the escape";
+  stick->transform().localPosition = {};
+  Frame();
+  // Steering resumes from the escape's vector, turning toward the target ahead.
+  EXPECT_FLOAT_EQ(autoPlay->escapeTimer, 0.0f);
+  const Vector3 now = Steering();
+  EXPECT_GT(now.z, escape.z);
+  EXPECT_GT(now.x, 0.5f) << "turned only a frame's share from the last vector";
+}
+
 TEST_F(CustomAutoTest, TheStickAlwaysWins) {
   Enemy({2.0f, 0.0f, 0.0f});
   Frame();
