@@ -13,17 +13,20 @@ void ClickSound() {
 }  // namespace
 
 void Label_Message_notenough::Close() {
+  closed_ = true;
   if (EffectManager* fx = EffectManager::instance.get()) fx->State_enough = true;
   engine::GameObject* go = This.get();
   engine::Destroy(go ? go : gameObject());
 }
 
 void Label_Message_notenough::Desthisob() {
+  if (closed_) return;
   ClickSound();
   Close();
 }
 
 void Label_Message_notenough::toscene(int n) {
+  if (closed_) return;
   if (n >= 0 && n <= 3) engine::PlayerPrefs::SetInt("SHOP", n);
   ClickSound();
   engine::SceneManager::LoadScene(kShopScene);

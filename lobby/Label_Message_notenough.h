@@ -13,6 +13,7 @@ class Label_Message_notenough : public engine::Component {
 
   engine::Ref<engine::GameObject> This;  // unset: this component's object
 
+  // Both close once: a second press before the notice is gone does nothing.
   void Desthisob();
   // n 0 to 3 picks the shop tab; any other n opens the shop on the tab it last showed.
   void toscene(int n);
@@ -21,4 +22,5 @@ class Label_Message_notenough : public engine::Component {
 
  private:
   void Close();
+  bool closed_ = false;
 };

@@ -107,6 +107,23 @@ TEST_F(FeedbackTest, NotEnoughShopJumpSetsOnlyKnownTabs) {
   }
 }
 
+TEST_F(FeedbackTest, NotEnoughNoticeClosesOnce) {
+  fx->MakeNotenough(0);
+  Step();
+  auto* notice = Named(ft::kNotEnoughGold).at(0)->GetComponent<Label_Message_notenough>();
+  engine::Audio::ClearPlayedLog();
+  notice->Desthisob();
+  EXPECT_TRUE(fx->State_enough);
+  // A new notice is asked for before the old one is gone; the old one's late press must not
+  // clear the new one's guard or leave the screen.
+  fx->State_enough = false;
+  notice->Desthisob();
+  notice->toscene(1);
+  EXPECT_FALSE(fx->State_enough);
+  EXPECT_FALSE(engine::SceneManager::LoadPending());
+  EXPECT_EQ(engine::Audio::PlayedCount("ui_click"), 1);
+}
+
 TEST_F(FeedbackTest, NotEnoughShopButtonOpensTheShop) {
   fx->MakeNotenough(1);
   Step();
