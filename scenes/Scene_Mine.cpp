@@ -60,8 +60,10 @@ Row ShopRow(GameObject* panel, std::string_view name, int textId, float y, GameO
   GameObject* row = MakeUINode(panel, name, {0.0f, y});
   TextLabel(row, "Label_Name", textId, 24.0f, 220.0f, {-130.0f, 26.0f}, kGold);
   Row r;
-  r.lv = MakeTextLabel(row, "Label_Lv", "", 22.0f, 100.0f, {-180.0f, -10.0f}, Color::white, 6);
-  r.now = MakeTextLabel(row, "Label_Now", "", 22.0f, 160.0f, {-60.0f, -10.0f}, Color::white, 6);
+  // Level and value share the row's left half; the longest value ("Capacity : 30" in Russian)
+  // needs most of it.
+  r.lv = MakeTextLabel(row, "Label_Lv", "", 20.0f, 60.0f, {-195.0f, -10.0f}, Color::white, 6);
+  r.now = MakeTextLabel(row, "Label_Now", "", 20.0f, 190.0f, {-60.0f, -10.0f}, Color::white, 6);
   MakeSprite(row, "Icon_Gold", kUiAtlas, "gold", 28.0f, 28.0f, {50.0f, 26.0f}, Color::white, 6);
   r.price = MakeTextLabel(row, "Label_Price", "", 22.0f, 100.0f, {120.0f, 26.0f}, Color::white, 6);
   r.buy = Caption(row, "BTN_UP", 1523, 150.0f, {120.0f, -20.0f}, shop, std::move(method));

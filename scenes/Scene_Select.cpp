@@ -156,7 +156,7 @@ void Castle(GameObject* parent, int n, Vector2 pos, GameObject* screen) {
   UILabel* boss = MakeLabel(go, "OB_BOSS", "BOSS", 20.0f, {70.0f, 100.0f}, Color{1.0f, 0.4f, 0.4f, 1.0f}, 8);
   UISprite* clear = MakeSprite(go, "OB_CLEAR", kUiAtlas, "star_full", 30.0f, 30.0f, {80.0f, 100.0f}, kGold, 8);
   UISprite* lock = MakeSprite(go, "OB_LOCK", kUiAtlas, "lock", 64.0f, 64.0f, {0.0f, 30.0f}, Color::white, 8);
-  UILabel* name = MakeTextLabel(go, "Label_MapName", "", 20.0f, 200.0f, {0.0f, -100.0f}, Color::white, 7);
+  UILabel* name = MakeTextLabel(go, "Label_MapName", "", 18.0f, 200.0f, {0.0f, -100.0f}, Color::white, 7);
   auto* nameComp = name->gameObject()->AddComponent<Label_MapName>();
   nameComp->NumMap = n;
   nameComp->Label_Mapname = name;
@@ -225,7 +225,8 @@ void BuildScene_15_Select() {
     UISprite* face = b->gameObject()->GetComponent<UISprite>();
     face->color = Color::white;
     TextLabel(b->gameObject(), "Label", SelectMap_New::kTextDifficulty[d], 24.0f, {}, kDark, 7)->width = 200.0f;
-    GameObject* lock = MakeSprite(b->gameObject(), "LOCK", kUiAtlas, "lock", 40.0f, 40.0f, {84.0f, 0.0f},
+    // A badge on the corner, clear of the caption in every language.
+    GameObject* lock = MakeSprite(b->gameObject(), "LOCK", kUiAtlas, "lock", 30.0f, 30.0f, {96.0f, 20.0f},
                                   Color::white, 8)
                            ->gameObject();
     screen->Sprite_Dif.emplace_back(face);
@@ -252,8 +253,8 @@ void BuildScene_15_Select() {
   screen->Sprite_Btn_Pass_Stage.resize(4);
   unlock->BTN_BOT_COLLIDER_SPDUNGEON = tabDungeon->GetComponent<engine::UIButton>();
   unlock->BTN_BOT_LOCKIMG_SPDUNGEON =
-      MakeSprite(tabDungeon, "LOCK", kUiAtlas, "lock", 36.0f, 36.0f, {90.0f, 0.0f}, Color::white, 8)->gameObject();
-  unlock->Label_Lock_Lv_SPDUNGEON = MakeTextLabel(tabDungeon, "Label_Lock", "", 18.0f, 70.0f, {90.0f, -24.0f}, kGold, 9);
+      MakeSprite(tabDungeon, "LOCK", kUiAtlas, "lock", 28.0f, 28.0f, {100.0f, 18.0f}, Color::white, 8)->gameObject();
+  unlock->Label_Lock_Lv_SPDUNGEON = MakeTextLabel(tabDungeon, "Label_Lock", "", 16.0f, 60.0f, {100.0f, -22.0f}, kGold, 9);
   unlock->RedIcon_World =
       MakeSprite(tabDungeon, "RedIcon", kUiAtlas, "red_dot", 20.0f, 20.0f, {104.0f, 22.0f}, Color::white, 9)->gameObject();
   const DungeonCard cards[] = {{1, 332, -400.0f}, {2, 534, 0.0f}, {3, 998, 400.0f}};
