@@ -21,6 +21,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "lobby/Unlock_Lv_Manager.h"
 #include "scenes/Scene_Battle.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -191,6 +192,9 @@ void BuildBattle(int arenaIndex) {
   hudOb->SetActive(false);
   auto* hud = hudOb->AddComponent<Game_Script>();
   hud->GameScript_Main = run;
+  // The skill buttons open at the levels the progression rules name.
+  const Unlock_Lv_Manager& levels = Unlock_Lv_Manager::InstanceOrDefault();
+  hud->Unlock_Lv_Btn = {levels.LV_BTN_SKILL_1, levels.LV_BTN_SKILL_2, levels.LV_BTN_SKILL_3, levels.LV_BTN_ULT};
 
   // The player stands in the middle, facing north.
   GameObject* player = bt::BuildPlayerRig({0.0f, 0.1f, -4.0f});
