@@ -127,6 +127,45 @@ TEST_F(GameScriptTest, DungeonClearSpendsOneTicketButNeverBelowZero) {
   EXPECT_EQ(Record().stageClear[2], 2) << "the rest of the clear is stored";
 }
 
+TEST_F(GameScriptTest, BossCoinsAndResultButtonsByMode) {
+  struct Case {
+    int mode;
+    int coins;  // with a coin draw of 2 at stage 4
+    bool mode0Buttons, mode1Buttons;
+  };
+  const Case cases[] = {{0, 0, true, false}, {1, 6, false, true}, {2, 6, false, true},
+                        {3, 0, false, true}, {5, 0, false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode);
+    Stage(4, 1, 1);
+    Boot(c.mode, 4);
+    engine::GameObject* b0 = engine::GameObject::Create("Mode0Button");
+    engine::GameObject* b1 = engine::GameObject::Create("Mode1Button");
+    run->BTN_ON_MODE_0 = {b0};
+    run->BTN_ON_MODE_1 = {b1};
+    engine::Random::ClearScript();
+    engine::Random::ScriptInts({2});
+    run->Set_Start_Mode_Once();
+    engine::Random::ClearScript();
+    EXPECT_EQ(run->GETITEM_B_COIN, c.coins);
+    EXPECT_EQ(b0->activeSelf(), c.mode0Buttons);
+    EXPECT_EQ(b1->activeSelf(), c.mode1Buttons);
+  }
+
+  // A boss-raid clear pays its coins; a clear without coins hides their cell.
+  Record().Now_Ticket[1] = 1;
+  ReachClearBanner(1, 4);
+  const double coins = Record().b_coin;
+  const int won = run->GETITEM_B_COIN;
+  EXPECT_GE(won, 4);
+  EXPECT_LE(won, 6);
+  PlayToCommit();
+  EXPECT_EQ(Record().b_coin, coins + won);
+  EXPECT_TRUE(run->UI_OB_GET_ITEMS_UP[3]->activeSelf());
+  ClearStage(0, 4);
+  EXPECT_FALSE(run->UI_OB_GET_ITEMS_UP[3]->activeSelf());
+}
+
 TEST_F(GameScriptTest, FullBagKeepsEveryWeaponAndStoresTheRest) {
   ReachClearBanner();
   for (int& w : Record().WeaponHave) w = 5;
