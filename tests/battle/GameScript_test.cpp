@@ -166,6 +166,38 @@ TEST_F(GameScriptTest, BossCoinsAndResultButtonsByMode) {
   EXPECT_FALSE(run->UI_OB_GET_ITEMS_UP[3]->activeSelf());
 }
 
+TEST_F(GameScriptTest, LiveEventsDoubleGoldAndExperienceOnceAndShowOnlyTheGoldRow) {
+  struct Events : IBattleEvents {
+    bool gold = false, exp = false;
+    bool ON_Event_Gold2x() const override { return gold; }
+    bool ON_Event_Exp2x() const override { return exp; }
+  };
+  struct Case {
+    bool gold, exp;
+  };
+  for (Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "gold " << c.gold << " exp " << c.exp);
+    Events events;
+    events.gold = c.gold;
+    events.exp = c.exp;
+    auto installed = engine::Service<IBattleEvents>::Install(events);
+    ReachClearBanner();
+    engine::GameObject* row = engine::GameObject::Create("Ob_Event");
+    run->Ob_Event = row;
+    run->Label_C_E_GOLD = engine::GameObject::Create("G", row)->AddComponent<engine::UILabel>();
+    run->Label_C_E_EXP = engine::GameObject::Create("E", row)->AddComponent<engine::UILabel>();
+    run->GetGold_Drop(120);
+    run->GetExp_Drop(30);
+    const GameData before = Record();
+    PlayToCommit();
+    EXPECT_EQ(Record().gold, before.gold + (c.gold ? 240 : 120));
+    EXPECT_EQ(Record().playerExp, before.playerExp + db.Get_Exp_by_PlayerLv(before, c.exp ? 60 : 30));
+    EXPECT_EQ(run->Label_C_E_GOLD->text(), c.gold ? "+120" : "");
+    EXPECT_EQ(run->Label_C_E_EXP->text(), c.exp ? "+30" : "");
+    EXPECT_EQ(row->activeSelf(), c.gold) << "the row shows for the gold event only";
+  }
+}
+
 TEST_F(GameScriptTest, FullBagKeepsEveryWeaponAndStoresTheRest) {
   ReachClearBanner();
   for (int& w : Record().WeaponHave) w = 5;
