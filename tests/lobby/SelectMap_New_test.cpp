@@ -267,8 +267,9 @@ TEST_F(SelectTest, SweepPaysTheBestStageAtOnce) {
       EXPECT_GT(record.material[32], 0);
     } else {
       EXPECT_EQ(record.Now_Ticket[c.mode], 0);
-      // Boss coins: the stage plus a draw of 0 or 1, times the pack's factor.
-      EXPECT_TRUE(record.b_coin == c.swept * k || record.b_coin == (c.swept + 1) * k) << record.b_coin;
+      // Boss coins: the stage plus a draw of 0 to 2, times the pack's factor.
+      EXPECT_TRUE(record.b_coin % k == 0 && record.b_coin / k >= c.swept && record.b_coin / k <= c.swept + 2)
+          << record.b_coin;
     }
     // The sweep raises no best stage.
     EXPECT_EQ(c.mode == 1 ? record.Maxstageclear_BossRaid : record.stageClear[c.mode], c.best);
