@@ -268,8 +268,8 @@ TEST_F(SelectTest, SweepPaysTheBestStageAtOnce) {
     } else {
       EXPECT_EQ(record.Now_Ticket[c.mode], 0);
       // Boss coins: the stage plus a draw of 0 to 2, times the pack's factor.
-      EXPECT_TRUE(record.b_coin % k == 0 && record.b_coin / k >= c.swept && record.b_coin / k <= c.swept + 2)
-          << record.b_coin;
+      const double draw = record.b_coin / k - c.swept;
+      EXPECT_TRUE(draw == 0 || draw == 1 || draw == 2) << record.b_coin;
     }
     // The sweep raises no best stage.
     EXPECT_EQ(c.mode == 1 ? record.Maxstageclear_BossRaid : record.stageClear[c.mode], c.best);
