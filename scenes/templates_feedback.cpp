@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/EffectManager.h"
+#include "economy/Draw_Eq.h"
+#include "economy/SetGradeStar.h"
 #include "engine/anim/Tween.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
@@ -214,10 +216,28 @@ GameObject* BuildSweep(GameObject* parent, std::string_view name, std::string fi
   auto* p = root->AddComponent<UI_Get_Items_3>();
   MakeDimmer(root, 0);
   Sprite(root, "BG", "popup_large", 860.0f, 420.0f, {}, kPanelColour, 1);
-  // The weapon card; the draw screen's card component fills it by the "SetUI_Eq" call.
+  // The weapon card hears "SetUI_Eq" while its face is still hidden, so the card component
+  // sits on the card itself and the face under it is what the popup reveals.
   GameObject* card = MakeUINode(root, "Card", {-300.0f, 20.0f});
-  p->Script_Eq = Sprite(card, "Frame", "frame_item", 150.0f, 190.0f, {}, Color::white, 2);
-  p->Invens.emplace_back(card);
+  auto* eq = card->AddComponent<Draw_Eq>();
+  p->Script_Eq = eq;
+  GameObject* face = MakeUINode(card, "Face");
+  eq->Sprite_FX_GLOW = Sprite(face, "Glow", "glow_round", 200.0f, 200.0f, {0.0f, 10.0f}, Color::white, 2);
+  eq->Sprite_FX_GLOW->gameObject()->SetActive(false);
+  Sprite(face, "Frame", "frame_item", 150.0f, 190.0f, {}, Color::white, 3);
+  eq->OB_ELECT = Sprite(face, "Elect", "glow_ray", 130.0f, 130.0f, {0.0f, 20.0f}, {1.0f, 1.0f, 1.0f, 0.35f}, 4)
+                     ->gameObject();
+  eq->OB_ELECT->SetActive(false);
+  eq->Sprite_Eq = Sprite(face, "Sprite_Eq", "S0", 104.0f, 104.0f, {0.0f, 20.0f}, Color::white, 5);
+  eq->Label_No = Label(face, "Label_No", "", 20.0f, {0.0f, 70.0f}, 140.0f, 6);
+  eq->Label_Name = Label(face, "Label_Name", "", 20.0f, {0.0f, -50.0f}, 140.0f, 6);
+  GameObject* stars = MakeUINode(face, "Stars", {0.0f, -76.0f});
+  auto* grade = stars->AddComponent<SetGradeStar>();
+  for (int i = 0; i < 5; ++i)
+    grade->Sprite_Star.emplace_back(Sprite(stars, "Star_" + std::to_string(i), std::string(SetGradeStar::kStarEmpty),
+                                           20.0f, 20.0f, {-44.0f + 22.0f * static_cast<float>(i), 0.0f}, Color::white, 6));
+  eq->Star_Script = grade;
+  p->Invens.emplace_back(face);
   const std::string icons[3] = {std::move(firstIcon), "m0", "gold"};
   engine::Ref<UILabel>* labels[3] = {&p->Label_Numb_1, &p->Label_Numb_2, &p->Label_Numb_3};
   for (int i = 0; i < 3; ++i) {

@@ -67,8 +67,22 @@ TEST(PopupWindow, ToastRewardAndNotEnoughInThreeLanguages) {
         korv::SessionLoop loop(session);
         korv::RunOptions options;
         options.screenshotPath = shot.string();
-        options.quitAfter = 0.4;  // come in, not yet gone
+        // Every cell of the reward popup is revealed by 0.6 s; the toast stays 1.5 s.
+        options.quitAfter = 1.0;
         EXPECT_EQ(korv::RunWindow(options, loop), 0);
+        if (std::string(popup.name) == "reward") {
+          // By the photograph every cell is out and the card shows the weapon it was given.
+          int cells = 0;
+          bool card = false;
+          for (engine::UILabel* label : engine::FindObjectsOfType<engine::UILabel>()) {
+            if (!label->gameObject()->activeInHierarchy()) continue;
+            const std::string text = label->PlainText();
+            if (label->gameObject()->name() == "Label_No" && text == "no.41") card = true;
+            if (text == "1,200" || text == "3" || text == "7") ++cells;
+          }
+          EXPECT_TRUE(card) << "the weapon card is filled";
+          EXPECT_EQ(cells, 3) << "all three counts are shown";
+        }
         session.Quit();
       }
       ASSERT_TRUE(std::filesystem::exists(shot));

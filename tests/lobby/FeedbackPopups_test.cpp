@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/device/Clock.h"
 #include "engine/ui/DevOverlay.h"
 
 #include "core/DB_Dungeon_Manager.h"
+#include "economy/Draw_Eq.h"
+#include "economy/SetGradeStar.h"
 #include "lobby/Label_Message_keyget.h"
 #include "lobby/Label_Message_notenough.h"
 #include "lobby/RewardManager.h"
@@ -193,6 +196,33 @@ TEST_F(FeedbackTest, SweepPopupRevealsItsCellsOneByOneAndHoldsTheLock) {
   EXPECT_EQ(shown(), 2);
   StepFor(0.3f);
   EXPECT_EQ(shown(), 4);
+}
+
+// The card hears the weapon while its face is still hidden and shows it once revealed; the
+// glow comes from rarity 3 up in the rarity's star colour.
+TEST_F(FeedbackTest, SweepPopupCardShowsTheWeaponItWasGiven) {
+  tables.refWeapon[12].ITEM_RARITY = 4;
+  tables.refWeapon[7].ITEM_RARITY = 1;
+  for (const auto& [id, rarity, glows] : {std::tuple{12, 4, true}, std::tuple{7, 1, false}}) {
+    SCOPED_TRACE(id);
+    fx->Make_Popup_Get_Item_3_Wp_Item1_Item2_bcoin(id, 5, 1500, 3);
+    auto* p = dynamic_cast<UI_Get_Items_3*>(fx->Script_Ins_Item_3.get());
+    ASSERT_TRUE(p);
+    auto* card = dynamic_cast<Draw_Eq*>(p->Script_Eq.get());
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->Label_No->text(), "no." + std::to_string(id));
+    EXPECT_EQ(card->Sprite_Eq->spriteName, "S" + std::to_string(id));
+    EXPECT_EQ(card->Rare_This, rarity);
+    int full = 0;
+    for (auto& star : card->Star_Script->Sprite_Star) full += star->spriteName == SetGradeStar::kStarFull ? 1 : 0;
+    EXPECT_EQ(full, rarity);
+    EXPECT_EQ(card->Sprite_FX_GLOW->gameObject()->activeSelf(), glows);
+    if (glows) EXPECT_EQ(card->Sprite_FX_GLOW->color, DataBaseScript::InstanceOrDefault().Get_Color_Star(rarity));
+    StepFor(0.25f);
+    EXPECT_TRUE(card->Sprite_Eq->gameObject()->activeInHierarchy()) << "revealed first";
+    p->Desthis();
+    Step();
+  }
 }
 
 TEST_F(FeedbackTest, SweepPopupBackKeyClosesOnlyWhileTheLockIsHeld) {
