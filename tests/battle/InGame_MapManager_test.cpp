@@ -1,6 +1,9 @@
 // The wave director: timeline, wave composition, kill counting, the clear and its drops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "BattleRunFixture.h"
 #include "engine/ui/UIProgressBar.h"
 
@@ -88,6 +91,27 @@ TEST_F(WaveDirectorTest, WaveGoalsByComposition) {
     EXPECT_EQ(map->WaveGoal, c.goal);
     EXPECT_EQ(static_cast<int>(Enemies().size()), c.goal);
   }
+}
+
+TEST_F(WaveDirectorTest, SlotsSpawnInOrderAGapPicksKindOneAndEachLandsNearItsPoint) {
+  normalTemplates = {"", "TestEnemy", "TestBoss"};  // kind 2 looks like the boss template
+  Stage(1, 1, 0);
+  tables.refStage[1].STAGE_W1_M1 = 2;
+  tables.refStage[1].STAGE_W1_M2 = 0;  // a gap
+  tables.refStage[1].STAGE_W1_M3 = 2;
+  Boot(0, 1);
+  RunFor(5.05);
+  EXPECT_EQ(map->WaveGoal, 2);
+  std::vector<std::string> names;
+  for (engine::GameObject* e : Enemies()) {
+    names.push_back(e->name());
+    const engine::Vector3 p = e->transform().position();
+    EXPECT_LE(std::abs(p.x - 10.0f), 1.0f);
+    EXPECT_LE(std::abs(p.z), 1.0f);
+    EXPECT_EQ(e->GetComponent<TestEnemy>()->level, 3) << "GIVELV with the stage level";
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"TestBoss", "TestEnemy"})) << "the gap spawns kind 1, the last slot is left out";
 }
 
 TEST_F(WaveDirectorTest, AWaveWithNothingToSpawnStillEnds) {
