@@ -1,6 +1,6 @@
 // The whole loop on the real game, headless: lobby -> selection screen -> stage 1 auto-played
-// -> clear -> lobby, until the experience is there for the first level; then the lobby's
-// once-a-visit level check, its popup and rewards, and a second visit that grants nothing.
+// -> clear -> lobby; that one clear pays for the first level, and the lobby's once-a-visit
+// level check grants it with its popup and rewards; a second visit grants nothing.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +43,7 @@ class LobbyLoopTest : public SessionTest {
   static UI_LV_Up* LevelUpPopup() { return engine::FindObjectOfType<UI_LV_Up>(); }
 };
 
-TEST_F(LobbyLoopTest, NewGameLevelsUpOnceFromStageOneClears) {
+TEST_F(LobbyLoopTest, NewGameLevelsUpFromOneStageOneClear) {
   ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
   ASSERT_EQ(Run("seed 7\npref AUTOPLAY 1\nwait 1\n"), 0);
   const DataBaseScript& rules = DataBaseScript::InstanceOrDefault();
@@ -51,27 +51,18 @@ TEST_F(LobbyLoopTest, NewGameLevelsUpOnceFromStageOneClears) {
   const int need = rules.Need_Exp(0);
   const int potionCap = rules.Get_Total_Potion_Max_End(Record());
 
-  // Every return to the lobby runs the level check; it levels up on the visit after the
-  // clear that brings the experience up to the need.
-  int clears = 0;
-  while (Record().playerLevel == 0 && clears < 10) {
-    const double expBefore = Record().playerExp;
-    PlayStageOne();
-    ++clears;
-    if (Record().playerLevel == 0) {
-      EXPECT_GT(Record().playerExp, expBefore) << "a clear added no experience";
-      EXPECT_LT(Record().playerExp, need) << "enough experience but no level-up";
-      EXPECT_EQ(LevelUpPopup(), nullptr);
-    }
-  }
-  ASSERT_EQ(Record().playerLevel, 1) << "after " << clears << " clears";
+  // One clear of stage 1 pays the experience the first level needs; the lobby's check on the
+  // way back grants the level at once.
+  PlayStageOne();
+  ASSERT_EQ(Record().playerLevel, 1) << "one clear of stage 1 did not reach the " << need
+                                     << " experience level 1 needs (now " << Record().playerExp << ")";
   session->Step();
   EXPECT_EQ(Record().playerExp, 0.0) << "the surplus is dropped";
   EXPECT_EQ(Record().Now_Sp, 1);
   EXPECT_EQ(Record().PotionHave, potionCap);
   EXPECT_EQ(Record().DRAW_BOX_11X, 0) << "the first level grants no draw box";
   EXPECT_EQ(Record().Maxstageclear, 1);
-  EXPECT_GE(Record().Quest_Daily_Value[3], clears) << "every clear counts toward the daily stage quest";
+  EXPECT_EQ(Record().Quest_Daily_Value[3], 1) << "the clear counts toward the daily stage quest";
 
   UI_LV_Up* popup = LevelUpPopup();
   ASSERT_NE(popup, nullptr);
