@@ -190,30 +190,29 @@ struct Kind {
   bool patrol;
 };
 
-// Normal kinds 1..8 (index 0 unused). Experience is set so that a new game's first clear of
-// stage 1 (a slime and two goblins) reaches level 1.
+// Normal kinds 1..8 (index 0 unused).
 const Kind kEnemies[kEnemyKinds + 1] = {
     {"", MeshPrimitive::Box, {1, 1, 1}, Color::white, 0, 0, 0, 0, 0, 0, 0, false, false},
-    {"Slime", MeshPrimitive::Sphere, {1.2f, 0.9f, 1.2f}, {0.35f, 0.85f, 0.35f, 1}, 90, 12, 2, 5, 16, 3.0f, 1.8f, false, true},
-    {"Goblin", MeshPrimitive::Capsule, {0.8f, 1.6f, 0.8f}, {0.55f, 0.75f, 0.2f, 1}, 120, 16, 4, 6, 20, 4.0f, 2.0f, false, false},
-    {"Skeleton", MeshPrimitive::Capsule, {0.7f, 1.9f, 0.7f}, {0.9f, 0.9f, 0.8f, 1}, 140, 18, 6, 7, 24, 3.5f, 2.0f, false, false},
-    {"Archer", MeshPrimitive::Cylinder, {0.7f, 1.8f, 0.7f}, {0.75f, 0.55f, 0.3f, 1}, 100, 20, 3, 8, 28, 3.5f, 7.0f, true, false},
-    {"Orc", MeshPrimitive::Box, {1.3f, 1.9f, 1.0f}, {0.4f, 0.55f, 0.3f, 1}, 220, 24, 8, 9, 32, 3.0f, 2.2f, false, false},
-    {"Mage", MeshPrimitive::Cone, {1.0f, 2.0f, 1.0f}, {0.5f, 0.3f, 0.85f, 1}, 110, 26, 3, 10, 36, 3.0f, 8.0f, true, false},
-    {"Wolf", MeshPrimitive::Box, {0.8f, 0.9f, 1.6f}, {0.55f, 0.55f, 0.6f, 1}, 130, 20, 4, 8, 28, 5.5f, 1.8f, false, true},
-    {"Golemling", MeshPrimitive::Box, {1.4f, 1.4f, 1.4f}, {0.6f, 0.45f, 0.35f, 1}, 300, 22, 12, 12, 40, 2.5f, 2.2f, false, false},
+    {"Slime", MeshPrimitive::Sphere, {1.2f, 0.9f, 1.2f}, {0.35f, 0.85f, 0.35f, 1}, 90, 12, 2, 5, 4, 3.0f, 1.8f, false, true},
+    {"Goblin", MeshPrimitive::Capsule, {0.8f, 1.6f, 0.8f}, {0.55f, 0.75f, 0.2f, 1}, 120, 16, 4, 6, 5, 4.0f, 2.0f, false, false},
+    {"Skeleton", MeshPrimitive::Capsule, {0.7f, 1.9f, 0.7f}, {0.9f, 0.9f, 0.8f, 1}, 140, 18, 6, 7, 6, 3.5f, 2.0f, false, false},
+    {"Archer", MeshPrimitive::Cylinder, {0.7f, 1.8f, 0.7f}, {0.75f, 0.55f, 0.3f, 1}, 100, 20, 3, 8, 7, 3.5f, 7.0f, true, false},
+    {"Orc", MeshPrimitive::Box, {1.3f, 1.9f, 1.0f}, {0.4f, 0.55f, 0.3f, 1}, 220, 24, 8, 9, 8, 3.0f, 2.2f, false, false},
+    {"Mage", MeshPrimitive::Cone, {1.0f, 2.0f, 1.0f}, {0.5f, 0.3f, 0.85f, 1}, 110, 26, 3, 10, 9, 3.0f, 8.0f, true, false},
+    {"Wolf", MeshPrimitive::Box, {0.8f, 0.9f, 1.6f}, {0.55f, 0.55f, 0.6f, 1}, 130, 20, 4, 8, 7, 5.5f, 1.8f, false, true},
+    {"Golemling", MeshPrimitive::Box, {1.4f, 1.4f, 1.4f}, {0.6f, 0.45f, 0.35f, 1}, 300, 22, 12, 12, 10, 2.5f, 2.2f, false, false},
 };
 
 // Bosses 1..7 (index 0 unused): larger and with their own colour.
 const Kind kBosses[kBossKinds + 1] = {
     {"", MeshPrimitive::Box, {1, 1, 1}, Color::white, 0, 0, 0, 0, 0, 0, 0, false, false},
-    {"Ogre King", MeshPrimitive::Capsule, {2.0f, 3.6f, 2.0f}, {0.85f, 0.45f, 0.2f, 1}, 1800, 40, 15, 100, 240, 3.0f, 3.0f, false, false},
-    {"Bone Lord", MeshPrimitive::Capsule, {1.8f, 3.8f, 1.8f}, {0.95f, 0.95f, 0.7f, 1}, 2000, 44, 18, 110, 260, 3.0f, 3.0f, false, false},
-    {"Witch", MeshPrimitive::Cone, {2.0f, 3.6f, 2.0f}, {0.75f, 0.2f, 0.75f, 1}, 1600, 50, 12, 120, 280, 3.0f, 9.0f, true, false},
-    {"Dire Wolf", MeshPrimitive::Box, {1.6f, 1.8f, 3.2f}, {0.3f, 0.3f, 0.35f, 1}, 1900, 46, 14, 115, 272, 5.0f, 2.8f, false, false},
-    {"Dragon", MeshPrimitive::Sphere, {3.0f, 2.4f, 3.6f}, {0.8f, 0.1f, 0.1f, 1}, 2600, 55, 20, 150, 320, 3.5f, 4.0f, true, false},
-    {"Golem", MeshPrimitive::Box, {3.0f, 4.0f, 2.4f}, {0.5f, 0.5f, 0.45f, 1}, 4000, 60, 30, 200, 400, 2.5f, 3.5f, false, false},
-    {"Death Knight", MeshPrimitive::Capsule, {1.8f, 4.0f, 1.8f}, {0.15f, 0.1f, 0.25f, 1}, 3600, 70, 25, 220, 440, 3.5f, 3.2f, false, false},
+    {"Ogre King", MeshPrimitive::Capsule, {2.0f, 3.6f, 2.0f}, {0.85f, 0.45f, 0.2f, 1}, 1800, 40, 15, 100, 60, 3.0f, 3.0f, false, false},
+    {"Bone Lord", MeshPrimitive::Capsule, {1.8f, 3.8f, 1.8f}, {0.95f, 0.95f, 0.7f, 1}, 2000, 44, 18, 110, 65, 3.0f, 3.0f, false, false},
+    {"Witch", MeshPrimitive::Cone, {2.0f, 3.6f, 2.0f}, {0.75f, 0.2f, 0.75f, 1}, 1600, 50, 12, 120, 70, 3.0f, 9.0f, true, false},
+    {"Dire Wolf", MeshPrimitive::Box, {1.6f, 1.8f, 3.2f}, {0.3f, 0.3f, 0.35f, 1}, 1900, 46, 14, 115, 68, 5.0f, 2.8f, false, false},
+    {"Dragon", MeshPrimitive::Sphere, {3.0f, 2.4f, 3.6f}, {0.8f, 0.1f, 0.1f, 1}, 2600, 55, 20, 150, 80, 3.5f, 4.0f, true, false},
+    {"Golem", MeshPrimitive::Box, {3.0f, 4.0f, 2.4f}, {0.5f, 0.5f, 0.45f, 1}, 4000, 60, 30, 200, 100, 2.5f, 3.5f, false, false},
+    {"Death Knight", MeshPrimitive::Capsule, {1.8f, 4.0f, 1.8f}, {0.15f, 0.1f, 0.25f, 1}, 3600, 70, 25, 220, 110, 3.5f, 3.2f, false, false},
 };
 
 // What sets each kind's silhouette apart, on top of its body (part 0, its joint on the
