@@ -142,13 +142,17 @@ RigPose::Pose RigPose::Want(const Input& in) {
     t[ArmR] = {-160.0f * a + 70.0f * b, 0.0f, 15.0f};
     t[Body] = {-10.0f * a + 20.0f * b, 0.0f, 0.0f};
   } else if (st == "Roll") {
-    // A forward roll: tucked, low, one turn over.
+    // A forward roll: tucked into a ball that turns once over about its own middle (above
+    // the hips), which sinks low halfway, so the head never goes through the ground.
     const float a = Ease(u);
-    t[Hips] = {360.0f * a, 0.0f, 0.0f};
-    s[Hips] = {0.0f, -0.45f * std::sin(a * 3.14159265f), 0.0f};
-    t[LegL] = t[LegR] = {-80.0f, 0.0f, 0.0f};
-    t[ArmL] = t[ArmR] = {-70.0f, 0.0f, 0.0f};
-    t[Body] = {35.0f, 0.0f, 0.0f};
+    const float over = 360.0f * a;
+    t[Hips] = {over, 0.0f, 0.0f};
+    s[Hips] = kRollMiddle - Quaternion::Euler(over, 0.0f, 0.0f) * kRollMiddle +
+              Vector3{0.0f, -0.45f * std::sin(a * 3.14159265f), 0.0f};
+    t[LegL] = t[LegR] = {-100.0f, 0.0f, 0.0f};
+    t[ArmL] = t[ArmR] = {-90.0f, 0.0f, 0.0f};
+    t[Body] = {55.0f, 0.0f, 0.0f};
+    t[Head] = {25.0f, 0.0f, 0.0f};
   } else if (st == "Block") {
     t[ArmL] = {-85.0f, 35.0f, 0.0f};
     t[Body] = {10.0f, 0.0f, 0.0f};

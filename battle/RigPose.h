@@ -43,6 +43,9 @@ class RigPose : public engine::Component {
   void Start() override;
   void LateUpdate() override;
 
+  // The middle of the tucked roll, from the hips' joint in their own space.
+  static constexpr engine::Vector3 kRollMiddle{0.0f, 0.45f, 0.1f};
+
   // The wanted pose: turns (degrees, x y z) and shifts of each joint from its rest place.
   struct Pose {
     std::array<engine::Vector3, kJoints> turn{};

@@ -63,9 +63,24 @@ TEST_F(RigPoseTest, CombosSwingAcrossRollTurnsOverDeathTopples) {
   EXPECT_LT(Want("Attack2", 0.0f).turn[RigPose::ArmR].y, -45.0f);
   EXPECT_GT(Want("Attack2", 0.7f).turn[RigPose::ArmR].y, 45.0f);
   EXPECT_LT(Want("Attack3", 0.0f).turn[RigPose::ArmR].x, Want("Attack3", 0.7f).turn[RigPose::ArmR].x - 90.0f);
-  // A roll goes one whole turn over and is low in the middle.
+  // A roll goes one whole turn over about the tucked body's middle, which stays put across
+  // and sinks low halfway; turning about the hips instead would put the head underground.
   EXPECT_NEAR(Want("Roll", 1.0f).turn[RigPose::Hips].x, 360.0f, 1e-3f);
-  EXPECT_LT(Want("Roll", 0.5f).shift[RigPose::Hips].y, -0.3f);
+  auto middle = [](float t) {
+    const RigPose::Pose p = Want("Roll", t);
+    return p.shift[RigPose::Hips] + engine::Quaternion::Euler(p.turn[RigPose::Hips]) * RigPose::kRollMiddle -
+           RigPose::kRollMiddle;
+  };
+  for (float t = 0.0f; t <= 1.0f; t += 0.125f) {
+    SCOPED_TRACE(t);
+    const Vector3 m = middle(t);
+    EXPECT_NEAR(m.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(m.z, 0.0f, 1e-4f);
+    EXPECT_LE(m.y, 1e-4f);
+    EXPECT_GE(m.y, -0.5f);
+  }
+  EXPECT_LT(middle(0.5f).y, -0.3f);
+  EXPECT_NEAR(middle(1.0f).y, 0.0f, 1e-4f);
   // Death wins over any state and ends lying down.
   const RigPose::Pose dead = Want("Attack1", 0.3f, true, 2.0f);
   EXPECT_NEAR(dead.turn[RigPose::Hips].x, -85.0f, 1e-3f);
