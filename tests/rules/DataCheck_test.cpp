@@ -92,7 +92,7 @@ TEST(DataCheck, WeaponsCoverEveryIdRarityAndKind) {
   EXPECT_EQ(w.size(), 101u);
   // Row 0 is the empty hand a new game fights with until its first clear: it must hurt.
   EXPECT_GT(w.at(0).ITEM_DAMAGE, 0);
-  EXPECT_LT(w.at(0).ITEM_DAMAGE, w.at(1).ITEM_DAMAGE);
+  EXPECT_LT(w.at(0).ITEM_DAMAGE / w.at(0).ITEM_ATSPEED, w.at(1).ITEM_DAMAGE / w.at(1).ITEM_ATSPEED);
   // The draw rules fall back on these ids for rarities 1 to 5.
   EXPECT_EQ(w.at(1).ITEM_RARITY, 1);
   EXPECT_EQ(w.at(2).ITEM_RARITY, 2);
