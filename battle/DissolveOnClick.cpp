@@ -53,7 +53,13 @@ void DissolveOnClick::Update() {
   sliceAmount -= engine::Time::deltaTime * dissolveSpeed;
   float power = sliceAmount * 0.7833269f + 0.65f;
   SetFloat("_DissolvePower", power);
-  // The flat renderer shows the dissolve as a fade of the body.
-  if (engine::MeshRenderer* r = Renderer()) r->material.color.a = std::max(0.0f, std::min(1.0f, power / 0.65f));
+  // The flat renderer shows the dissolve as a fade of the body that glows in the edge's
+  // colour the further it has gone.
+  if (engine::MeshRenderer* r = Renderer()) {
+    const float a = std::max(0.0f, std::min(1.0f, power / 0.65f));
+    r->material.color.a = a;
+    const float glow = 0.6f * (1.0f - a);
+    r->material.emissive = {emissionParam.r * glow, emissionParam.g * glow, emissionParam.b * glow, 1.0f};
+  }
   if (GetFloat("_DissolvePower") < 0.001f) dissolving = false;
 }

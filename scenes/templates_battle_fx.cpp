@@ -1,6 +1,7 @@
 // Battle templates, everything that is not a fighter: hit boxes of both sides, the player's
 // skills, procs, ultimate and block counter, slashes, effects, floating numbers, the
 // condition effect set and the pickups.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,29 @@ Color SlashColour(int kind) {
   Color c = Color::white;
   WeaponSet::TrailColour(kind, c);
   return c;
+}
+
+// A slash: a flat crescent in front of the swing, thick and bright in the middle, thin and
+// faint at its tips, so it reads as the blade's path.
+void SlashArc(engine::MeshRenderer& arc, Color c) {
+  constexpr int kSegments = 9;
+  constexpr float kRadius = 1.1f, kSpread = 80.0f;
+  const float step = 2.0f * kSpread / (kSegments - 1);
+  const float length = 2.0f * kRadius * std::sin(step * 0.5f * engine::Deg2Rad) * 1.15f;
+  for (int i = 0; i < kSegments; ++i) {
+    const float angle = -kSpread + step * static_cast<float>(i);
+    const float edge = std::abs(angle) / kSpread;  // 0 in the middle, 1 at the tips
+    engine::MeshPart seg;
+    seg.name = "Arc_" + std::to_string(i);
+    seg.size = {length, 0.04f, 0.38f - 0.3f * edge};
+    const float rad = angle * engine::Deg2Rad;
+    seg.localPosition = {kRadius * std::sin(rad), 0.0f, kRadius * std::cos(rad) - kRadius + 0.7f};
+    seg.localRotation = engine::Quaternion::Euler(0.0f, angle, 0.0f);
+    seg.material.color = Alpha(c, 0.85f - 0.55f * edge);
+    seg.material.emissive = {c.r * 0.6f, c.g * 0.6f, c.b * 0.6f, 1.0f};
+    seg.material.unlit = true;
+    arc.AddPart(seg);
+  }
 }
 
 // A hit box: a trigger sphere with its damage side set by whoever places it.
@@ -341,7 +365,7 @@ void RegisterEffectTemplates() {
     Register(Melee(k), [k](GameObject* p) {
       Box b;
       b.radius = 1.0f + 0.08f * k;
-      b.colour = Alpha(SlashColour(k), 0.15f);
+      b.colour = {0.0f, 0.0f, 0.0f, 0.0f};  // unseen: the slash shows the blow
       b.hitEffect = HitEffect(k);
       return MakeBox("Melee", b, p);
     });
@@ -351,8 +375,7 @@ void RegisterEffectTemplates() {
       GameObject* go = GameObject::Create("Slash", p);
       go->SetActive(false);
       GameObject* arc = GameObject::Create("Arc", go);
-      arc->transform().localPosition = {0.0f, 0.0f, 0.4f};
-      Shape(arc, MeshPrimitive::Box, {1.6f, 0.05f, 0.35f}, Alpha(SlashColour(k), 0.8f), true);
+      SlashArc(*arc->AddComponent<engine::MeshRenderer>(), SlashColour(k));
       go->AddComponent<::Slash>()->speed = {3.0f, -2.0f, 0.0f};
       go->AddComponent<SFX_InGame_Slash>()->SFXNUM = k;
       go->AddComponent<Des_Second>()->DesTime = 0.3f;
