@@ -190,11 +190,12 @@ struct Kind {
   bool patrol;
 };
 
-// Normal kinds 1..8 (index 0 unused).
+// Normal kinds 1..8 (index 0 unused). The slime and the goblin are the first stages' enemies:
+// weak enough that a new player with an empty hand wins stage 1 by hand.
 const Kind kEnemies[kEnemyKinds + 1] = {
     {"", MeshPrimitive::Box, {1, 1, 1}, Color::white, 0, 0, 0, 0, 0, 0, 0, false, false},
-    {"Slime", MeshPrimitive::Sphere, {1.2f, 0.9f, 1.2f}, {0.35f, 0.85f, 0.35f, 1}, 90, 12, 2, 5, 4, 3.0f, 1.8f, false, true},
-    {"Goblin", MeshPrimitive::Capsule, {0.8f, 1.6f, 0.8f}, {0.55f, 0.75f, 0.2f, 1}, 120, 16, 4, 6, 5, 4.0f, 2.0f, false, false},
+    {"Slime", MeshPrimitive::Sphere, {1.2f, 0.9f, 1.2f}, {0.35f, 0.85f, 0.35f, 1}, 50, 5, 2, 5, 4, 3.0f, 1.8f, false, true},
+    {"Goblin", MeshPrimitive::Capsule, {0.8f, 1.6f, 0.8f}, {0.55f, 0.75f, 0.2f, 1}, 70, 8, 4, 6, 5, 4.0f, 2.0f, false, false},
     {"Skeleton", MeshPrimitive::Capsule, {0.7f, 1.9f, 0.7f}, {0.9f, 0.9f, 0.8f, 1}, 140, 18, 6, 7, 6, 3.5f, 2.0f, false, false},
     {"Archer", MeshPrimitive::Cylinder, {0.7f, 1.8f, 0.7f}, {0.75f, 0.55f, 0.3f, 1}, 100, 20, 3, 8, 7, 3.5f, 7.0f, true, false},
     {"Orc", MeshPrimitive::Box, {1.3f, 1.9f, 1.0f}, {0.4f, 0.55f, 0.3f, 1}, 220, 24, 8, 9, 8, 3.0f, 2.2f, false, false},
