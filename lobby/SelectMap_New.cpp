@@ -43,6 +43,17 @@ void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int inde
   for (std::size_t i = 0; i < list.size(); ++i) SetShown(list[i], static_cast<int>(i) == index);
 }
 
+// Only entry `index` shown, and shown afresh when it already was: its cells redraw on enable,
+// so the castles and stages in view follow a newly chosen difficulty.
+void ShowOnlyAfresh(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
+  ShowOnly(list, index);
+  if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return;
+  if (engine::GameObject* g = list[static_cast<std::size_t>(index)].get(); g && g->activeInHierarchy()) {
+    g->SetActive(false);
+    g->SetActive(true);
+  }
+}
+
 int LastIndex(const std::vector<engine::Ref<engine::GameObject>>& list) {
   return std::max(0, static_cast<int>(list.size()) - 1);
 }
@@ -183,8 +194,8 @@ void SelectMap_New::SetUI() {
   }
   Map_W_Inven_State = Inside(Map_W_Inven_State, UI_W_MAP);
   Map_W_In = Inside(Map_W_In, UI_W_IN);
-  ShowOnly(UI_W_MAP, Map_W_Inven_State);
-  ShowOnly(UI_W_IN, Map_W_In);
+  ShowOnlyAfresh(UI_W_MAP, Map_W_Inven_State);
+  ShowOnlyAfresh(UI_W_IN, Map_W_In);
   if (engine::UILabel* l = Label_Numb_Now.get())
     l->SetText("(" + std::to_string(Map_W_Inven_State + 1) + "/" + std::to_string(UI_W_MAP.size()) + ")");
   State_Inven_Maps = Inside(State_Inven_Maps, UI_Inven_Maps);

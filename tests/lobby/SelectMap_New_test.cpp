@@ -154,6 +154,34 @@ TEST_F(SelectTest, CastleStarsMarksAndLocks) {
   }
 }
 
+// The castles on the shown world page follow the difficulty chosen while they are in view.
+TEST_F(SelectTest, ChoosingADifficultyRedrawsTheCastlesInView) {
+  SetBest(record, {150, 14, 0, 0, 0});
+  SelectMap_New* s = Open();
+  const std::string castle = "UI_NORMAL/TAB_0_WORLD/PAGE_0/BTN_CASTLE_";
+  ASSERT_TRUE(Shown(castle + "2"));
+  EXPECT_TRUE(Get<BTN_MS_Castle>(castle + "2")->ActiveStage);
+  EXPECT_FALSE(Shown(castle + "2/OB_BOSS"));
+  s->SetDifficult(1);
+  Step();
+  EXPECT_EQ(SelectMap_New::Difficult_Int, 1);
+  struct Case {
+    int castle;
+    bool open, boss;
+  };
+  // Best 14 at difficulty 1: castles 0 and 1 open, castle 1 still holds its boss.
+  const Case cases[] = {{0, true, false}, {1, true, true}, {2, false, true}, {4, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("castle " + std::to_string(c.castle));
+    EXPECT_EQ(Get<BTN_MS_Castle>(castle + std::to_string(c.castle))->ActiveStage, c.open);
+    EXPECT_EQ(Shown(castle + std::to_string(c.castle) + "/OB_LOCK"), !c.open);
+    EXPECT_EQ(Shown(castle + std::to_string(c.castle) + "/OB_BOSS"), c.boss);
+  }
+  s->SetDifficult(0);
+  Step();
+  EXPECT_TRUE(Get<BTN_MS_Castle>(castle + "2")->ActiveStage);
+}
+
 TEST_F(SelectTest, AStageCellStartsItsBattleThroughTheHandOff) {
   record.Maxstageclear = 4;
   PlayerPrefs::SetInt("MODE", 2);
