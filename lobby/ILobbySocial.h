@@ -32,6 +32,8 @@ class ILobbySocial {
   virtual void Load_Cloud(Lobby_Script& lobby);
 
   virtual void RankEnd(int board, int score) {}
+  // Marks an achievement reached; the stand-in has no achievements to mark.
+  virtual void AchieveEnd(int achievement) {}
   virtual void Get_Score_Player_by_Server() {}
   virtual bool Bool_Get_Score_Rank() const { return false; }
   virtual std::string Get_String_Rank_Score() const { return ""; }

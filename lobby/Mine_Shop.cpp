@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "engine/core/GameObject.h"
+#include "lobby/ILobbySocial.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "lobby/MineManager.h"
 #include "rules/DataBaseScript.h"
@@ -67,10 +68,9 @@ void Mine_Shop::Upgrade(int slot, int price) {
   else dm->SaveData();
   if (MineManager* mine = MineManager::Instance.get()) mine->SetMine();
   SetUI();
-  if (fx) {
-    fx->AudioPlay(4);
-    fx->SystemMessage(DataBaseScript::Text(EffectManager::kTextUpgradeSuccess), 1);
-  }
+  if (fx) fx->AudioPlay(4);
+  ILobbySocial::Get().AchieveEnd(kAchieveMineUpgrade);
+  if (fx) fx->SystemMessage(DataBaseScript::Text(EffectManager::kTextUpgradeSuccess), 1);
 }
 
 void Mine_Shop::upgrade_speed() { Upgrade(0, Price_Speed); }

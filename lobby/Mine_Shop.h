@@ -8,6 +8,7 @@
 
 class Mine_Shop : public engine::Component {
  public:
+  static constexpr int kAchieveMineUpgrade = 13;  // reached by any mine upgrade
   engine::Ref<engine::UILabel> Label_SpeedLv, Label_MaxLv, Label_Price_Speed, Label_Price_Max, Label_NowSpeed,
       Label_NowMax;
   engine::Ref<engine::GameObject> BTN_SPDUP, BTN_SPDUP_MAX, BTN_MAXUP, BTN_MAXUP_MAX;

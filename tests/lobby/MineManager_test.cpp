@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "Lobby_ScriptFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
+#include "lobby/ILobbySocial.h"
 #include "lobby/MineManager.h"
 #include "lobby/Mine_Axe.h"
 #include "lobby/Mine_Lobby.h"
@@ -275,7 +277,16 @@ TEST_F(MineTest, ARestartFindsTheMineAsItWasLeft) {
   EXPECT_EQ(PlayerPrefs::GetInt("MineGem"), 3);
 }
 
+// The game services as the shop sees them: which achievements it marked.
+class Achievements final : public ILobbySocial {
+ public:
+  std::vector<int> marked;
+  void AchieveEnd(int achievement) override { marked.push_back(achievement); }
+};
+
 TEST_F(MineTest, ShopUpgradesForGoldOrRefuses) {
+  Achievements services;
+  auto installed = engine::Service<ILobbySocial>::Install(services);
   MineManager* m = Restart();
   OpenScreen();
   Mine_Shop* shop = At("Mine_Shop")->GetComponent<Mine_Shop>();
@@ -294,6 +305,7 @@ TEST_F(MineTest, ShopUpgradesForGoldOrRefuses) {
   EXPECT_EQ(D().gold, 99);
   EXPECT_EQ(D().UpgradeLv[0], 0);
   EXPECT_FLOAT_EQ(m->GetInterval, 60.0f);
+  EXPECT_TRUE(services.marked.empty());
 
   struct Buy {
     const char* button;
@@ -316,6 +328,8 @@ TEST_F(MineTest, ShopUpgradesForGoldOrRefuses) {
     EXPECT_EQ(engine::Audio::PlayedCount("ui_done"), 1);
     EXPECT_TRUE(Toasted("T156"));
   }
+  // Every upgrade bought marks the mine's achievement.
+  EXPECT_EQ(services.marked, std::vector<int>(4, 13));
   EXPECT_FLOAT_EQ(m->GetInterval, 57.0f);
   EXPECT_EQ(m->MaxGetGem, 11);
   EXPECT_EQ(Text("Mine_Shop/ROW_SPEED/Label_Lv"), "Lv.3");
