@@ -5,6 +5,7 @@
 
 #include "core/Language_Set_Csv.h"
 #include "core/SceneNames.h"
+#include "economy/SetGradeStar.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -150,9 +151,11 @@ void Castle(GameObject* parent, int n, Vector2 pos, GameObject* screen) {
                               {0.0f, 30.0f}, Color::white, 6);
   UILabel* number = MakeTextLabel(go, "Label_Stage", "", 30.0f, 50.0f, {-80.0f, 100.0f}, kGold, 8);
   GameObject* stars = Node(go, "StarOb", {0.0f, -60.0f});
+  auto* grade = stars->AddComponent<SetGradeStar>();  // hears the castle's "SetStar"
   for (int i = 0; i < 3; ++i)
-    MakeSprite(stars, "Star_" + std::to_string(i), kUiAtlas, "star_empty", 28.0f, 28.0f,
-               {-34.0f + 34.0f * static_cast<float>(i), 0.0f}, Color::white, 7);
+    grade->Sprite_Star.emplace_back(MakeSprite(stars, "Star_" + std::to_string(i), kUiAtlas,
+                                               std::string(SetGradeStar::kStarEmpty), 28.0f, 28.0f,
+                                               {-34.0f + 34.0f * static_cast<float>(i), 0.0f}, Color::white, 7));
   UILabel* boss = MakeLabel(go, "OB_BOSS", "BOSS", 20.0f, {70.0f, 100.0f}, Color{1.0f, 0.4f, 0.4f, 1.0f}, 8);
   UISprite* clear = MakeSprite(go, "OB_CLEAR", kUiAtlas, "star_full", 30.0f, 30.0f, {80.0f, 100.0f}, kGold, 8);
   UISprite* lock = MakeSprite(go, "OB_LOCK", kUiAtlas, "lock", 64.0f, 64.0f, {0.0f, 30.0f}, Color::white, 8);

@@ -2,6 +2,7 @@
 // sweep and the modal lock.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,13 @@ TEST_F(SelectTest, CastleStarsMarksAndLocks) {
     EXPECT_EQ(Shown(cell + "/OB_BOSS"), c.boss);
     EXPECT_EQ(Shown(cell + "/OB_CLEAR"), !c.boss);
     EXPECT_EQ(Text(cell + "/Label_Stage"), std::to_string(c.castle + 1));
+    if (c.open) {
+      // The star row lights at least one star, then one per star value.
+      int full = 0;
+      for (int i = 0; i < 3; ++i)
+        full += Get<engine::UISprite>(cell + "/StarOb/Star_" + std::to_string(i))->spriteName == "star_full";
+      EXPECT_EQ(full, std::max(1, c.stars));
+    }
     engine::Destroy(s->gameObject());
     Step();
   }
