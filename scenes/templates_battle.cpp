@@ -157,7 +157,9 @@ GameObject* BuildCamera(GameObject* parent) {
   follow->maxDistance = 14.0f;
   follow->minHeight = 3.5f;
   follow->maxHeight = 14.0f;
-  follow->arenaLimit = 12.0f;
+  // Close to the arena's half size (18), so a fighter at a wall stays near the middle of the
+  // screen instead of sliding down behind the near wall.
+  follow->arenaLimit = 16.0f;
   go->transform().SetEulerAngles({45.0f, 0.0f, 0.0f});
   go->SetActive(true);
   return go;
