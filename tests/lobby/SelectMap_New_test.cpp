@@ -314,6 +314,26 @@ TEST_F(SelectTest, SweepPaysTheBestStageAtOnce) {
   }
 }
 
+TEST_F(SelectTest, ABackPressOverTheSweepRewardClosesOnlyTheReward) {
+  record.Maxstageclear_BossRaid = 2;
+  SelectMap_New* s = Open();
+  s->gostage_mode_pass(1);
+  Step();
+  ASSERT_FALSE(state->UI_ACTIVE) << "the reward popup holds the lock";
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Step();
+  engine::Input::InjectKey(engine::KeyCode::Escape, false);
+  Step();
+  EXPECT_TRUE(state->UI_ACTIVE);
+  EXPECT_FALSE(engine::SceneManager::LoadPending()) << "the screen stays";
+  EXPECT_NE(engine::SceneManager::ActiveSceneName(), "3_Lobby");
+  ASSERT_EQ(SelectMap_New::instance.get(), s);
+  // The next press leaves for the lobby.
+  engine::Input::InjectKey(engine::KeyCode::Escape, true);
+  Step();
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "3_Lobby");
+}
+
 TEST_F(SelectTest, AModeNeverClearedOffersNoSweep) {
   record.Maxstageclear_BossRaid = 0;
   record.stageClear[2] = 4;
