@@ -152,7 +152,9 @@ void SelectMap_New::CheckStageSet() {
   const int d = engine::PlayerPrefs::GetInt(kPrefDifficult, 0);
   // A difficulty out of range or since locked (a cloud load, say) starts again at stage 1.
   if (d < 0 || d >= kDifficulties || !Clear_Stage_On[d]) {
-    if (d < 0 || d >= kDifficulties) engine::Debug::Log("SelectMap_New: \"DIFFICULT\" " + std::to_string(d) + " is no difficulty; stage 1 at difficulty 0");
+    if (d < 0 || d >= kDifficulties)
+      engine::Debug::LogError("SelectMap_New: \"DIFFICULT\" " + std::to_string(d) +
+                              " is no difficulty; stage 1 at difficulty 0");
     s = 1;
     Difficult_Int = 0;
   } else {

@@ -74,8 +74,11 @@ TEST_F(SelectTest, TheLastSelectionComesBackOrFallsBackToStageOne) {
     PlayerPrefs::SetInt("STAGE", c.stage);
     PlayerPrefs::SetInt("DIFFICULT", c.difficulty);
     SelectMap_New::Difficult_Int = 3;
+    engine::LogCapture log;
     SelectMap_New* s = Open();
     ASSERT_NE(s, nullptr);
+    // Only a difficulty that names none is an error; a locked one is a plain fallback.
+    EXPECT_EQ(log.ContainsError("\"DIFFICULT\""), c.difficulty < 0 || c.difficulty > 4);
     EXPECT_EQ(s->MAPNUM, c.map);
     EXPECT_EQ(s->Map_W_Inven_State, c.page);
     EXPECT_EQ(SelectMap_New::Difficult_Int, c.selected);
