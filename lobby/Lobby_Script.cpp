@@ -64,6 +64,19 @@ void ShowPage(const std::vector<engine::Ref<engine::GameObject>>& pages, int ind
     for (std::size_t i = 0; i < taps->size(); ++i) Tint((*taps)[i], static_cast<int>(i) == index);
 }
 
+// A cloud transfer needs a signed-in player and an open saved game; asks for whichever is missing.
+bool CloudReady(ILobbySocial& social) {
+  if (!social.IsLogined()) {
+    social.Login_Go();
+    return false;
+  }
+  if (!social.Check_Bool_Opend()) {
+    social.OpenSavedGame_Auto();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void Lobby_Script::Awake() { instance = this; }
@@ -292,14 +305,7 @@ engine::Routine Lobby_Script::CloudTimeout(bool saving) {
 
 void Lobby_Script::tosave() {
   ILobbySocial& social = ILobbySocial::Get();
-  if (!social.IsLogined()) {
-    social.Login_Go();
-    return;
-  }
-  if (!social.Check_Bool_Opend()) {
-    social.OpenSavedGame_Auto();
-    return;
-  }
+  if (!CloudReady(social)) return;
   // The state goes up first: a services side that answers at once brings it down again.
   EnterLoading(true);
   if (DataManager* dm = DataManager::Instance()) dm->SaveData_Cloud(0);
@@ -307,14 +313,7 @@ void Lobby_Script::tosave() {
 
 void Lobby_Script::toload_new() {
   ILobbySocial& social = ILobbySocial::Get();
-  if (!social.IsLogined()) {
-    social.Login_Go();
-    return;
-  }
-  if (!social.Check_Bool_Opend()) {
-    social.OpenSavedGame_Auto();
-    return;
-  }
+  if (!CloudReady(social)) return;
   EnterLoading(false);
   social.Load_Cloud(*this);
 }
