@@ -1,10 +1,8 @@
 #include "lobby/UI_LV_Up.h"
 
 #include "core/EffectManager.h"
-#include "core/State_Main.h"
 #include "engine/input/Input.h"
-#include "lobby/Lobby_Script.h"
-#include "lobby/Lobby_State.h"
+#include "lobby/LobbyPopup.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "lobby/Unlock_Lv_Manager.h"
 
@@ -20,9 +18,7 @@ void UI_LV_Up::GetNum_(int old) {
 }
 
 void UI_LV_Up::Start() {
-  if (Lobby_Script* lobby = Lobby_Script::instance.get()) lobby->Lobby_State = lobby_state::kPopup;
-  if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = false;
-  EffectManager::PushBackPopup(gameObject());
+  HoldLobbyForPopup(gameObject());
   StartCoroutine("WaitDelete", WaitDelete());
 }
 
@@ -39,10 +35,7 @@ engine::Routine UI_LV_Up::WaitDelete() {
 void UI_LV_Up::DesThis() {
   if (closed_) return;
   closed_ = true;
-  if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(0);
-  if (Lobby_Script* lobby = Lobby_Script::instance.get()) lobby->Lobby_State = lobby_state::kNormal;
-  if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = true;
-  EffectManager::RemoveBackPopup(gameObject());
+  ReleaseLobbyFromPopup(gameObject());
   if (Lobby_Thornwhisk* p = Lobby_Thornwhisk::instance.get()) p->Open_New_Lv(Numb_next);
   engine::Destroy(gameObject());
 }

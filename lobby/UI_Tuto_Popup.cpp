@@ -1,16 +1,12 @@
 #include "lobby/UI_Tuto_Popup.h"
 
 #include "core/EffectManager.h"
-#include "core/State_Main.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "lobby/Lobby_Script.h"
-#include "lobby/Lobby_State.h"
+#include "lobby/LobbyPopup.h"
 
 void UI_Tuto_Popup::Start() {
-  if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = false;
-  if (Lobby_Script* lobby = Lobby_Script::instance.get()) lobby->Lobby_State = lobby_state::kPopup;
-  EffectManager::PushBackPopup(gameObject());
+  HoldLobbyForPopup(gameObject());
   StartCoroutine("WaitDelete", WaitDelete());
 }
 
@@ -27,10 +23,7 @@ engine::Routine UI_Tuto_Popup::WaitDelete() {
 void UI_Tuto_Popup::DesThis() {
   if (closed_) return;
   closed_ = true;
-  if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(0);
-  if (Lobby_Script* lobby = Lobby_Script::instance.get()) lobby->Lobby_State = lobby_state::kNormal;
-  if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = true;
-  EffectManager::RemoveBackPopup(gameObject());
+  ReleaseLobbyFromPopup(gameObject());
   engine::Destroy(gameObject());
 }
 
