@@ -26,34 +26,15 @@
 #include "engine/device/Device.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
+#include "support/Shell.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
-struct Shell {
-  int code = -1;
-  std::string out;
-};
-
-Shell RunShell(const std::string& command) {
-  Shell r;
-  std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using korvtest::ReadFile;
+using korvtest::RunShell;
+using Shell = korvtest::ShellResult;
 
 class SaveRecovery : public ::testing::Test {
  protected:

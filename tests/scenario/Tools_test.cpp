@@ -13,33 +13,16 @@
 #include <sstream>
 #include <string>
 
+#include "support/Shell.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code = -1;
-  std::string out;
-};
+using korvtest::ReadFile;
+using Result = korvtest::ShellResult;
 
-Result Shell(const std::string& command) {
-  Result r;
-  std::FILE* p = ::popen((command + " 2>&1").c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-  const int status = ::pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
-
-std::string ReadFile(const fs::path& p) {
-  std::ifstream f(p, std::ios::binary);
-  std::stringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
+Result Shell(const std::string& command) { return korvtest::RunShell(command); }
 
 class ToolsTest : public ::testing::Test {
  protected:
