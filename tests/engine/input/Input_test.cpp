@@ -5,27 +5,16 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "InputTestSupport.h"
 #include "engine/input/Input.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
+using inputtest::kStep;
 
-class InputTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Debug::SetEchoToStderr(false);
-    Engine::Init();
-    Input::Reset();
-    Input::Install();
-  }
-  void TearDown() override {
-    Input::Reset();
-    Engine::Init();
-  }
-};
+class InputTest : public inputtest::InputFixture {};
 
 const char* PhaseName(TouchPhase p) {
   switch (p) {
