@@ -139,6 +139,17 @@ struct Box {
   int conditionChance = 30;
 };
 
+// An enemy's blow: it stops at the first player it meets.
+Box EnemyBlow(Atk_Type type, float radius, Color colour, int hitKind) {
+  Box b;
+  b.type = type;
+  b.radius = radius;
+  b.penetrate = false;
+  b.colour = colour;
+  b.hitEffect = HitEffect(hitKind);
+  return b;
+}
+
 GameObject* MakeBox(std::string_view name, const Box& b, GameObject* parent) {
   GameObject* go = GameObject::Create(name, parent);
   go->SetActive(false);
@@ -318,44 +329,23 @@ void Register(std::string name, engine::TemplateBuilder b) { engine::RegisterTem
 void RegisterEffectTemplates() {
   // Enemy attacks.
   Register("EnemyHit", [](GameObject* p) {
-    Box b;
-    b.type = Atk_Type::Enemy_Melee;
-    b.radius = 0.9f;
-    b.penetrate = false;
-    b.colour = {1, 0.3f, 0.2f, 0.2f};
-    b.hitEffect = HitEffect(2);
-    return MakeBox("EnemyHit", b, p);
+    return MakeBox("EnemyHit", EnemyBlow(Atk_Type::Enemy_Melee, 0.9f, {1, 0.3f, 0.2f, 0.2f}, 2), p);
   });
   Register("EnemyHit_Shot", [](GameObject* p) {
-    Box b;
-    b.type = Atk_Type::Enemy_Melee;
-    b.radius = 0.3f;
-    b.penetrate = false;
+    Box b = EnemyBlow(Atk_Type::Enemy_Melee, 0.3f, {1, 0.5f, 0.2f, 0.9f}, 2);
     b.speed = 12.0f;
     b.life = 2.0f;
-    b.colour = {1, 0.5f, 0.2f, 0.9f};
-    b.hitEffect = HitEffect(2);
     return MakeBox("EnemyShot", b, p);
   });
   Register("EnemyHit_Boss", [](GameObject* p) {
-    Box b;
-    b.type = Atk_Type::Enemy_Melee;
-    b.radius = 1.8f;
-    b.penetrate = false;
+    Box b = EnemyBlow(Atk_Type::Enemy_Melee, 1.8f, {1, 0.2f, 0.1f, 0.25f}, 2);
     b.flinch = true;
-    b.colour = {1, 0.2f, 0.1f, 0.25f};
-    b.hitEffect = HitEffect(2);
     return MakeBox("BossHit", b, p);
   });
   Register("EnemyHit_Boss_Shot", [](GameObject* p) {
-    Box b;
-    b.type = Atk_Type::Enemy_Magic;
-    b.radius = 0.6f;
-    b.penetrate = false;
+    Box b = EnemyBlow(Atk_Type::Enemy_Magic, 0.6f, {0.9f, 0.2f, 0.9f, 0.9f}, 1);
     b.speed = 10.0f;
     b.life = 2.5f;
-    b.colour = {0.9f, 0.2f, 0.9f, 0.9f};
-    b.hitEffect = HitEffect(1);
     b.condition = Fire;
     return MakeBox("BossShot", b, p);
   });
