@@ -22,11 +22,21 @@ from svgkit import *  # noqa: E402,F401,F403  the kit: Svg, colours, shapes, PIC
 OUT_DIR = os.path.join(HERE, "..", "data", "sprites")
 
 
-@picture("weapon_sword.svg")
-def weapon_sword():
+
+def weapon(angle, scale, cx, cy):
+    # A weapon picture: its shadow on the ground, then the group that turns it onto the diagonal.
     s = Svg()
     s.shadow(64, 118, 34, 5)
-    s.group(xf(45, 1.17, 64, 63))
+    s.group(xf(angle, scale, cx, cy))
+    return s
+
+
+def wood(s):
+    return s.lin([(0, light(WOOD, 0.3)), (1, dark(WOOD, 0.35))], 0, 0, 1, 0)
+
+@picture("weapon_sword.svg")
+def weapon_sword():
+    s = weapon(45, 1.17, 64, 63)
     blade = "M56 86 L56 18 L64 2 L72 18 L72 86 Z"
     s.path(blade, steel(s), None)
     s.hi("M58 84 L58 19 L64 7 L64 84 Z", 0.55)
@@ -44,10 +54,8 @@ def weapon_sword():
 
 @picture("weapon_axe.svg")
 def weapon_axe():
-    s = Svg()
-    s.shadow(64, 118, 34, 5)
-    s.group(xf(35, 0.92, 78, 62))
-    s.shape("M59 18 L69 18 L70 122 L58 122 Z", s.lin([(0, light(WOOD, 0.3)), (1, dark(WOOD, 0.35))], 0, 0, 1, 0))
+    s = weapon(35, 0.92, 78, 62)
+    s.shape("M59 18 L69 18 L70 122 L58 122 Z", wood(s))
     grip(s, 64, 92, 118, 13)
     head = "M70 22 C84 20 96 12 104 4 C122 26 122 62 104 82 C96 72 84 64 70 60 Z"
     s.path(head, s.lin([(0, STEEL_D), (0.6, STEEL), (1, STEEL_L)], 0, 0, 1, 0), None)
@@ -64,10 +72,8 @@ def weapon_axe():
 
 @picture("weapon_spear.svg")
 def weapon_spear():
-    s = Svg()
-    s.shadow(64, 118, 34, 5)
-    s.group(xf(45, 1.2, 64, 62))
-    s.shape("M60 46 L68 46 L68 124 L60 124 Z", s.lin([(0, light(WOOD, 0.3)), (1, dark(WOOD, 0.35))], 0, 0, 1, 0))
+    s = weapon(45, 1.2, 64, 62)
+    s.shape("M60 46 L68 46 L68 124 L60 124 Z", wood(s))
     grip(s, 64, 96, 118, 11)
     head = "M64 0 C78 16 80 34 70 48 L58 48 C48 34 50 16 64 0 Z"
     s.path(head, steel(s), None)
@@ -84,10 +90,8 @@ def weapon_spear():
 
 @picture("weapon_hammer.svg")
 def weapon_hammer():
-    s = Svg()
-    s.shadow(64, 118, 34, 5)
-    s.group(xf(35, 0.9, 66, 62))
-    s.shape("M59 40 L69 40 L70 122 L58 122 Z", s.lin([(0, light(WOOD, 0.3)), (1, dark(WOOD, 0.35))], 0, 0, 1, 0))
+    s = weapon(35, 0.9, 66, 62)
+    s.shape("M59 40 L69 40 L70 122 L58 122 Z", wood(s))
     grip(s, 64, 90, 118, 13)
     s.circle(64, 121, 6, gold(s))
     head = "M22 14 Q22 8 28 8 L100 8 Q106 8 106 14 L106 46 Q106 52 100 52 L28 52 Q22 52 22 46 Z"
@@ -105,9 +109,7 @@ def weapon_hammer():
 
 @picture("weapon_twinblade.svg")
 def weapon_twinblade():
-    s = Svg()
-    s.shadow(64, 118, 34, 5)
-    s.group(xf(45, 1.04, 64, 64))
+    s = weapon(45, 1.04, 64, 64)
     top = "M57 48 L57 16 L64 -4 L71 16 L71 48 Z"
     bot = "M57 80 L57 112 L64 132 L71 112 L71 80 Z"
     for d in (top, bot):
