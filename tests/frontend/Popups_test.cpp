@@ -16,6 +16,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
 #include "scenes/templates_feedback.h"
+#include "tests/frontend/LobbyWindow.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -45,20 +46,13 @@ TEST(PopupWindow, ToastRewardAndNotEnoughInThreeLanguages) {
   for (const auto& lang : languages) {
     for (const auto& popup : popups) {
       SCOPED_TRACE(std::string(popup.name) + " " + lang.name);
-      const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                        ("korv-popup-" + std::to_string(::getpid()) + popup.name + lang.name);
-      std::filesystem::remove_all(dir);
-      const std::filesystem::path shot = std::filesystem::path(KORV_BIN_DIR) /
-                                         (std::string("frontend_popup_") + popup.name + "_" + lang.name + ".png");
-      std::filesystem::remove(shot);
+      const testsupport::WindowShot files("korv-popup-", std::string(popup.name) + lang.name,
+                                          std::string("frontend_popup_") + popup.name + "_" + lang.name + ".png");
+      const std::filesystem::path& shot = files.shot();
       {
-        korv::GameSession session(dir.string(), nullptr, korv::GameSession::Mode::Window);
-        session.Boot();
-        ASSERT_TRUE(session.RunUntilScene("3_Lobby", 30.0));
-        engine::PlayerPrefs::SetInt("Language", lang.language);
-        auto* fx = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
-        ConfigureEffectManager(*fx);
-        session.Step();
+        korv::GameSession session(files.dir().string(), nullptr, korv::GameSession::Mode::Window);
+        EffectManager* fx = testsupport::OpenLobbyWithEffects(session, lang.language);
+        ASSERT_NE(fx, nullptr) << "the lobby never came";
         const int before = VisibleTexts();
         popup.make(*fx);
         session.Step();
@@ -87,8 +81,6 @@ TEST(PopupWindow, ToastRewardAndNotEnoughInThreeLanguages) {
       }
       ASSERT_TRUE(std::filesystem::exists(shot));
       EXPECT_GT(std::filesystem::file_size(shot), 1000u);
-      std::error_code ec;
-      std::filesystem::remove_all(dir, ec);
     }
   }
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/UILabel.h"
 #include "rules/DataTableManager.h"
 #include "scenes/templates_feedback.h"
+#include "tests/frontend/LobbyWindow.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -36,19 +37,12 @@ TEST(ToastWindow, NotEnoughToastShowsInKoreanAndRussian) {
   } cases[] = {{1, "ko"}, {9, "ru"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("korv-toast-" + std::to_string(::getpid()) + c.name);
-    std::filesystem::remove_all(dir);
-    const std::filesystem::path shot = std::filesystem::path(KORV_BIN_DIR) / (std::string("frontend_toast_") + c.name + ".png");
-    std::filesystem::remove(shot);
+    const testsupport::WindowShot files("korv-toast-", c.name, std::string("frontend_toast_") + c.name + ".png");
+    const std::filesystem::path& shot = files.shot();
     {
-      korv::GameSession session(dir.string(), nullptr, korv::GameSession::Mode::Window);
-      session.Boot();
-      ASSERT_TRUE(session.RunUntilScene("3_Lobby", 30.0));
-      engine::PlayerPrefs::SetInt("Language", c.language);
-      auto* fx = engine::GameObject::Create("EffectManager")->AddComponent<EffectManager>();
-      ConfigureEffectManager(*fx);
-      session.Step();
+      korv::GameSession session(files.dir().string(), nullptr, korv::GameSession::Mode::Window);
+      EffectManager* fx = testsupport::OpenLobbyWithEffects(session, c.language);
+      ASSERT_NE(fx, nullptr) << "the lobby never came";
       fx->MSG_NOT_ENOUGH_MATERIAL();
 
       korv::SessionLoop loop(session);
@@ -66,8 +60,6 @@ TEST(ToastWindow, NotEnoughToastShowsInKoreanAndRussian) {
     }
     ASSERT_TRUE(std::filesystem::exists(shot));
     EXPECT_GT(std::filesystem::file_size(shot), 1000u);
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
   }
 }
 
