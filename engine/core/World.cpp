@@ -362,9 +362,8 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
+void World::RunPhase(PhaseList& list, void (Component::*callback)()) {
   const uint64_t limit = nextAttachOrder_;  // ones added now wait for their Start
-  PhaseList& list = updaters_;
   list.visited = 0;
   for (list.next = 0; list.next < list.items.size();) {
     const Listed l = list.items[list.next++];
@@ -372,25 +371,14 @@ void World::RunUpdates() {
     if (l.order >= limit) break;  // attach order: all the rest are new too
     if (!Alive(l.entry)) continue;
     auto* c = static_cast<Component*>(l.entry.object);
-    if (c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->Update();
+    if (c->started_ && c->enabledCalled_ && !c->IsDestroyed()) (c->*callback)();
   }
   list.next = kNoCursor;
 }
 
-void World::RunLateUpdates() {
-  const uint64_t limit = nextAttachOrder_;
-  PhaseList& list = lateUpdaters_;
-  list.visited = 0;
-  for (list.next = 0; list.next < list.items.size();) {
-    const Listed l = list.items[list.next++];
-    list.visited = l.order;
-    if (l.order >= limit) break;
-    if (!Alive(l.entry)) continue;
-    auto* c = static_cast<Component*>(l.entry.object);
-    if (c->started_ && c->enabledCalled_ && !c->IsDestroyed()) c->LateUpdate();
-  }
-  list.next = kNoCursor;
-}
+void World::RunUpdates() { RunPhase(updaters_, &Component::Update); }
+
+void World::RunLateUpdates() { RunPhase(lateUpdaters_, &Component::LateUpdate); }
 
 void World::RunRoutines() {
   const uint64_t limit = nextAttachOrder_;  // components added now wait for the next frame

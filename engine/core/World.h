@@ -110,6 +110,10 @@ class World {
     double until;
   };
 
+  // Calls `callback` on every started, enabled component of a phase list attached before the
+  // phase began.
+  void RunPhase(PhaseList& list, void (Component::*callback)());
+
   static void MarkTree(GameObject* go);
   void DestroyObjectNow(GameObject* go, bool callbacks);
   void DestroyComponentNow(Component* c, bool callbacks);
