@@ -26,6 +26,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Settings.h"
 #include "engine/ui/UILabel.h"
@@ -250,6 +251,21 @@ class BattleRunTest : public ::testing::Test {
   std::string chestTemplate = "TestPickup";
   GameScript* run = nullptr;
   InGame_MapManager* map = nullptr;
+};
+
+// A run on stage 1 (one wave of one enemy) with physics, for the action and status bar tests.
+class HudRunTest : public BattleRunTest {
+ protected:
+  void SetUp() override {
+    BattleRunTest::SetUp();
+    engine::Physics::Reset();
+    engine::Physics::Install();
+    Stage(1, 1, 1);
+  }
+  void TearDown() override {
+    BattleRunTest::TearDown();
+    engine::Physics::Reset();
+  }
 };
 
 }  // namespace battletest

@@ -16,8 +16,6 @@
 
 namespace {
 
-using battletest::BattleRunTest;
-
 // A placed template that stays where it was put and keeps the damage it was armed with.
 void RegisterBox(const char* name) {
   engine::RegisterTemplate(name, [name](engine::GameObject* parent) {
@@ -27,20 +25,13 @@ void RegisterBox(const char* name) {
   });
 }
 
-class HudActionTest : public BattleRunTest {
+class HudActionTest : public battletest::HudRunTest {
  protected:
   void SetUp() override {
-    BattleRunTest::SetUp();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    Stage(1, 1, 1);
+    HudRunTest::SetUp();
     RegisterBox("TestSkill");
     RegisterBox("TestUlt");
     RegisterBox("TestBlock");
-  }
-  void TearDown() override {
-    BattleRunTest::TearDown();
-    engine::Physics::Reset();
   }
 
   // The run on stage 1 with a player of attack 200 and health 1000 whose skill, body and

@@ -15,20 +15,8 @@
 
 namespace {
 
-using battletest::BattleRunTest;
-
-class HudTest : public BattleRunTest {
+class HudTest : public battletest::HudRunTest {
  protected:
-  void SetUp() override {
-    BattleRunTest::SetUp();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    Stage(1, 1, 1);
-  }
-  void TearDown() override {
-    BattleRunTest::TearDown();
-    engine::Physics::Reset();
-  }
   // The HUD with the widgets the tests read, started on the next frame.
   void MakeHud() {
     engine::GameObject* go = engine::GameObject::Create("Hud");
