@@ -258,9 +258,10 @@ GameObject* MakeConditionSet(GameObject* parent) {
   return go;
 }
 
-// Pickups: a small thrown shape that the magnet brings to the player.
-GameObject* MakeMaterialPickup(GameObject* parent) {
-  GameObject* go = GameObject::Create("Material", parent);
+// Pickups: a small thrown shape that the magnet brings to the player. Made inactive, with its
+// trigger, body and throw; the caller adds the look and the item.
+GameObject* ThrownPickup(std::string_view name, GameObject* parent) {
+  GameObject* go = GameObject::Create(name, parent);
   go->SetActive(false);
   auto* col = go->AddComponent<engine::SphereCollider>();
   col->isTrigger = true;
@@ -269,6 +270,11 @@ GameObject* MakeMaterialPickup(GameObject* parent) {
   auto* force = go->AddComponent<Item_AddForce>();
   force->Random_Add = true;
   force->Speed_Y = 6.0f;
+  return go;
+}
+
+GameObject* MakeMaterialPickup(GameObject* parent) {
+  GameObject* go = ThrownPickup("Material", parent);
   Shape(go, MeshPrimitive::Box, {0.4f, 0.4f, 0.4f}, {0.95f, 0.75f, 0.25f, 1.0f});
   auto* box = go->AddComponent<Item_Box_Material>();
   for (int s = 0; s < 5; ++s) {
@@ -284,15 +290,7 @@ GameObject* MakeMaterialPickup(GameObject* parent) {
 }
 
 GameObject* MakeBookPickup(int kind, GameObject* parent) {
-  GameObject* go = GameObject::Create(kind == 0 ? "Book" : "Rare Book", parent);
-  go->SetActive(false);
-  auto* col = go->AddComponent<engine::SphereCollider>();
-  col->isTrigger = true;
-  col->radius = 0.35f;
-  go->AddComponent<engine::Rigidbody>();
-  auto* force = go->AddComponent<Item_AddForce>();
-  force->Random_Add = true;
-  force->Speed_Y = 6.0f;
+  GameObject* go = ThrownPickup(kind == 0 ? "Book" : "Rare Book", parent);
   Shape(go, MeshPrimitive::Box, {0.45f, 0.12f, 0.35f},
         kind == 0 ? Color{0.3f, 0.55f, 0.95f, 1.0f} : Color{0.85f, 0.3f, 0.9f, 1.0f});
   auto* box = go->AddComponent<Item_Box>();
