@@ -64,6 +64,17 @@ bool RaySlab(const Vector3& o, const Vector3& d, const Vector3& half, float tmax
   return true;
 }
 
+// The entry time of a ray into a round surface, from a t^2 + 2 b t + c = 0: the nearer root,
+// 0 when the ray starts inside; false when it misses, moves away or enters past tmax.
+bool EntryTime(float a, float b, float c, float tmax, float& t) {
+  if (c > 0.0f && b > 0.0f) return false;
+  const float disc = b * b - a * c;
+  if (disc < 0.0f) return false;
+  t = (-b - std::sqrt(disc)) / a;
+  if (t < 0.0f) t = 0.0f;
+  return !(t > tmax);
+}
+
 // Ray against a sphere; entry only (origin assumed outside).
 bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& s, float r, float tmax,
                float& tOut, Vector3& nOut) {
@@ -72,12 +83,8 @@ bool RaySphere(const Vector3& o, const Vector3& d, const Vector3& s, float r, fl
   if (a < kParallel) return false;
   const float b = Vector3::Dot(m, d);
   const float c = Vector3::Dot(m, m) - r * r;
-  if (c > 0.0f && b > 0.0f) return false;
-  const float disc = b * b - a * c;
-  if (disc < 0.0f) return false;
-  float t = (-b - std::sqrt(disc)) / a;
-  if (t < 0.0f) t = 0.0f;
-  if (t > tmax) return false;
+  float t;
+  if (!EntryTime(a, b, c, tmax, t)) return false;
   tOut = t;
   nOut = ((o + d * t) - s) / r;
   return true;
@@ -93,12 +100,8 @@ bool RayCylinder(const Vector3& o, const Vector3& d, int ax, const Vector3& q, f
   if (a < kParallel) return false;
   const float b = oj * d[j] + ok * d[k];
   const float c = oj * oj + ok * ok - r * r;
-  if (c > 0.0f && b > 0.0f) return false;
-  const float disc = b * b - a * c;
-  if (disc < 0.0f) return false;
-  float t = (-b - std::sqrt(disc)) / a;
-  if (t < 0.0f) t = 0.0f;
-  if (t > tmax) return false;
+  float t;
+  if (!EntryTime(a, b, c, tmax, t)) return false;
   const float along = o[ax] + d[ax] * t;
   if (along < lo || along > hi) return false;
   tOut = t;
