@@ -290,6 +290,25 @@ void Status::OnDamage_Sp(int dam, int slot) {
   if (health < 0) health = 0;
 }
 
+// Takes the hit through defence (at least 1) off the health and redraws the bar.
+int Status::TakeHit(int amount) {
+  int dam = DataBaseScript::InstanceOrDefault().Get_Damage_by_Defense(amount, def);
+  if (dam < 1) dam = 1;
+  health -= dam;
+  UpdateFloatHp();
+  return dam;
+}
+
+// Dies once the health is spent; true when it did.
+bool Status::DieIfSpent() {
+  if (health > 0) return false;
+  health = 0;
+  stopped_ = true;
+  dead = true;
+  Death();
+  return true;
+}
+
 int Status::OnDamage(int amount) {
   if (dead) return 0;
   if (engine::Random::Range(0.0f, 100.0f) <= miss_use) {
@@ -302,18 +321,9 @@ int Status::OnDamage(int amount) {
   }
   if (hurtVoice && Audio_Source) Audio_Source->PlayOneShot(hurtVoice);
   if (PLAYER_) RunHittedPlayer();
-  int dam = DataBaseScript::InstanceOrDefault().Get_Damage_by_Defense(amount, def);
-  if (dam < 1) dam = 1;
-  health -= dam;
-  UpdateFloatHp();
+  const int dam = TakeHit(amount);
   if (!PLAYER_) HudHittedEnemy(gameObject());
-  if (health <= 0) {
-    health = 0;
-    stopped_ = true;
-    dead = true;
-    Death();
-    return dam;
-  }
+  if (DieIfSpent()) return dam;
   if (!PLAYER_) REDRGB_COLOR(engine::Color::red);
   if (BOOL_CONDITION[Elect]) OnGetDamage_Hit(Elect, dam);
   return dam;
@@ -322,17 +332,8 @@ int Status::OnDamage(int amount) {
 int Status::OnMagicDamage(int amount) {
   if (dead) return 0;
   if (hurtVoice && Audio_Source) Audio_Source->PlayOneShot(hurtVoice);
-  int dam = DataBaseScript::InstanceOrDefault().Get_Damage_by_Defense(amount, def);
-  if (dam < 1) dam = 1;
-  health -= dam;
-  UpdateFloatHp();
-  if (health <= 0) {
-    health = 0;
-    stopped_ = true;
-    dead = true;
-    Death();
-    return dam;
-  }
+  const int dam = TakeHit(amount);
+  if (DieIfSpent()) return dam;
   if (!PLAYER_) REDRGB_COLOR(engine::Color::red);
   return dam;
 }

@@ -147,6 +147,8 @@ class Status : public engine::Component {
   void REDRGB_COLOR(engine::Color c);
   void ApplyName();
   void UpdateFloatHp();
+  int TakeHit(int amount);
+  bool DieIfSpent();
   engine::Routine Wait_ColorOb(engine::Color c);
   engine::Routine Wait_KnockBack();
   bool stopped_ = false;  // per-frame work ends at death
