@@ -60,7 +60,7 @@ class AttackTriggerTest : public CombatTest {
     status->PLAYER_ = true;
     if (clips) {
       auto ctrl = std::make_shared<engine::AnimatorController>();
-      for (const char* n : {"Idle", "A1", "A2", "A3", "Cast"}) ctrl->states.push_back({n, 1.0f});
+      for (const char* n : {"Idle", "A1", "A2", "A3", "Cast"}) ctrl->states.push_back({n, 1.0f, 1.0f, false, {}});
       ctrl->parameters.push_back({"roll", engine::AnimatorParameterType::Bool});
       ctrl->parameters.push_back({"jump", engine::AnimatorParameterType::Bool});
       ctrl->parameters.push_back({"Skill_Custom", engine::AnimatorParameterType::Trigger});

@@ -240,7 +240,9 @@ TEST_F(BulletStatusTest, SidesAndTagsTable) {
     Step();
     EXPECT_EQ(t->health < hp, c.hits);
     EXPECT_EQ(static_cast<bool>(ref), !c.hits);
-    if (c.hits) EXPECT_EQ(CountNamed(c.number), 1);
+    if (c.hits) {
+      EXPECT_EQ(CountNamed(c.number), 1);
+    }
     engine::Random::ClearScript();
     engine::Engine::Init();
     engine::Physics::Reset();

@@ -89,7 +89,9 @@ TEST_F(PickupTest, MagnetFlightStartsAfterItsDelayOrInTheRange) {
     const double start = engine::Time::unscaledTime;
     while (engine::Time::unscaledTime - start < c.stillThere) Frame();
     ASSERT_TRUE(ref);
-    if (!c.everyMag && c.at.x > 10.0f) EXPECT_FLOAT_EQ(ref->transform().position().x, c.at.x) << "not moving yet";
+    if (!c.everyMag && c.at.x > 10.0f) {
+      EXPECT_FLOAT_EQ(ref->transform().position().x, c.at.x) << "not moving yet";
+    }
     while (engine::Time::unscaledTime - start < c.gone) Frame();
     EXPECT_FALSE(ref);
     EXPECT_EQ(run->GETITEM_[3], before + 1);
