@@ -1,27 +1,13 @@
 #include "economy/BTN_SHD.h"
 
 #include "economy/ICellScreens.h"
-#include "rules/DataBaseScript.h"
 
-void BTN_SHD::Start() {
-  mStarted = true;
-  SetButtonSkin();
-}
-
-void BTN_SHD::OnEnable() {
-  if (!mStarted) return;
-  HoverRuleNow();
-  if (!First) SetButtonSkin();
-}
-
-void BTN_SHD::SetButtonSkin() {
-  const GameData& d = DataBaseScript::Record();
-  const int i = Skin_Num;
+CostumeCell::CostumeLook BTN_SHD::Look(const GameData& d, int i) const {
   CostumeLook look;
   look.worn = d.Equiped_Shield == i;
   look.chosen = ICellScreens::Get().State_Shd(ICellScreens::Panel::Shield) == i;
   look.owned = Flag(d.ShieldHave, i);
   look.level = Value(d.ShieldLv, i);
   look.lockedAlpha = 0.4f;
-  DrawCostume(*this, ActiveSkin, look);
+  return look;
 }

@@ -1,22 +1,8 @@
 #pragma once
 // UIButtonMessageSkin: a skin cell: worn mark, lock until owned, selection frame, no level; a click sends the skin index.
-#include "economy/CellButton.h"
+#include "economy/CostumeCell.h"
 
-class UIButtonMessageSkin : public CellButton {
- public:
-  int Skin_Num = 0;
-  bool ActiveSkin = false;
-  bool First = true;
-
-  engine::Ref<engine::UISprite> Sprite_Flame, Sprite_Skin;
-  engine::Ref<engine::GameObject> Ob_Select, Ob_Lock;
-  engine::Ref<engine::UILabel> Label_Lv;
-
-  void Start() override;
-  void OnEnable() override;
-  void SetButtonSkin();
-  int Payload() const override { return Skin_Num; }
-
+class UIButtonMessageSkin : public CostumeCell {
  protected:
-  bool ClickGate() override { return ActiveSkin; }
+  CostumeLook Look(const GameData& d, int i) const override;
 };
