@@ -324,7 +324,9 @@ void CheckCostumeCell(ListCellTest& t, GameData& record, Screens& screens, const
       EXPECT_EQ(cell->Ob_Lock->activeSelf(), !owned && active) << "an inactive cell shows no lock";
       if (c.level) {
         EXPECT_EQ(cell->Label_Lv->gameObject()->activeSelf(), owned);
-        if (owned) EXPECT_EQ(cell->Label_Lv->text(), "+7");
+        if (owned) {
+          EXPECT_EQ(cell->Label_Lv->text(), "+7");
+        }
       }
       const float alpha = owned ? 1.0f : (c.lockedAlpha < 0.0f ? 0.8f : c.lockedAlpha);
       EXPECT_FLOAT_EQ(cell->Sprite_Skin->color.a, alpha);
@@ -344,7 +346,9 @@ void CheckCostumeCell(ListCellTest& t, GameData& record, Screens& screens, const
       if (c.chosen) screens.*c.chosen = 5;
       cell->SetButtonSkin();
       EXPECT_FALSE(cell->Ob_Select->activeSelf());
-      if (c.chosen) EXPECT_FALSE(cell->Sprite_Flame->gameObject()->activeSelf());
+      if (c.chosen) {
+        EXPECT_FALSE(cell->Sprite_Flame->gameObject()->activeSelf());
+      }
     }
   }
 }
