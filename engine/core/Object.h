@@ -58,4 +58,16 @@ class Ref {
   ObjectId id_;
 };
 
+// Switches an object held by a handle on or off; an empty handle is skipped.
+template <class G>
+void SetActive(const Ref<G>& object, bool on) {
+  if (G* o = object.get()) o->SetActive(on);
+}
+
+// Sets the text of a label held by a handle; an empty handle is skipped.
+template <class L, class Text>
+void SetText(const Ref<L>& label, const Text& text) {
+  if (L* l = label.get()) l->SetText(text);
+}
+
 }  // namespace engine
