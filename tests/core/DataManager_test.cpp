@@ -338,8 +338,12 @@ TEST_F(SaveTest, EventResetNeedsFortyEightHoursOfThisRun) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT1"), 0);
   EXPECT_EQ(events.cleared, 1);
 
+  // With no event object live the preference is cleared all the same.
   installed.Remove();
-  dm->Check_Delete_Event();  // no event object live: the preference alone
+  engine::PlayerPrefs::SetInt("EVENT1", 1);
+  dm->Check_Delete_Event();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT1"), 0);
+  EXPECT_EQ(events.cleared, 1);
 }
 
 TEST_F(SaveTest, DailyResetClearsQuestsTicketsAndDailyPacks) {
@@ -362,10 +366,12 @@ TEST_F(SaveTest, DailyResetClearsQuestsTicketsAndDailyPacks) {
   for (std::size_t i = 0; i < d.INAPP.size(); ++i)
     EXPECT_EQ(d.INAPP[i], (i == 5 || i == 6 || i == 10 || i == 11) ? 0 : 1) << i;
 
-  // A record read back with short arrays is reset as far as it goes.
-  d.Quest_Daily_Value.resize(10);
-  d.INAPP.resize(6);
+  // A record read back with short arrays is reset as far as it goes, and not grown.
+  d.Quest_Daily_Value.assign(10, 7);
+  d.INAPP.assign(6, 1);
   dm->Reset_All_Daily_Quest();
+  EXPECT_EQ(d.Quest_Daily_Value, std::vector<int>(10, 0));
+  EXPECT_EQ(d.INAPP, (std::vector<int>{1, 1, 1, 1, 1, 0}));
 }
 
 TEST_F(SaveTest, WeaponBookHintAndChestHelpers) {
