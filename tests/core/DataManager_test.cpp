@@ -168,7 +168,10 @@ TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndANewGameStarts) {
     engine::PlayerPrefs::SetString(HashedKeyName("gameData"), text);
     engine::LogCapture log;
     DataManager* dm = Boot("OtherScene");  // not the new-game scene: recovery works anywhere
-    ASSERT_NE(dm, nullptr);
+    if (dm == nullptr) {
+      ADD_FAILURE() << "no save manager";  // the other rows still run
+      continue;
+    }
     EXPECT_TRUE(log.Contains("Data Load : 기존데이터"));
     EXPECT_TRUE(log.ContainsError("cannot be read"));
     EXPECT_TRUE(log.ContainsError("a new game starts"));
