@@ -222,6 +222,16 @@ TEST_F(MineTest, CollectingPaysGemsAndCappedPotionsAndStopsTheMine) {
     Step();
     EXPECT_TRUE(Shown("BTN_START"));
   }
+  // A hand-edited count pays a full mine at most, and the gems stop at the largest count.
+  D().gem = 2147483647 - 5;
+  D().PotionHave = 0;
+  dm->SaveData();
+  PlayerPrefs::SetInt("MineGem", 2147483647);
+  m->SetMine();
+  Step();
+  ASSERT_TRUE(Press("BTN_GETGEM/BTN_VIDEO"));
+  EXPECT_EQ(D().gem, 2147483647);
+  EXPECT_EQ(D().PotionHave, 15) << "20 potions, capped";
   // Nothing mined: the button pays nothing and the video is not offered.
   m->Mine_Active = true;
   const int gems = D().gem;
@@ -253,13 +263,16 @@ TEST_F(MineTest, ARestartFindsTheMineAsItWasLeft) {
   };
   // A mine started but closed before its first gem comes back stopped; a damaged count reads
   // as nothing mined.
-  const Case cases[] = {{5, true, 5}, {10, true, 10}, {0, false, 0}, {-3, false, 0}};
+  // A count past the capacity (a hand-edited preference) reads as a full mine.
+  const Case cases[] = {{5, true, 5},    {10, true, 10},          {0, false, 0},
+                        {-3, false, 0},  {500, true, 10},         {2147483647, true, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE("MineGem " + std::to_string(c.stored));
     PlayerPrefs::SetInt("MineGem", c.stored);
     MineManager* m = Restart();
     EXPECT_EQ(m->Mine_Active, c.working);
     EXPECT_EQ(m->GetGem, c.gems);
+    EXPECT_EQ(PlayerPrefs::GetInt("MineGem"), c.gems) << "the preference is put right";
     EXPECT_LT(m->StreamInterval, 0.1f) << "the wait starts again";
   }
   // Mined gems survive the store itself: the count is written as each gem comes.
