@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "Lobby_ScriptFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
 #include "lobby/ILobbySocial.h"
 #include "lobby/MineManager.h"
@@ -288,6 +291,39 @@ TEST_F(MineTest, ARestartFindsTheMineAsItWasLeft) {
   Mine(*m, 61.0f);
   EXPECT_EQ(m->GetGem, 3);
   EXPECT_EQ(PlayerPrefs::GetInt("MineGem"), 3);
+}
+
+
+// The miner swings while the mine works and rests once it is collected; each swing strikes
+// the rock with the axe's effect and sound, and neither animator trigger is missing.
+TEST_F(MineTest, TheMinerSwingsWhileTheMineWorks) {
+  engine::Physics::Install();
+  Restart();
+  Mine_Script* screen = OpenScreen();
+  engine::Animator* miner = screen->MinerAni.get();
+  ASSERT_NE(miner, nullptr);
+  EXPECT_TRUE(miner->IsInState("Idle"));
+  engine::LogCapture log;
+  engine::Audio::ClearPlayedLog();
+  ASSERT_TRUE(Press("BTN_START"));
+  bool effect = false;
+  for (int i = 0; i < 120; ++i) {  // two seconds: two swings
+    Step();
+    for (engine::GameObject* fx : Named("Mine_Hit")) effect = effect || fx->activeInHierarchy();
+  }
+  EXPECT_TRUE(miner->IsInState("Mining"));
+  EXPECT_GE(engine::Audio::PlayedCount("ui_mine"), 2);
+  EXPECT_TRUE(effect) << "the axe's hit effect shows on the screen";
+  MineManager::Instance.get()->GetGem = 1;
+  ASSERT_TRUE(Press("BTN_GETGEM/BTN_COLLECT"));
+  Step();
+  EXPECT_TRUE(miner->IsInState("Idle"));
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  // At rest the axe strikes no more.
+  for (int i = 0; i < 60; ++i) Step();
+  engine::Audio::ClearPlayedLog();
+  for (int i = 0; i < 120; ++i) Step();
+  EXPECT_EQ(engine::Audio::PlayedCount("ui_mine"), 0);
 }
 
 // The game services as the shop sees them: which achievements it marked.
