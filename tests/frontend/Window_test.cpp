@@ -26,6 +26,7 @@
 #include "engine/ui/UISprite.h"
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPainter.h"
+#include "support/EngineGuards.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -64,14 +65,11 @@ Pixel At(SDL_Surface* s, int x, int y) {
 
 class WindowTest : public ::testing::Test {
  protected:
+  korvtest::EngineGuard engineGuard_;
   void SetUp() override {
     if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     Debug::SetEchoToStderr(false);
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
-    DevOverlay::Reset();
     // One file per test: CTest runs the cases of this suite side by side.
     shot_ = std::filesystem::path(KORV_BIN_DIR) /
             (std::string("frontend_window_") +
@@ -80,10 +78,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::remove(shot_);
   }
   void TearDown() override {
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
-    DevOverlay::Reset();
+    engineGuard_.Stop();  // the registered resets: input, screen, overlay, sound
     SDL_Quit();
     std::error_code ec;
     std::filesystem::remove(shot_, ec);
