@@ -14,7 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "rules/DataBaseScript.h"
 
 const std::array<engine::Color, SelectMap_New::kDifficulties> SelectMap_New::kColourDifficulty{
@@ -424,7 +424,7 @@ void SelectMap_New::toweapon() {
 }
 
 void SelectMap_New::torank() {
-  ILobbySocial::Get().ShowRanks();
+  GameServices().ShowRanks();
   Tab();
 }
 

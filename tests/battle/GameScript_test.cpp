@@ -5,9 +5,10 @@
 #include <functional>
 
 #include "BattleRunFixture.h"
-#include "battle/BattleServices.h"
+#include "core/ILiveEvents.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/input/Input.h"
+#include "services/VezarIre_InGame_Reward.h"
 
 namespace battletest {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(GameScriptTest, BossCoinsAndResultButtonsByMode) {
 }
 
 TEST_F(GameScriptTest, LiveEventsDoubleGoldAndExperienceOnceAndShowOnlyTheGoldRow) {
-  struct Events : IBattleEvents {
+  struct Events : ILiveEvents {
     bool gold = false, exp = false;
     bool ON_Event_Gold2x() const override { return gold; }
     bool ON_Event_Exp2x() const override { return exp; }
@@ -180,7 +181,7 @@ TEST_F(GameScriptTest, LiveEventsDoubleGoldAndExperienceOnceAndShowOnlyTheGoldRo
     Events events;
     events.gold = c.gold;
     events.exp = c.exp;
-    auto installed = engine::Service<IBattleEvents>::Install(events);
+    auto installed = engine::Service<ILiveEvents>::Install(events);
     ReachClearBanner();
     engine::GameObject* row = engine::GameObject::Create("Ob_Event");
     run->Ob_Event = row;
@@ -280,7 +281,7 @@ TEST_F(GameScriptTest, TripledRewardOnlyAfterTheCommitAndOnce) {
   RunFor(6.1);
   ASSERT_TRUE(run->clearCommitted);
   const GameData committed = Record();
-  IBattleAds::Get().ViewViedeo(*run);  // the stand-in's video completes
+  run->GET2XREWARD();
   EXPECT_EQ(Record().gold, committed.gold + 200);
   EXPECT_EQ(Record().material[9], committed.material[9] + 2);
   EXPECT_EQ(Record().playerExp, committed.playerExp) << "experience is not multiplied";
@@ -308,6 +309,8 @@ TEST_F(GameScriptTest, LootPickedUpAfterTheCommitIsNotTripledIntoTheSave) {
 
 TEST_F(GameScriptTest, AdFreePackPaysTheTripledRewardAtTheClear) {
   ReachClearBanner();
+  // The result's reward button answers beside the run, as the battle scene places it.
+  run->gameObject()->AddComponent<VezarIre_InGame_Reward>();
   Record().INAPP[4] = 1;
   run->GetGold_Drop(10);
   const double before = Record().gold;

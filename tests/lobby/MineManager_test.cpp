@@ -10,7 +10,7 @@
 #include "Lobby_ScriptFixture.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/MineManager.h"
 #include "lobby/Mine_Axe.h"
 #include "lobby/Mine_Lobby.h"
@@ -18,6 +18,7 @@
 #include "lobby/Mine_Shop.h"
 #include "scenes/Scene_Mine.h"
 #include "scenes/Scenes.h"
+#include "services/FullAD_InGame_PFB.h"
 
 namespace lobbytest {
 namespace {
@@ -195,6 +196,8 @@ TEST_F(MineTest, CollectingPaysGemsAndCappedPotionsAndStopsTheMine) {
       {"one gem", 1, false, 2, 0, 1, 3},
       {"already over the cap stays put", 3, false, 40, 0, 3, 15},
   };
+  // The ad broker of the run plays every video to the end.
+  engine::GameObject::Create("FullAD_InGame_PFB")->AddComponent<FullAD_InGame_PFB>();
   MineManager* m = Restart();
   Mine_Script* screen = OpenScreen();
   for (const Case& c : cases) {
@@ -278,7 +281,7 @@ TEST_F(MineTest, ARestartFindsTheMineAsItWasLeft) {
 }
 
 // The game services as the shop sees them: which achievements it marked.
-class Achievements final : public ILobbySocial {
+class Achievements final : public IGameServices {
  public:
   std::vector<int> marked;
   void AchieveEnd(int achievement) override { marked.push_back(achievement); }
@@ -286,7 +289,7 @@ class Achievements final : public ILobbySocial {
 
 TEST_F(MineTest, ShopUpgradesForGoldOrRefuses) {
   Achievements services;
-  auto installed = engine::Service<ILobbySocial>::Install(services);
+  auto installed = engine::Service<IGameServices>::Install(services);
   MineManager* m = Restart();
   OpenScreen();
   Mine_Shop* shop = At("Mine_Shop")->GetComponent<Mine_Shop>();
