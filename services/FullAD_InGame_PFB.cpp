@@ -126,7 +126,12 @@ void FullAD_InGame_PFB::Finished(std::uint64_t id, VideoResult result) {
 void FullAD_InGame_PFB::Video_End_Admob(int type) { Grant(type, PlayerPrefs::GetInt(kPrefRewardKey, 0)); }
 
 void FullAD_InGame_PFB::Grant(int type, int key) {
-  TrackingManager::TRK_ADS_VIEW();
+  // The count is stored at once: an owner that reads the stored record again before its
+  // grant (the mine) would otherwise drop it.
+  if (DataManager* dm = DataManager::Instance()) {
+    TrackingManager::TRK_ADS_VIEW(dm->gameData);
+    dm->SaveData();
+  }
   bool owned = false;
   for (const VideoReward& r : kVideoRewards) {
     if (r.type != type) continue;

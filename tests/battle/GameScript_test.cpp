@@ -9,6 +9,7 @@
 #include "core/PlayerPrefsPro2.h"
 #include "engine/input/Input.h"
 #include "services/VezarIre_InGame_Reward.h"
+#include "support/ScriptedAdNetwork.h"
 
 namespace battletest {
 namespace {
@@ -288,6 +289,32 @@ TEST_F(GameScriptTest, TripledRewardOnlyAfterTheCommitAndOnce) {
   EXPECT_EQ(run->Label_C_GOLD->text(), "300");
   run->GET2XREWARD();
   EXPECT_EQ(Record().gold, committed.gold + 200) << "paid once";
+}
+
+TEST_F(GameScriptTest, TheResultVideoTriplesTheRewardOnceOnlyWhenItPlaysToTheEnd) {
+  ReachClearBanner();
+  korvtest::ScriptedAdNetwork* network = nullptr;
+  korvtest::PlaceAdBroker(network);
+  auto* reward = run->gameObject()->AddComponent<VezarIre_InGame_Reward>();
+  reward->BTN_REWARD3X = engine::GameObject::Create("BTN_REWARD3X");
+  reward->BTN_REWARD3X_END = engine::GameObject::Create("BTN_REWARD3X_END");
+  run->GetGold_Drop(100);
+  RunFor(6.1);
+  ASSERT_TRUE(run->clearCommitted);
+  EXPECT_FALSE(reward->BTN_REWARD3X_END->activeSelf());
+  const double gold = Record().gold;
+  for (VideoResult result : {VideoResult::Skipped, VideoResult::Failed}) {
+    run->gameObject()->SendMessage("ViewViedeo");  // the result's video button
+    network->End(result);
+    EXPECT_EQ(Record().gold, gold);
+    EXPECT_TRUE(reward->BTN_REWARD3X->activeSelf());
+  }
+  run->gameObject()->SendMessage("ViewViedeo");
+  network->EndTwice(VideoResult::Completed);
+  EXPECT_EQ(Record().gold, gold + 200);
+  EXPECT_FALSE(reward->BTN_REWARD3X->activeSelf());
+  EXPECT_TRUE(reward->BTN_REWARD3X_END->activeSelf());
+  EXPECT_EQ(Record().TOTAL_VIDEO_VIEW, 1);
 }
 
 TEST_F(GameScriptTest, LootPickedUpAfterTheCommitIsNotTripledIntoTheSave) {

@@ -19,6 +19,7 @@
 #include "scenes/Scene_Mine.h"
 #include "scenes/Scenes.h"
 #include "services/FullAD_InGame_PFB.h"
+#include "support/ScriptedAdNetwork.h"
 
 namespace lobbytest {
 namespace {
@@ -232,6 +233,36 @@ TEST_F(MineTest, CollectingPaysGemsAndCappedPotionsAndStopsTheMine) {
   screen->toget_video();
   EXPECT_EQ(D().gem, gems);
   EXPECT_TRUE(m->Mine_Active);
+}
+
+TEST_F(MineTest, TheVideoPaysTheMineTwiceOnceAndOnlyWhenItPlaysToTheEnd) {
+  korvtest::ScriptedAdNetwork* network = nullptr;
+  korvtest::PlaceAdBroker(network);
+  MineManager* m = Restart();
+  Mine_Script* screen = OpenScreen();
+  for (VideoResult result : {VideoResult::Skipped, VideoResult::Failed, VideoResult::Completed}) {
+    SCOPED_TRACE(static_cast<int>(result));
+    D().gem = 7;
+    m->Mine_Active = true;
+    m->GetGem = 10;
+    PlayerPrefs::SetInt("MineGem", 10);
+    screen->toget_video();
+    ASSERT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(D().gem, 7) << "nothing before the video ends";
+    network->End(result);
+    const bool paid = result == VideoResult::Completed;
+    EXPECT_EQ(D().gem, paid ? 27 : 7);
+    EXPECT_EQ(m->Mine_Active, !paid);
+  }
+  EXPECT_EQ(D().TOTAL_VIDEO_VIEW, 1);
+  // Another end reported for the same show pays nothing more.
+  m->Mine_Active = true;
+  m->GetGem = 10;
+  PlayerPrefs::SetInt("MineGem", 10);
+  screen->toget_video();
+  network->EndTwice(VideoResult::Completed);
+  EXPECT_EQ(D().gem, 47);
+  EXPECT_EQ(D().TOTAL_VIDEO_VIEW, 2);
 }
 
 TEST_F(MineTest, CollectingReloadsTheRecordFirst) {
