@@ -45,8 +45,6 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   static constexpr std::string_view kWaittoclear = "Waittoclear";
   static constexpr std::string_view kWaittoover = "Waittoover";
   static constexpr std::string_view kWaitOverUI = "WaitOverUI";
-  // Message the star widget of the weapon cell answers.
-  static constexpr std::string_view kMsgSetStar = "SetStar";
   // Preferences.
   static constexpr std::string_view kPlay10x = "play10x";
   // Sent to this object when the ad-free pack pays the tripled reward at once; the reward

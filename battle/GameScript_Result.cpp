@@ -1,6 +1,7 @@
 // GameScript: the result screen and the clear commit.
 #include <string>
 
+#include "battle/BattleMessages.h"
 #include "core/DB_Dungeon_Manager.h"
 #include "battle/GameScript.h"
 #include "battle/Game_Script.h"
@@ -114,7 +115,7 @@ void GameScript::SetClear() {
   if (GETITEM_WEAPON != 0) {
     const int star = tables.Weapon(GETITEM_WEAPON).ITEM_RARITY;
     SetText(Label_Get_Wp, "no." + std::to_string(GETITEM_WEAPON));
-    if (engine::GameObject* st = Star_Ob_Get_Wp.get()) st->SendMessage(kMsgSetStar, star);
+    if (engine::GameObject* st = Star_Ob_Get_Wp.get()) st->SendMessage(battle_messages::kSetStar, star);
     if (engine::UISprite* s = Sprite_Get_Wp.get()) s->spriteName = "S" + std::to_string(GETITEM_WEAPON);
     const engine::Color c = rules.Get_Color_Star(star);
     for (auto& f : Flame_Get_Wp) SetColour(f, c);

@@ -1,5 +1,7 @@
 #include "lobby/Label_Message.h"
 
+#include "core/EffectManager.h"
+
 void Label_Message::SetLabelMessage(const std::string& text) {
   if (engine::UILabel* l = Label_This.get()) l->SetText(text);
 }
@@ -12,6 +14,6 @@ void Label_Message::SetText_with_Color(const std::string& text, const engine::Co
 }
 
 const engine::MessageTable& Label_Message::Messages() const {
-  static const engine::MessageTable t{{kSetLabelMessage, &Label_Message::SetLabelMessage}};
+  static const engine::MessageTable t{{EffectManager::kSetLabelMessage, &Label_Message::SetLabelMessage}};
   return t;
 }

@@ -10,8 +10,6 @@
 
 class Label_Message : public engine::Component, public ITextPopup {
  public:
-  static constexpr const char* kSetLabelMessage = "SetLabelMessage";
-
   engine::Ref<engine::UILabel> Label_This;
 
   void SetLabelMessage(const std::string& text);

@@ -1,3 +1,4 @@
+#include "lobby/MapSelect_UnlockManager.h"
 #include "lobby/SelectMap_New.h"
 
 #include <algorithm>
@@ -261,7 +262,7 @@ void SelectMap_New::SaveData_SelectMap() {
   SetUI_Pass();
   SetUI();
   SetUI_Start_Once();
-  if (engine::GameObject* redon = Script_Redon.get()) redon->SendMessage("Check_Red_Icon");
+  if (engine::GameObject* redon = Script_Redon.get()) redon->SendMessage(MapSelect_UnlockManager::kMsgCheck_Red_Icon);
 }
 
 // ---- handlers ----

@@ -24,7 +24,7 @@ void UI_Get_Items_3::Update() {
 void UI_Get_Items_3::Set_Items_wp_item1_item2_item_3(int weapon, int count1, int count2, int count3) {
   if (engine::Component* card = Script_Eq.get()) {
     // Whatever card the template holds hears the call by name.
-    card->gameObject()->BroadcastMessage("SetUI_Eq", weapon);
+    card->gameObject()->BroadcastMessage(EffectManager::kSetUI_Eq, weapon);
   } else {
     engine::Debug::LogError("UI_Get_Items_3: no weapon card");
   }
