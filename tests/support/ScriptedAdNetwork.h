@@ -13,11 +13,11 @@ namespace korvtest {
 class ScriptedAdNetwork final : public IAdNetwork {
  public:
   bool IsReady_Video() const override { return true; }
-  bool IsReady_Interstitial() const override { return true; }
+  bool IsReady_Interstitial() const override { return interstitialReady; }
   void Request_Video() override { ++videoRequests; }
-  void Request_Interstitial() override {}
+  void Request_Interstitial() override { ++interstitialRequests; }
   void Show_Video(ShowDone done) override { shows.push_back(std::move(done)); }
-  void Show_Interstitial() override {}
+  void Show_Interstitial() override { ++interstitials; }
 
   // Ends the oldest running show (index 0) or a later one.
   void End(VideoResult result, std::size_t index = 0) {
@@ -37,6 +37,9 @@ class ScriptedAdNetwork final : public IAdNetwork {
 
   std::deque<ShowDone> shows;
   int videoRequests = 0;
+  int interstitials = 0;
+  int interstitialRequests = 0;
+  bool interstitialReady = true;
 };
 
 // The broker on an object of its own, showing through a scripted network the caller keeps.
