@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleMessages.h"
 #include "core/EffectManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -35,15 +36,15 @@ void BTN_MS_Castle::SetButtonStage() {
     engine::SetActive(this_btn, false);
     engine::SetActive(OB_LOCK, true);
     ActiveStage = false;
-    if (Label_Stage) engine::SetActive(engine::Ref<engine::GameObject>(Label_Stage->gameObject()), false);
+    if (Label_Stage) Label_Stage->gameObject()->SetActive(false);
     engine::SetActive(StarOb, false);
   } else {
     engine::SetActive(this_btn, true);
     engine::SetActive(OB_LOCK, false);
     ActiveStage = true;
-    if (Label_Stage) engine::SetActive(engine::Ref<engine::GameObject>(Label_Stage->gameObject()), true);
+    if (Label_Stage) Label_Stage->gameObject()->SetActive(true);
     engine::SetActive(StarOb, true);
-    if (engine::GameObject* star = StarOb.get()) star->SendMessage("SetStar", StarValue(static_cast<int>(max - first)));
+    if (engine::GameObject* star = StarOb.get()) star->SendMessage(battle_messages::kSetStar, StarValue(static_cast<int>(max - first)));
   }
   const SelectMap_New* screen = SelectMap_New::instance.get();
   const bool here = screen && screen->MAPNUM == n &&
