@@ -417,7 +417,10 @@ void Deliver(EventKind kind, Collider* receiver, Collider* other) {
   if (static_cast<int>(s.scratch.size()) <= s.depth) s.scratch.emplace_back();
   std::vector<World::Entry>& list = s.scratch[static_cast<size_t>(s.depth)];
   list.clear();
-  for (const auto& c : go->components()) list.push_back({c.get(), c->id()});
+  // Only the types that declare a trigger callback; for the rest the call would do nothing.
+  for (const auto& c : go->components())
+    if (c->HandlesTriggers()) list.push_back({c.get(), c->id()});
+  if (list.empty()) return;
   ++s.depth;
   const World::Entry otherEntry{other, other->id()};
   for (size_t i = 0; i < list.size(); ++i) {
