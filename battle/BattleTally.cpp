@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "battle/BattleServices.h"
 #include "core/DB_Dungeon_Manager.h"
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
+#include "rules/QuestCounters.h"
 
 namespace {
 
@@ -137,10 +137,9 @@ ClearCommit BattleTally::CommitClear(DataManager& dm, const ClearContext& c) con
   }
 
   // Quest counters and the potions left.
-  IBattleTracking& tracking = IBattleTracking::Get();
-  tracking.Clear_Mode(d, c.mode);
+  quest_counters::Clear_Mode(d, c.mode);
   d.PotionHave = c.potionsLeft;
-  tracking.TRK_KILL_ENEMY(d, KILL_MON_NORMAL);
-  tracking.TRK_KILL_ENEMY_BOSS(d, KILL_MON_BOSS);
+  quest_counters::TRK_KILL_ENEMY(d, KILL_MON_NORMAL);
+  quest_counters::TRK_KILL_ENEMY_BOSS(d, KILL_MON_BOSS);
   return r;
 }

@@ -1,12 +1,15 @@
 // GameScript: the result screen and the clear commit.
 #include <string>
 
-#include "battle/BattleServices.h"
+#include "battle/BattleMessages.h"
 #include "battle/GameScript.h"
 #include "battle/Game_Script.h"
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
 #include "core/EffectManager.h"
+#include "core/IAnalytics.h"
+#include "core/IGameServices.h"
+#include "core/ILiveEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameEvents.h"
 #include "engine/ui/UI.h"
@@ -97,7 +100,7 @@ void GameScript::SetClear() {
   context.potionsLeft = Potion_Have;
   context.goldPerUp = GOLD_PERUP;
   context.expPerUp = EXP_PERUP;
-  const IBattleEvents& events = IBattleEvents::Get();
+  const ILiveEvents& events = LiveEvents();
   context.eventGold2x = events.ON_Event_Gold2x();
   context.eventExp2x = events.ON_Event_Exp2x();
   const ClearCommit commit = CommitClear(*dm, context);
@@ -122,7 +125,7 @@ void GameScript::SetClear() {
   if (GETITEM_WEAPON != 0) {
     const int star = tables.Weapon(GETITEM_WEAPON).ITEM_RARITY;
     SetText(Label_Get_Wp, "no." + std::to_string(GETITEM_WEAPON));
-    if (engine::GameObject* st = Star_Ob_Get_Wp.get()) st->SendMessage(kMsgSetStar, star);
+    if (engine::GameObject* st = Star_Ob_Get_Wp.get()) st->SendMessage(battle_messages::kSetStar, star);
     if (engine::UISprite* s = Sprite_Get_Wp.get()) s->spriteName = "S" + std::to_string(GETITEM_WEAPON);
     const engine::Color c = rules.Get_Color_Star(star);
     for (auto& f : Flame_Get_Wp) SetColour(f, c);
@@ -159,7 +162,7 @@ void GameScript::SetClear() {
   if (Game_Script* hud = Game_Script::instance.get()) hud->Result_Player_UI();
 
   // Achievements.
-  IBattleSocial& social = IBattleSocial::Get();
+  IGameServices& social = GameServices();
   if (mode == 0) {
     const int stages[6] = {1, 10, 20, 30, 40, 50};
     for (int i = 0; i < 6; ++i) {
@@ -171,7 +174,7 @@ void GameScript::SetClear() {
   SaveCountdowns();
 
   // The ad-free pack pays the tripled reward at once.
-  if (d.INAPP.size() > 4 && d.INAPP[4] >= 1) IBattleAds::Get().view_end_reward3x(*this);
+  if (d.INAPP.size() > 4 && d.INAPP[4] >= 1) gameObject()->SendMessage(kViewEndReward3xMessage);
 
   // Repeat series.
   tostart_auto_10x();
@@ -180,11 +183,11 @@ void GameScript::SetClear() {
   switch (mode) {
     case 0:
       if (difficult >= 0 && difficult <= 4) social.RankEnd(difficult, stage);
-      social.Clear_Stage(stage);
+      Analytics().Clear_Stage(stage);
       break;
     case 1:
       social.RankEnd(7, stage);
-      social.Clear_BR(stage);
+      Analytics().Clear_BR(stage);
       break;
     case 2: social.RankEnd(8, stage); break;
     case 3: social.RankEnd(9, stage); break;
