@@ -28,6 +28,7 @@ namespace {
 constexpr engine::Color kTabGrey{0.45f, 0.45f, 0.48f, 1.0f};
 constexpr int kTextShortOfGems = 160;
 constexpr int kFreeGems = 5;
+constexpr int kTextNoStore = 2438;
 constexpr float kResetSeconds = 20.0f;
 // 0001-01-01 to 2000-01-01 in 100 ns ticks: earlier stamps are no valid time.
 constexpr std::int64_t kTicksYear2000 = 630822816000000000LL;
@@ -193,7 +194,10 @@ void Shop_Script::Update_Stream() {
 }
 
 void Shop_Script::Update_Check_BackBtn() {
-  if (!engine::Input::GetKeyDown(engine::KeyCode::Escape)) return;
+  if (engine::Input::GetKeyDown(engine::KeyCode::Escape)) tolobby();
+}
+
+void Shop_Script::tolobby() {
   if (!UiActive() || State_On != 0) return;
   if (EffectManager* fx = Fx()) fx->AudioPlay_Click(0);
   if (DataStream_PFB* s = DataStream_PFB::instance.get()) s->Save_Data_Time();
@@ -422,6 +426,12 @@ void Shop_Script::toyoutube() {
   if (Main_Vip* v = Main_Vip::instance.get()) engine::Device::OpenUrl(v->URL_YOUTUBE);
 }
 
+void Shop_Script::tobuy_inapp(int product) {
+  engine::Debug::Log("Shop: product " + std::to_string(product) + " is not sold in this build");
+  Sound(2);
+  if (EffectManager* fx = Fx()) fx->SystemMessage(DataBaseScript::Text(kTextNoStore), 2);
+}
+
 void Shop_Script::toLoading_Ing() {
   Bool_Loading = true;
   State_On = 1;
@@ -556,6 +566,8 @@ const engine::MessageTable& Shop_Script::Messages() const {
       {"get_reward_goalpack", &Shop_Script::get_reward_goalpack},
       {"get_reward_goalpack2", &Shop_Script::get_reward_goalpack2},
       {"toyoutube", &Shop_Script::toyoutube},
+      {"tobuy_inapp", &Shop_Script::tobuy_inapp},
+      {"tolobby", &Shop_Script::tolobby},
       {"view_end_gem", &Shop_Script::view_end_gem},
       {"view_end_free_gem", &Shop_Script::view_end_free_gem},
       {"view_end_free_key", &Shop_Script::view_end_free_key},

@@ -93,6 +93,10 @@ class Shop_Script : public engine::Component, public IShopVideoRedraw {
   void get_reward_goalpack(int step);
   void get_reward_goalpack2(int step);
   void toyoutube();
+  // Back to the lobby, as the back key (not while a popup or the busy overlay is up).
+  void tolobby();
+  // A pack offer pressed: this build sells nothing for money, so it says so and grants nothing.
+  void tobuy_inapp(int product);
   // Rewards of the videos of types 0 and 15, and the free reward.
   void view_end_gem();
   void view_end_free_gem();

@@ -22,6 +22,7 @@
 #include "lobby/UI_LV_Up.h"
 #include "lobby/UI_Tuto_Popup.h"
 #include "rules/DataBaseScript.h"
+#include "scenes/Scene_Shop.h"
 #include "scenes/UiBuild.h"
 
 namespace {
@@ -68,17 +69,6 @@ GameObject* Button(GameObject* parent, std::string_view name, int textId, Vector
   return MakeCaptionButton(parent, name, textId, kButtonWidth, kButtonHeight, pos, target,
                            std::move(method), std::move(arg), 3)
       ->gameObject();
-}
-
-// A captioned button that closes the popup it sits on (for popups without a component).
-GameObject* CloseButton(GameObject* root, std::string_view name, int textId, Vector2 pos) {
-  engine::UIButton* b = MakeCaptionButton(root, name, textId, kButtonWidth, kButtonHeight, pos, nullptr, {}, {}, 3);
-  b->onClick.clear();
-  engine::Ref<GameObject> self = root;
-  b->onClickCallback = [self] {
-    if (GameObject* go = self.get()) engine::Destroy(go);
-  };
-  return b->gameObject();
 }
 
 // Fades the popup out after `hold` seconds and removes it when the fade ends.
@@ -251,15 +241,6 @@ GameObject* BuildSweep(GameObject* parent, std::string_view name, std::string fi
   return root;
 }
 
-// Stand-ins until the draw screen gives its result popups their card components.
-GameObject* BuildDrawPlaceholder(GameObject* parent, std::string_view name) {
-  GameObject* root = MakePopupRoot(parent, name, kPopupDepth);
-  MakeDimmer(root, 0);
-  Sprite(root, "BG", "popup_large", 860.0f, 420.0f, {}, kPanelColour, 1);
-  CloseButton(root, "BTN_OK", kTextOk, {0.0f, -160.0f});
-  return root;
-}
-
 // The level-up popup: old and new level, the features the new level opens and the rewards.
 GameObject* BuildLevelUp(GameObject* parent) {
   GameObject* root = MakePopupRoot(parent, ft::kLevelUp, kPopupDepth);
@@ -377,9 +358,10 @@ void RegisterFeedbackTemplates() {
   Register(ft::kNotEnoughGem, [](GameObject* p) { return BuildNotEnough(p, ft::kNotEnoughGem, 1, "gem"); });
   Register(ft::kSweepBossCoin, [](GameObject* p) { return BuildSweep(p, ft::kSweepBossCoin, "b_coin"); });
   Register(ft::kSweepM32, [](GameObject* p) { return BuildSweep(p, ft::kSweepM32, "m32"); });
-  Register(ft::kDraw1x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw1x); });
-  Register(ft::kDraw10x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw10x); });
-  Register(ft::kDraw50x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw50x); });
+  // The draw result popups are the shop scene's (scenes/Scene_Shop_Draw.cpp).
+  Register(ft::kDraw1x, [](GameObject* p) { return BuildDrawPopup1x(p, ft::kDraw1x); });
+  Register(ft::kDraw10x, [](GameObject* p) { return BuildDrawPopupMany(p, ft::kDraw10x, 10); });
+  Register(ft::kDraw50x, [](GameObject* p) { return BuildDrawPopupMany(p, ft::kDraw50x, 50); });
   Register(ft::kLevelUp, [](GameObject* p) { return BuildLevelUp(p); });
   Register(ft::kUpgradeFail, [](GameObject* p) { return BuildUpgradeFail(p); });
   for (int i = 0; i < ft::kUpgradeSuccessCount; ++i)
