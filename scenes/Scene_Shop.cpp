@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DataManager.h"
 #include "core/Language_Set_Csv.h"
 #include "core/SceneNames.h"
 #include "economy/Shop_Coupon.h"
@@ -84,11 +85,13 @@ const Product& ProductOf(int id) {
   return all[static_cast<std::size_t>(id)];
 }
 
-// A row of goods: icon and count, side by side, centred on pos.
-void GoodsRow(GameObject* parent, const std::vector<Good>& goods, Vector2 pos, float step) {
-  const float start = pos.x - step * 0.5f * static_cast<float>(goods.size() - 1);
+// Goods as icon and count, at most `perRow` side by side in rows from pos down.
+void GoodsRow(GameObject* parent, const std::vector<Good>& goods, Vector2 pos, float step, std::size_t perRow = 3) {
   for (std::size_t i = 0; i < goods.size(); ++i) {
-    GameObject* g = MakeUINode(parent, "Good_" + std::to_string(i), {start + step * static_cast<float>(i), pos.y});
+    const std::size_t row = i / perRow, inRow = std::min(perRow, goods.size() - row * perRow);
+    const float start = pos.x - step * 0.5f * static_cast<float>(inRow - 1);
+    GameObject* g = MakeUINode(parent, "Good_" + std::to_string(i),
+                               {start + step * static_cast<float>(i % perRow), pos.y - 76.0f * static_cast<float>(row)});
     Picture(g, "Icon", goods[i].icon, 40.0f, {0.0f, 10.0f});
     ValueLabel(g, "Label", "x" + goods[i].count, 18.0f, step, {0.0f, -24.0f});
   }
@@ -102,8 +105,12 @@ void ProductCell(GameObject* page, Shop_Script& shop, GameObject* shopNode, int 
   GameObject* cell = Cell(page, "Product_" + std::to_string(id), pos, w, h);
   TextOf(cell, "Label_Name", p.nameText, 24.0f, w - 20.0f, {0.0f, h * 0.5f - 26.0f}, kGoldText);
   Picture(cell, "Icon", p.picture, 96.0f, {0.0f, h * 0.5f - 100.0f});
-  if (!p.goods.empty()) GoodsRow(cell, p.goods, {0.0f, h * 0.5f - 190.0f}, std::min(90.0f, (w - 20.0f) / 4.0f));
-  if (extraText) TextOf(cell, "Label_Info", extraText, 20.0f, w - 24.0f, {0.0f, h * 0.5f - 180.0f});
+  // Four goods go in two rows of two.
+  const std::size_t perRow = p.goods.size() > 3 && w < 300.0f ? 2 : 4;
+  if (!p.goods.empty())
+    GoodsRow(cell, p.goods, {0.0f, h * 0.5f - 190.0f}, std::min(110.0f, (w - 20.0f) / static_cast<float>(perRow)),
+             perRow);
+  if (extraText) TextOf(cell, "Label_Info", extraText, 20.0f, w - 24.0f, {0.0f, -h * 0.5f + 85.0f});
   GameObject* offer = MakeUINode(cell, "BTN_INAPP_ONCE", {0.0f, -h * 0.5f + 40.0f});
   GameObject* buy = MakeButton(offer, "tobuy_inapp_" + std::to_string(id), w - 40.0f, 52.0f, {}, shopNode,
                                "tobuy_inapp", id, 5)->gameObject();
@@ -188,14 +195,15 @@ void GoalPack(GameObject* page, Shop_Script& shop, GameObject* shopNode, int pac
 }
 
 // A timed reward: a ready button and its spent twin with the time left.
-void TimedReward(GameObject* page, std::string_view name, int title, std::string icon, std::string_view reward,
+void TimedReward(GameObject* page, std::string_view name, int title, std::string icon, const std::vector<Good>& reward,
                  Vector2 pos, GameObject* shopNode, std::string method, std::string_view readyName,
                  std::string_view spentName, std::string_view timeName, engine::Ref<GameObject>& ready,
                  engine::Ref<GameObject>& spent, engine::Ref<UILabel>& time, bool video) {
   GameObject* cell = Cell(page, name, pos, 320.0f, 420.0f);
   TextOf(cell, "Label_Name", title, 26.0f, 300.0f, {0.0f, 170.0f}, kGoldText);
   Picture(cell, "Icon", std::move(icon), 130.0f, {0.0f, 60.0f});
-  ValueLabel(cell, "Label_Reward", reward, 26.0f, 300.0f, {0.0f, -40.0f});
+  GameObject* goods = MakeUINode(cell, "Label_Reward", {0.0f, -40.0f});
+  GoodsRow(goods, reward, {}, 120.0f);
   GameObject* btn = Caption(cell, readyName, video ? kTextWatch : kTextFree, 260.0f, 60.0f, {0.0f, -150.0f},
                             shopNode, std::move(method));
   if (video) Picture(btn, "Icon_Video", "icon_video", 34.0f, {-105.0f, 0.0f}, 8);
@@ -207,13 +215,16 @@ void TimedReward(GameObject* page, std::string_view name, int title, std::string
 
 void FreePage(GameObject* page, Shop_Script& shop, GameObject* shopNode) {
   const float y = kContentCentre.y;
-  TimedReward(page, "VIDEO_GEM", kTextVideoGems, "gem", "+20", {kContentCentre.x - 340.0f, y}, shopNode,
+  // The free gold grows with the level: its least is shown.
+  const DataManager* dm = DataManager::Instance();
+  const int least = 100 + 50 * (dm ? dm->gameData.playerLevel : 0);
+  TimedReward(page, "VIDEO_GEM", kTextVideoGems, "gem", {{"gem", "20"}}, {kContentCentre.x - 340.0f, y}, shopNode,
               "ViewViedeo_gem", "BTN_VIDEO_GEM", "BTN_VIDEO_GEM_END", "Label_VIDEO_GEM_Time", shop.BTN_VIDEO_GEM,
               shop.BTN_VIDEO_GEM_END, shop.Label_VIDEO_GEM_Time, true);
-  TimedReward(page, "VIDEO_FREEGEM", kTextFreeGemsGold, "icon_gift", "+5 / +150~", {kContentCentre.x, y}, shopNode,
+  TimedReward(page, "VIDEO_FREEGEM", kTextFreeGemsGold, "icon_gift", {{"gem", "5"}, {"gold", Grouped(least) + "+"}}, {kContentCentre.x, y}, shopNode,
               "ViewViedeo_free_gem", "BTN_VIDEO_FREEGEM", "BTN_VIDEO_FREEGEM_END", "Label_VIDEO_FREEGEM_Time",
               shop.BTN_VIDEO_FREEGEM, shop.BTN_VIDEO_FREEGEM_END, shop.Label_VIDEO_FREEGEM_Time, false);
-  TimedReward(page, "VIDEO_FREEKEY", kTextFreeKey, "key_gold", "+1", {kContentCentre.x + 340.0f, y}, shopNode,
+  TimedReward(page, "VIDEO_FREEKEY", kTextFreeKey, "key_gold", {{"key_gold", "1"}}, {kContentCentre.x + 340.0f, y}, shopNode,
               "ViewViedeo_free_key", "BTN_VIDEO_FREEKEY", "BTN_VIDEO_FREEKEY_END", "Label_VIDEO_FREEKEY_Time",
               shop.BTN_VIDEO_FREEKEY, shop.BTN_VIDEO_FREEKEY_END, shop.Label_VIDEO_FREEKEY_Time, true);
 }

@@ -76,7 +76,6 @@ void WeaponsPage(GameObject* page, Weapon_Draw& draw, GameObject* drawNode) {
   const char* gemPictures[3] = {"pack_gem_0", "pack_gem_1", "pack_gem_3"};
   for (int t = 0; t < 3; ++t) {
     GameObject* cell = DrawCell(page, "DRAW_GEM_" + std::to_string(t), kTextDrawCount[t], gemPictures[t], {xs[t], bottom});
-    StarRow(cell, 2 + (t > 0 ? 1 : 0), {0.0f, -40.0f}, 22.0f);
     GameObject* btn = PriceButton(cell, "tobuy_wp_gem_" + std::to_string(t), "gem", 260.0f, {0.0f, -98.0f}, drawNode,
                                   "tobuy_wp_gem", t, "Label_Price_Draw_Wp_Gem");
     draw.Sprite_Btn_Draw_Wp_Gem.emplace_back(btn->GetComponent<UISprite>());
