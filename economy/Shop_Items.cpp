@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/IAds.h"
+#include "economy/Shop_Tint.h"
 #include "rules/DataBaseScript.h"
 
 namespace {
@@ -39,7 +40,7 @@ void Shop_Items::SetUI_ItemShop() {
   engine::SetText(Label_LV_TEXT_POTION, DataBaseScript::Text(kTextPotions) + " : " + std::to_string(Now_Potion) +
                                             " / " + std::to_string(Max_Potion));
   engine::SetText(Label_Price_POTION, std::to_string(Price_Potion));
-  if (engine::UISprite* s = SPRITE_BTN_BUY_POTION.get()) s->color.a = Now_Gold >= Price_Potion ? 1.0f : 0.3f;
+  Shop_Alpha(SPRITE_BTN_BUY_POTION, Now_Gold >= Price_Potion ? 1.0f : 0.3f);
   const bool room = Now_Potion < Max_Potion;
   if (!BTN_BUY_POTION.empty()) engine::SetActive(BTN_BUY_POTION[0], room);
   if (BTN_BUY_POTION.size() > 1) engine::SetActive(BTN_BUY_POTION[1], !room);

@@ -12,6 +12,7 @@
 #include "core/State_Main.h"
 #include "economy/ShopServices.h"
 #include "economy/Shop_Red_On.h"
+#include "economy/Shop_Tint.h"
 #include "economy/Weapon_Draw.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
@@ -67,11 +68,9 @@ int ClampPage(int page, const Shop_Script::Objects& pages, std::string_view what
 void ShowTabs(const Shop_Script::Objects& pages, const Shop_Script::Sprites& tabs, int chosen) {
   const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
   for (const auto& p : pages) engine::SetActive(p, false);
-  for (const auto& t : tabs)
-    if (engine::UISprite* s = t.get()) s->color = kTabGrey;
+  for (const auto& t : tabs) Shop_Tint(t, kTabGrey);
   const auto i = static_cast<std::size_t>(chosen);
-  if (i < tabs.size())
-    if (engine::UISprite* s = tabs[i].get()) s->color = db.Get_Color_Orange_New();
+  if (i < tabs.size()) Shop_Tint(tabs[i], db.Get_Color_Orange_New());
   if (i < pages.size()) engine::SetActive(pages[i], true);
 }
 
@@ -285,8 +284,7 @@ void Shop_Script::Check_GoalPack_UI() {
       if (k < p.get.size()) engine::SetActive(p.get[k], reached && !claimed);
       if (k < p.end.size()) engine::SetActive(p.end[k], reached && claimed);
       if (k < p.locked.size()) engine::SetActive(p.locked[k], !reached);
-      if (k < p.sprite.size())
-        if (engine::UISprite* s = p.sprite[k].get()) s->color.a = owned ? 1.0f : 0.3f;
+      if (k < p.sprite.size()) Shop_Alpha(p.sprite[k], owned ? 1.0f : 0.3f);
     }
   }
 }
@@ -297,8 +295,7 @@ void Shop_Script::Check_Goldpack() {
   for (std::size_t i = 0; i < Goldpack_Price.size(); ++i) {
     if (i < Label_Price_Gold_Pack.size()) engine::SetText(Label_Price_Gold_Pack[i], Grouped(Goldpack_Price[i]));
     if (i < Label_Get_Gold_Pack.size()) engine::SetText(Label_Get_Gold_Pack[i], "+" + Grouped(Goldpack_Gold[i]));
-    if (i < Sprite_Btn_Buy_Goldpack.size())
-      if (engine::UISprite* s = Sprite_Btn_Buy_Goldpack[i].get()) s->color.a = d->gem >= Goldpack_Price[i] ? 1.0f : 0.5f;
+    if (i < Sprite_Btn_Buy_Goldpack.size()) Shop_Alpha(Sprite_Btn_Buy_Goldpack[i], d->gem >= Goldpack_Price[i] ? 1.0f : 0.5f);
   }
 }
 

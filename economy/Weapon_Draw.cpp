@@ -11,6 +11,7 @@
 #include "core/State_Main.h"
 #include "economy/ShopServices.h"
 #include "economy/Shop_Red_On.h"
+#include "economy/Shop_Tint.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
@@ -27,9 +28,7 @@ bool UiActive() {
 
 EffectManager* Fx() { return EffectManager::instance.get(); }
 
-void SetAlpha(const engine::Ref<engine::UISprite>& s, bool on) {
-  if (engine::UISprite* sp = s.get()) sp->color.a = on ? 1.0f : kHalf;
-}
+void SetAlpha(const engine::Ref<engine::UISprite>& s, bool on) { Shop_Alpha(s, on ? 1.0f : kHalf); }
 
 template <class T>
 const engine::Ref<T>* At(const std::vector<engine::Ref<T>>& v, int i) {

@@ -3,6 +3,8 @@
 // and page, clicks by path, and what a refusal must leave behind.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -26,6 +28,8 @@ class ShopSessionTest : public SessionTest {
   void SetUp() override {
     SessionTest::SetUp();
     ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
+    // The lobby's first frames write the day's check-in; the base record follows them.
+    session->Run(0.5);
     newGame_ = Record();
   }
 
@@ -43,6 +47,14 @@ class ShopSessionTest : public SessionTest {
   static GameData Stored() {
     DataManager::Instance()->LoadData();
     return Record();
+  }
+  // The top-level members in which two records' JSON differ, for failure messages.
+  static std::string Differences(const GameData& a, const GameData& b) {
+    const auto ja = nlohmann::json::parse(Json(a)), jb = nlohmann::json::parse(Json(b));
+    std::string out;
+    for (auto it = ja.begin(); it != ja.end(); ++it)
+      if (!jb.contains(it.key()) || jb[it.key()] != it.value()) out += it.key() + " ";
+    return out;
   }
   // Every bag slot below n holds weapon 1, the rest are empty.
   static void FillBag(GameData& d, int n) {
