@@ -103,8 +103,11 @@ TEST_F(HubTest, OptionTogglesAndFrameRate) {
   EXPECT_EQ(effect->spriteName, "BTN_OFF");
   lobby->tofps(2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("fps", 0), 2);
-  EXPECT_EQ(lobby->SPRITE_FPS[2].get()->color.g, lobby->SPRITE_FPS[2].get()->color.g);
-  EXPECT_NE(lobby->SPRITE_FPS[2].get()->color.r, lobby->SPRITE_FPS[0].get()->color.r);
+  // The chosen option is lit; the others share the unlit colour.
+  const engine::Color chosen = lobby->SPRITE_FPS[2].get()->color;
+  const engine::Color other0 = lobby->SPRITE_FPS[0].get()->color, other1 = lobby->SPRITE_FPS[1].get()->color;
+  EXPECT_TRUE(chosen.r != other0.r || chosen.g != other0.g || chosen.b != other0.b);
+  EXPECT_TRUE(other0.r == other1.r && other0.g == other1.g && other0.b == other1.b);
   lobby->tofps(7);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("fps", 0), 2) << "no such option";
 }
@@ -145,6 +148,24 @@ TEST_F(HubTest, ACloudCallThatNeverAnswersTimesOut) {
   lobby->Lobby_State = lobby_state::kOption;
   StepFor(Lobby_Script::kCloudTimeout + 1.0f);
   EXPECT_EQ(lobby->Lobby_State, lobby_state::kOption) << "a stale timeout changes nothing";
+}
+
+// The busy overlay a request raises (the coupon's) gives up like the cloud calls do, and an
+// answer in time takes it down to the coupon page with no stale timeout left behind.
+TEST_F(HubTest, ARequestThatNeverAnswersTimesOut) {
+  lobby->to_Start_Loading();
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+  StepFor(Lobby_Script::kCloudTimeout - 1.0f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+  StepFor(1.5f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
+  EXPECT_FALSE(Named("SystemMessageOb_2").empty()) << "an error toast";
+
+  lobby->to_Start_Loading();
+  lobby->to_End_Loading();
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kCoupon);
+  StepFor(Lobby_Script::kCloudTimeout + 1.0f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kCoupon) << "a stale timeout changes nothing";
 }
 
 TEST_F(HubTest, AnUnreadableCloudCopyKeepsTheLocalRecord) {
