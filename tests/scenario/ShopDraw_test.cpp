@@ -98,9 +98,9 @@ TEST_F(ShopDrawTest, EveryDrawKindFillsExactRoomAndRefusesWithoutIt) {
       ASSERT_GT(id, 0) << "slot " << slot;
       EXPECT_TRUE(after.Book_Weapon[id]);
       const int rarity = db.Get_Rare_Weapon(id);
-      if (c.star) EXPECT_EQ(rarity, c.star);
-      else if (std::string(c.name).rfind("gem", 0) == 0) EXPECT_TRUE(rarity >= 2 && rarity <= 4) << rarity;
-      else EXPECT_TRUE(rarity >= 1 && rarity <= 4) << rarity;
+      const int least = c.star ? c.star : std::string(c.name).rfind("gem", 0) == 0 ? 2 : 1;
+      const int most = c.star ? c.star : 4;
+      EXPECT_TRUE(rarity >= least && rarity <= most) << rarity;
     }
     EXPECT_EQ(after.Fast_Quest_Now_Value[3], before.Fast_Quest_Now_Value[3] + c.count);
     EXPECT_EQ(engine::Audio::PlayedCount("ui_buy") - buys, c.silent ? 0 : 1);

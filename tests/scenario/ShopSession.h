@@ -110,7 +110,9 @@ class ShopSessionTest : public SessionTest {
     // Compared as flags: the texts run to hundreds of kilobytes.
     EXPECT_TRUE(Json(Record()) == memory) << path << ": the record changed";
     EXPECT_TRUE(Json(Stored()) == stored) << path << ": the stored record changed";
-    if (textId > 0) EXPECT_TRUE(ShowsText(DataBaseScript::Text(textId))) << "toast " << textId;
+    if (textId > 0) {
+      EXPECT_TRUE(ShowsText(DataBaseScript::Text(textId))) << "toast " << textId;
+    }
     EXPECT_EQ(engine::Audio::PlayedCount(errorClip) - errors, errorSounds) << path;
   }
 

@@ -94,7 +94,9 @@ TEST_F(ShopTest, BuySuccessGrantsEveryProductOnTheRecordWithTheShopClosed) {
     const GameData stored = Stored();
     EXPECT_TRUE(Json(stored) == Json(expected)) << "differs in " << Differences(stored, expected);
     EXPECT_EQ(Played("ui_gain") - gains, 1);
-    if (!c.toast.empty()) EXPECT_TRUE(ShowsText(c.toast)) << c.toast;
+    if (!c.toast.empty()) {
+      EXPECT_TRUE(ShowsText(c.toast)) << c.toast;
+    }
   }
   // Twice the counter product: counted twice, nothing else.
   Fresh([](GameData&) {});
@@ -404,7 +406,7 @@ TEST_F(ShopTest, TheCouponPageSendsATypedCodeAndEmptiesTheField) {
     void SendCoupon(const std::string& c) override { sent.push_back(c); }
   } coupons;
   auto installed = engine::Service<IShopCoupon>::Install(coupons);
-  for (const std::string page : {std::string(kGemShop) + "UI_SHOP_5/", std::string("UI Root/Shop/UI_ALL_2/UI_2_GIFT_0/")}) {
+  for (const std::string& page : {std::string(kGemShop) + "UI_SHOP_5/", std::string("UI Root/Shop/UI_ALL_2/UI_2_GIFT_0/")}) {
     SCOPED_TRACE(page);
     coupons.sent.clear();
     OpenShop(page.find("UI_ALL_2") != std::string::npos ? 2 : 0, 0, 5);
