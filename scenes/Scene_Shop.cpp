@@ -377,7 +377,7 @@ void BuildScene_4_Shop() {
   auto* dots = dotsNode->AddComponent<Shop_Red_On>();
   GameObject* drawNode = MakeUINode(root, "Weapon_Draw");
   auto* draw = drawNode->AddComponent<Weapon_Draw>();
-  // The gold draw's price: about a tenth of a stage-1 clear's gold times the first gold pack.
+  // The gold draw's price (data/README.md): 50 gems' worth of gold at the smallest pack's rate.
   draw->Price_Normal = 5000;
   draw->SHOPUI = root;
   GameObject* itemsNode = MakeUINode(root, "Shop_Items");
