@@ -40,7 +40,7 @@ constexpr int kTextGold = 2402, kTextGems = 2403, kTextFree = 1339, kTextSpecial
 constexpr int kTextBuy = 1333, kTextClaim = 1338, kTextClaimed = 2421, kTextOwned = 2422;
 constexpr int kTextGoalPack = 2419, kTextGrandGoalPack = 2420, kTextUnlocksAt = 2442;
 constexpr int kTextEnterCoupon = 2431, kTextConfirm = 2432, kTextVideoChannel = 2433;
-constexpr int kTextVideoGems = 2436, kTextFreeGemsGold = 2434, kTextFreeKey = 2435, kTextWatch = 1340;
+constexpr int kTextVideoGems = 2436, kTextFreeGemsGold = 2434, kTextFreeKey = 2435;
 constexpr int kTextWait = 2437, kTextGoldPack = 2439, kTextGemPack = 2440, kTextBagCount = 2444;
 constexpr float kTabW = 200.0f, kTabH = 54.0f;
 constexpr int kDepthOverlay = 300;
@@ -108,8 +108,8 @@ void ProductCell(GameObject* page, Shop_Script& shop, GameObject* shopNode, int 
   // Four goods go in two rows of two.
   const std::size_t perRow = p.goods.size() > 3 && w < 300.0f ? 2 : 4;
   if (!p.goods.empty())
-    GoodsRow(cell, p.goods, {0.0f, h * 0.5f - 190.0f}, std::min(110.0f, (w - 20.0f) / static_cast<float>(perRow)),
-             perRow);
+    GoodsRow(cell, p.goods, {0.0f, h * 0.5f - 190.0f},
+             std::min(110.0f, (w - 20.0f) / static_cast<float>(std::min(perRow, p.goods.size()))), perRow);
   if (extraText) TextOf(cell, "Label_Info", extraText, 20.0f, w - 24.0f, {0.0f, -h * 0.5f + 85.0f});
   GameObject* offer = MakeUINode(cell, "BTN_INAPP_ONCE", {0.0f, -h * 0.5f + 40.0f});
   GameObject* buy = MakeButton(offer, "tobuy_inapp_" + std::to_string(id), w - 40.0f, 52.0f, {}, shopNode,
@@ -204,9 +204,8 @@ void TimedReward(GameObject* page, std::string_view name, int title, std::string
   Picture(cell, "Icon", std::move(icon), 130.0f, {0.0f, 60.0f});
   GameObject* goods = MakeUINode(cell, "Label_Reward", {0.0f, -40.0f});
   GoodsRow(goods, reward, {}, 120.0f);
-  GameObject* btn = Caption(cell, readyName, video ? kTextWatch : kTextFree, 260.0f, 60.0f, {0.0f, -150.0f},
-                            shopNode, std::move(method));
-  if (video) Picture(btn, "Icon_Video", "icon_video", 34.0f, {-105.0f, 0.0f}, 8);
+  GameObject* btn = video ? VideoButton(cell, readyName, 260.0f, {0.0f, -150.0f}, shopNode, std::move(method))
+                          : Caption(cell, readyName, kTextFree, 260.0f, 60.0f, {0.0f, -150.0f}, shopNode, std::move(method));
   ready = btn;
   GameObject* twin = SpentTwin(cell, spentName, timeName, 260.0f, {0.0f, -150.0f});
   spent = twin;
@@ -342,6 +341,18 @@ GameObject* Caption(GameObject* parent, std::string_view name, int textId, float
     if (need > w * 0.9f) l->SetFontSize(std::max(12.0f, l->fontSize() * w * 0.9f / need));
   }
   return b->gameObject();
+}
+
+GameObject* VideoButton(GameObject* parent, std::string_view name, float w, Vector2 pos, GameObject* target,
+                        std::string method, engine::MessageArg arg) {
+  constexpr int kTextWatchVideo = 1340;
+  constexpr float kIcon = 32.0f;
+  GameObject* b = MakeButton(parent, name, w, 60.0f, pos, target, std::move(method), std::move(arg), 5)->gameObject();
+  Picture(b, "Icon_Video", "icon_video", kIcon, {-w * 0.5f + 12.0f + kIcon * 0.5f, 0.0f}, 8);
+  // The caption takes the room right of the icon.
+  const float room = w - kIcon - 30.0f;
+  TextOf(b, "Label", kTextWatchVideo, 26.0f, room, {(kIcon + 12.0f) * 0.5f, 0.0f}, kButtonCaption, 7);
+  return b;
 }
 
 GameObject* PriceButton(GameObject* parent, std::string_view name, std::string icon, float w, Vector2 pos,

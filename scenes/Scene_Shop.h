@@ -41,6 +41,9 @@ engine::GameObject* Picture(engine::GameObject* parent, std::string_view name, s
 engine::GameObject* Caption(engine::GameObject* parent, std::string_view name, int textId, float w, float h,
                             engine::Vector2 pos, engine::GameObject* target, std::string method,
                             engine::MessageArg arg = {});
+// A "Watch Video" button: the video icon on the left, the caption right of it.
+engine::GameObject* VideoButton(engine::GameObject* parent, std::string_view name, float w, engine::Vector2 pos,
+                                engine::GameObject* target, std::string method, engine::MessageArg arg = {});
 // A button with an icon and a price or count label (named labelName) beside it.
 engine::GameObject* PriceButton(engine::GameObject* parent, std::string_view name, std::string icon, float w,
                                 engine::Vector2 pos, engine::GameObject* target, std::string method,

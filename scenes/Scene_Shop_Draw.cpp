@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kTextGoldDraw = 2410, kTextFreeDraw = 2414, kTextVideoDraw = 2415, kTextTicket = 2416;
 constexpr int kTextDrawCount[3] = {2411, 2412, 2413};
-constexpr int kTextOpen = 2417, kTextOpen10 = 2418, kTextWatch = 1340, kTextFree = 1339, kTextBuy = 1333,
+constexpr int kTextOpen = 2417, kTextOpen10 = 2418, kTextFree = 1339, kTextBuy = 1333,
               kTextMax = 1336, kTextDrawBox = 2408, kTextPotions = 190;
 constexpr int kPopupDepth = 400;
 
@@ -65,9 +65,7 @@ void WeaponsPage(GameObject* page, Weapon_Draw& draw, GameObject* drawNode) {
   draw.Label_VIDEO_WEAPON_Time_2 = LabelOf(freeEnd->transform().Find("Label_VIDEO_WEAPON_Time_2")->gameObject());
   // Ten draws for a video on slot 1.
   GameObject* video = DrawCell(page, "DRAW_VIDEO", kTextVideoDraw, "icon_video", {xs[2], top});
-  GameObject* videoBtn = Caption(video, "BTN_VIDEO_WEAPON", kTextWatch, 260.0f, 56.0f, {0.0f, -98.0f}, drawNode,
-                                 "tofree_wp_10_video");
-  Picture(videoBtn, "Icon_Video", "icon_video", 32.0f, {-105.0f, 0.0f}, 8);
+  GameObject* videoBtn = VideoButton(video, "BTN_VIDEO_WEAPON", 260.0f, {0.0f, -98.0f}, drawNode, "tofree_wp_10_video");
   draw.BTN_VIDEO_WEAPON = videoBtn;
   GameObject* videoEnd = SpentTwin(video, "BTN_VIDEO_WEAPON_END", "Label_VIDEO_WEAPON_Time", 260.0f, {0.0f, -98.0f});
   draw.BTN_VIDEO_WEAPON_END = videoEnd;
@@ -110,9 +108,7 @@ void TicketPage(GameObject* page, Weapon_Draw& draw, GameObject* drawNode) {
   GameObject* video = DrawCell(page, "TICKET_VIDEO", kTextTicket, "ticket", {kContentCentre.x + 200.0f, y}, 360.0f, 360.0f);
   Picture(video, "Icon_Video", "icon_video", 48.0f, {60.0f, -20.0f}, 7);
   ValueLabel(video, "Label_Count", "+1", 28.0f, 200.0f, {0.0f, -70.0f});
-  GameObject* vbtn = Caption(video, "BTN_VIDEO_TICKET", kTextWatch, 280.0f, 56.0f, {0.0f, -135.0f}, drawNode,
-                             "ViewViedeo_ticket");
-  Picture(vbtn, "Icon_Video", "icon_video", 32.0f, {-115.0f, 0.0f}, 8);
+  GameObject* vbtn = VideoButton(video, "BTN_VIDEO_TICKET", 280.0f, {0.0f, -135.0f}, drawNode, "ViewViedeo_ticket");
   draw.BTN_VIDEO_TICKET = vbtn;
   GameObject* end = SpentTwin(video, "BTN_VIDEO_TICKET_END", "Label_VIDEO_TICKET_Time", 280.0f, {0.0f, -135.0f});
   draw.BTN_VIDEO_TICKET_END = end;
@@ -170,8 +166,7 @@ void BuildPotionPage(GameObject* page, Shop_Items& items, GameObject* itemsNode)
   TextOf(video, "Label_Name", kTextPotions, 26.0f, 340.0f, {0.0f, 170.0f}, kGoldText);
   Picture(video, "Icon", "potion_pack", 120.0f, {0.0f, 80.0f});
   TextOf(video, "Label_Max", kTextMax, 28.0f, 300.0f, {0.0f, -20.0f});
-  GameObject* vbtn = Caption(video, "toads_potion", kTextWatch, 280.0f, 56.0f, {0.0f, -140.0f}, itemsNode, "toads_potion");
-  Picture(vbtn, "Icon_Video", "icon_video", 32.0f, {-115.0f, 0.0f}, 8);
+  VideoButton(video, "toads_potion", 280.0f, {0.0f, -140.0f}, itemsNode, "toads_potion");
 }
 
 }  // namespace shop_scene
