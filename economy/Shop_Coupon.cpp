@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/EffectManager.h"
-#include "economy/ShopServices.h"
+#include "core/IShopServices.h"
 
 void Shop_Coupon::toinput_coupon() {
   engine::UIInput* input = Input_UIINPUT.get();

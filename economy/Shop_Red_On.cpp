@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
-#include "economy/ShopServices.h"
+#include "core/IShopServices.h"
 #include "rules/DataBaseScript.h"
 
 namespace {

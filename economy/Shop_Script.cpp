@@ -10,7 +10,7 @@
 #include "core/Main_Vip.h"
 #include "core/SceneNames.h"
 #include "core/State_Main.h"
-#include "economy/ShopServices.h"
+#include "core/IShopServices.h"
 #include "economy/Shop_Red_On.h"
 #include "economy/Shop_Tint.h"
 #include "economy/Weapon_Draw.h"

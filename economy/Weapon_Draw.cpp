@@ -9,12 +9,13 @@
 #include "core/EffectManager.h"
 #include "core/IAds.h"
 #include "core/State_Main.h"
-#include "economy/ShopServices.h"
+#include "core/IShopServices.h"
 #include "economy/Shop_Red_On.h"
 #include "economy/Shop_Tint.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
+#include "rules/QuestCounters.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ bool Weapon_Draw::CHECK_DRAW_AND_GET_WP_DRAW(int type, int count, bool byStar) {
     else if (ids.size() <= 10) fx->Make_Popup_Get_Eq_10x(ids);
     else fx->Make_Popup_Get_Eq_50x(ids);
   }
-  IShopLobby::Get().TRK_DRAW_EQUIPMENT(*d, static_cast<int>(ids.size()));
+  quest_counters::TRK_DRAW_EQUIPMENT(*d, static_cast<int>(ids.size()));
   engine::Debug::Log("Weapon draw: " + std::to_string(ids.size()) + " weapon(s)");
   return true;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "core/DB_Dungeon_Manager.h"
 #include "core/DataStream_PFB.h"
 #include "core/EffectManager.h"
-#include "economy/ShopServices.h"
+#include "core/IShopServices.h"
+#include "services/FullAD_InGame_PFB.h"
+#include "support/ScriptedAdNetwork.h"
 #include "economy/Shop_Items.h"
 #include "economy/Shop_Script.h"
 #include "engine/audio/Audio.h"
@@ -264,6 +267,61 @@ TEST_F(ShopTest, TheFreeRewardsGoldGrowsWithTheLevel) {
       EXPECT_FALSE(DataStream_PFB::instance->Stream_On[StreamSlot::ShopFreeGems]);
       EXPECT_TRUE(Exists(std::string(kGemShop) + "UI_SHOP_2/VIDEO_FREEGEM/BTN_VIDEO_FREEGEM_END"));
     }
+  }
+}
+
+// Each video button of the shop through the real ad broker: a skipped video grants nothing, a
+// completed one grants its reward once and starts its countdown.
+TEST_F(ShopTest, VideoButtonsGrantTheirRewardOnceThroughTheAdBroker) {
+  auto owned = std::make_unique<korvtest::ScriptedAdNetwork>();
+  korvtest::ScriptedAdNetwork* network = owned.get();
+  ASSERT_NE(FullAD_InGame_PFB::instance.get(), nullptr);
+  FullAD_InGame_PFB::instance->SetNetwork(std::move(owned));
+  struct Case {
+    const char* what;
+    int section, page, gemPage;
+    std::string button;
+    int slot;  // the countdown started, or -1
+    std::function<bool(const GameData& before, const GameData& after)> granted;
+  };
+  const std::vector<Case> cases = {
+      {"gems", 0, 0, 2, std::string(kGemShop) + "UI_SHOP_2/VIDEO_GEM/BTN_VIDEO_GEM", StreamSlot::ShopGemVideo,
+       [](const GameData& b, const GameData& a) { return a.gem == b.gem + 20; }},
+      {"gold key", 0, 0, 2, std::string(kGemShop) + "UI_SHOP_2/VIDEO_FREEKEY/BTN_VIDEO_FREEKEY",
+       StreamSlot::ShopFreeKeyVideo, [](const GameData& b, const GameData& a) { return a.Gold_Key == b.Gold_Key + 1; }},
+      {"ten draws", 1, 0, 0, std::string(kDrawShop) + "UI_1_DRAWSHOP_0/DRAW_VIDEO/BTN_VIDEO_WEAPON",
+       StreamSlot::TenWeaponDrawVideo, [](const GameData&, const GameData& a) { return a.WeaponHave[10] != 0; }},
+      {"ticket", 1, 3, 0, std::string(kDrawShop) + "UI_1_DRAWSHOP_3/TICKET_VIDEO/BTN_VIDEO_TICKET",
+       StreamSlot::DungeonTicketVideo,
+       [](const GameData& b, const GameData& a) { return a.Now_Ticket[1] == b.Now_Ticket[1] + 1; }},
+      {"potions", 1, 2, 0, std::string(kDrawShop) + "UI_1_DRAWSHOP_2/POTION_VIDEO/toads_potion", -1,
+       [](const GameData& b, const GameData& a) { return a.PotionHave > b.PotionHave; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Fresh([](GameData& d) {
+      FillBag(d, 1);
+      d.PotionHave = 0;
+    });
+    OpenShop(c.section, c.page, c.gemPage);
+    const GameData before = Record();
+    Click(c.button);
+    ASSERT_EQ(network->shows.size(), 1u);
+    network->End(VideoResult::Skipped);
+    Step();
+    EXPECT_TRUE(Json(Record()) == Json(before)) << "a skipped video grants nothing";
+    Click(c.button);
+    network->EndTwice(VideoResult::Completed);
+    Step();
+    const GameData after = Stored();
+    EXPECT_TRUE(c.granted(before, after));
+    EXPECT_EQ(after.TOTAL_VIDEO_VIEW, before.TOTAL_VIDEO_VIEW + 1);
+    if (c.slot >= 0) {
+      EXPECT_FALSE(DataStream_PFB::instance->Stream_On[c.slot]);
+      EXPECT_FALSE(Exists(c.button));
+    }
+    // Closes a draw popup the reward opened.
+    State_Main::instance->UI_ACTIVE = true;
   }
 }
 

@@ -1,20 +1,16 @@
 #pragma once
-// What the draw and shop screens ask of the layers above them: the quest counter a draw
-// moves, the level the shop's red dots open at, the coupon request of the coupon page and
-// the network time of the reward reset. Each default keeps the record right on its own; the
-// higher layer's component installs its own through engine::Service<I> while it lives.
+// What the draw and shop screens ask of the layers above them: the level the shop's red dots
+// open at, the coupon request of the coupon page and the network time of the reward reset.
+// Each default keeps the record right on its own; the higher layer's component installs its
+// own through engine::Service<I> while it lives.
 #include <string>
 
 #include "engine/core/Service.h"
-
-class GameData;
 
 // The lobby side of the shop.
 class IShopLobby {
  public:
   virtual ~IShopLobby() = default;
-  // Counts drawn weapons toward the chained quest (the quest tracker's counter 3).
-  virtual void TRK_DRAW_EQUIPMENT(GameData& d, int count);
   // The player level from which the shop's red dots show.
   virtual int LV_4_SHOP() const { return 1; }
 

@@ -1,13 +1,6 @@
-#include "economy/ShopServices.h"
+#include "core/IShopServices.h"
 
-#include "core/GameData.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Numeric.h"
-
-void IShopLobby::TRK_DRAW_EQUIPMENT(GameData& d, int count) {
-  if (numeric::InRange(d.Fast_Quest_Now_Value, 3, "Fast_Quest_Now_Value"))
-    d.Fast_Quest_Now_Value[3] += count;
-}
 
 void IShopCoupon::SendCoupon(const std::string&) {
   engine::Debug::Log("Coupon: no coupon service in this build; nothing sent");
