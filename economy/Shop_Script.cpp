@@ -305,6 +305,13 @@ void Shop_Script::SetUI_Video() {
   ShowPair(BTN_VIDEO_FREEKEY, BTN_VIDEO_FREEKEY_END, SlotReady(StreamSlot::ShopFreeKeyVideo));
 }
 
+void Shop_Script::RedrawVideoButtons() {
+  SetUI_Video();
+  // The draw panel's free draw, video draw and ticket run on the same countdowns.
+  if (Weapon_Draw* w = Weapon_Draw::instance.get()) w->SetUI_Video();
+  RedDots();
+}
+
 void Shop_Script::SetUI_Stream() {
   DataStream_PFB* s = DataStream_PFB::instance.get();
   if (!s) return;

@@ -121,7 +121,8 @@ class Shop_Script : public engine::Component, public IShopVideoRedraw {
   void SetUI_Stream();
   void Check_GoalPack_UI();
   void Check_Goldpack();
-  void RedrawVideoButtons() override { SetUI_Video(); }
+  // A countdown ran out while the shop is open: its reward and draw buttons come back.
+  void RedrawVideoButtons() override;
 
   const engine::MessageTable& Messages() const override;
 

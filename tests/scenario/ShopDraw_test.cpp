@@ -156,6 +156,25 @@ TEST_F(ShopDrawTest, TheVideoTenDrawPaysOnItsRewardAndKeepsItsSlotWhenTheBagFill
   EXPECT_TRUE(Exists(std::string(kDraw) + "UI_1_DRAWSHOP_0/DRAW_VIDEO/BTN_VIDEO_WEAPON_END"));
 }
 
+TEST_F(ShopDrawTest, TheFreeDrawComesBackWhenItsCountdownEndsWhileTheShopIsOpen) {
+  Fresh([](GameData& d) {
+    FillBag(d, 1);
+    d.playerLevel = 1;
+    d.DRAW_BOX_11X = 0;
+  });
+  OpenShop(1, 0);
+  const std::string page = std::string(kDraw) + "UI_1_DRAWSHOP_0/";
+  Click(page + "DRAW_FREE/BTN_VIDEO_WEAPON_2");
+  ASSERT_EQ(Run("click UI Root/MSG_POPUP_EQ_1X/Desthis\n"), 0) << LastFailure();
+  EXPECT_FALSE(Exists(page + "DRAW_FREE/BTN_VIDEO_WEAPON_2"));
+  EXPECT_FALSE(Exists("UI Root/Shop/UI_ALL_1/totap_1_0/RedOn"));
+  DataStream_PFB::instance->Stream_Time[StreamSlot::FreeWeaponDraw] = 0.5f;
+  session->Run(1.0);
+  EXPECT_TRUE(Exists(page + "DRAW_FREE/BTN_VIDEO_WEAPON_2"));
+  EXPECT_FALSE(Exists(page + "DRAW_FREE/BTN_VIDEO_WEAPON_END_2"));
+  EXPECT_TRUE(Exists("UI Root/Shop/UI_ALL_1/totap_1_0/RedOn"));
+}
+
 TEST_F(ShopDrawTest, TicketsForGemsOrAVideo) {
   Fresh([](GameData& d) { d.gem = 100; });
   OpenShop(1, 3);
