@@ -18,6 +18,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "lobby/Button_ToShop.h"
 #include "rules/DataBaseScript.h"
 
 namespace scenario {
@@ -173,6 +175,31 @@ TEST_F(ShopDrawTest, TheFreeDrawComesBackWhenItsCountdownEndsWhileTheShopIsOpen)
   EXPECT_TRUE(Exists(page + "DRAW_FREE/BTN_VIDEO_WEAPON_2"));
   EXPECT_FALSE(Exists(page + "DRAW_FREE/BTN_VIDEO_WEAPON_END_2"));
   EXPECT_TRUE(Exists("UI Root/Shop/UI_ALL_1/totap_1_0/RedOn"));
+}
+
+// The player's road: the lobby's shop button, the draw section, a free draw, its popup closed,
+// back to the lobby; the weapon is in the stored record at every step after the draw.
+TEST_F(ShopDrawTest, FromTheLobbyToAFreeDrawAndBack) {
+  Fresh([](GameData& d) { FillBag(d, 3); });
+  ASSERT_EQ(Run("load 3_Lobby\nwait 1\n"), 0) << LastFailure();
+  Button_ToShop* shopButton = engine::FindObjectOfType<Button_ToShop>();
+  ASSERT_NE(shopButton, nullptr);
+  Click(engine::UI::PathOf(shopButton->gameObject()));
+  ASSERT_TRUE(session->RunUntilScene(scene_names::kShop, 5.0));
+  Step();
+  Click("UI Root/Shop/totap_all_1");
+  Click(std::string(kDraw) + "totap_1_0");
+  Click(std::string(kDraw) + "UI_1_DRAWSHOP_0/DRAW_FREE/BTN_VIDEO_WEAPON_2");
+  const int drawn = Record().WeaponHave[3];
+  ASSERT_GT(drawn, 0);
+  EXPECT_EQ(Stored().WeaponHave[3], drawn);
+  EXPECT_EQ(Find("UI Root/Shop/Label_Now_Weapon_Numb")->GetComponent<engine::UILabel>()->text(), "4 / 100");
+  // The back key first closes the popup, then leaves.
+  ASSERT_EQ(Run("back\n"), 0);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), scene_names::kShop);
+  ASSERT_EQ(Run("back\nwait 0.5\n"), 0);
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), scene_names::kLobby);
+  EXPECT_EQ(Stored().WeaponHave[3], drawn);
 }
 
 TEST_F(ShopDrawTest, TicketsForGemsOrAVideo) {
