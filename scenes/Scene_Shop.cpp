@@ -390,13 +390,14 @@ void BuildScene_4_Shop() {
   auto* draw = drawNode->AddComponent<Weapon_Draw>();
   // The gold draw's price (data/README.md): 50 gems' worth of gold at the smallest pack's rate.
   draw->Price_Normal = 5000;
-  draw->SHOPUI = root;
   GameObject* itemsNode = MakeUINode(root, "Shop_Items");
   auto* items = itemsNode->AddComponent<Shop_Items>();
 
   Caption(root, "BTN_BACK", kTextBack, 150.0f, 56.0f, {-555.0f, 268.0f}, root, "tolobby");
-  MakeSprite(root, "Panel", kUiAtlas, "popup_large", kContentWidth + 20.0f, kContentHeight + 20.0f, kContentCentre,
-             kPanelColour, 1);
+  // The draw panel's SHOPUI: only the legacy wait of the older draw popups ever hides it.
+  draw->SHOPUI = MakeSprite(root, "Panel", kUiAtlas, "popup_large", kContentWidth + 20.0f, kContentHeight + 20.0f,
+                            kContentCentre, kPanelColour, 1)
+                     ->gameObject();
 
   // Sections.
   const int sectionText[3] = {kTextGemShop, kTextDraw, kTextGifts};
