@@ -37,9 +37,7 @@ void BuildScene_2_DataUpdate() {
   fix->NextScene = kLobby;
 }
 
-void BuildScene_4_Shop() {
-  PlaceTopBar(StandIn(kShop));
-}
+// "4_Shop" is built in Scene_Shop.cpp.
 void BuildScene_5_Weapon() {
   PlaceTopBar(StandIn(kWeapon));
 }
