@@ -8,6 +8,7 @@
 #include "core/FrameManager.h"
 #include "core/State_Main.h"
 #include "economy/CostumePages.h"
+#include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Culture.h"
@@ -173,9 +174,11 @@ void Armor_Script::toupgrade() {
   if (engine::GameObject* box = EF_Box.get()) box->SendMessage("Make_EF_Box", 0);
   if (fx) fx->AudioPlay_Upgrade(0);
   if (engine::GameObject* ef = At(EF_UPGRADE_ALL, sel)) {
-    // Shown again, the effect plays from its start.
-    ef->SetActive(false);
     ef->SetActive(true);
+    for (engine::Tweener* t : ef->GetComponents<engine::Tweener>()) {
+      t->ResetToBeginning();
+      t->PlayForward();
+    }
   }
   FX_Upgrade_Elect(sel);
 }

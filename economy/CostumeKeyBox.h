@@ -36,8 +36,6 @@ class CostumeKeyBox : public EquipmentBox {
   // The family's redraw (SetUI_Sd, SetUI_Helmet, SetUI_Wing).
   void Redraw();
 
-  const engine::MessageTable& Messages() const override;
-
  protected:
   // 0 shield, 1 helmet, 2 wing: the preview slot and the family.
   virtual int Slot() const = 0;

@@ -60,4 +60,9 @@ void RegisterBattleTemplates();
 // attack points and look.
 engine::GameObject* BuildPlayerRig(engine::Vector3 at);
 
+// The player's look without physics for the preview panels: the same body, weapon, shield,
+// helmet, wings and skin, wearing the record's items, standing and breathing on `layer`
+// (shown only by a PreviewView of that layer), facing the preview's eye.
+engine::GameObject* BuildPreviewRig(int layer);
+
 }  // namespace battle_templates
