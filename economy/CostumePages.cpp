@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+
 namespace costume_pages {
 
 namespace {
@@ -19,7 +22,12 @@ void ShowTab(const Pages& pages, int n) {
 
 void TintTabs(const std::vector<engine::Ref<engine::UISprite>>& tabs, int n) {
   for (size_t i = 0; i < tabs.size(); ++i)
-    if (engine::UISprite* s = tabs[i].get()) s->color = static_cast<int>(i) == n ? kTabOn : kTabOff;
+    if (engine::UISprite* s = tabs[i].get()) {
+      const engine::Color c = static_cast<int>(i) == n ? kTabOn : kTabOff;
+      s->color = c;
+      // A tab that is also a button keeps its colour through hover and press.
+      if (auto* b = s->gameObject()->GetComponent<engine::UIButton>()) b->SetDefaultColor(c);
+    }
 }
 
 void ShowPage(const Pages& pages, int n, const engine::Ref<engine::UILabel>& label) {

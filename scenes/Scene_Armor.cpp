@@ -74,7 +74,7 @@ void BuildArmourTab(GameObject* grid, GameObject* info, Armor_Script* s, GameObj
     s->Label_ItemPlus_inven.emplace_back(
         MakeTextLabel(cell, "Label_ItemPlus_inven", "", 22.0f, 70.0f, {26.0f, -40.0f}, Color::white, 6));
     s->Sprite_Inven.emplace_back(
-        MakeSprite(cell, "Sprite_Inven", kUiAtlas, "frame_item", 128.0f, 128.0f, {}, kGold, 5)->gameObject());
+        MakeSprite(cell, "Sprite_Inven", kUiAtlas, "frame_item", 132.0f, 132.0f, {}, kGold, 2)->gameObject());
     s->EF_UPGRADE_ALL.emplace_back(UpgradeFlare(cell));
     GameObject* row = MakeUINode(cell, "UI_MOVE_UPGRADE_ABILITY");
     row->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/ResourseManager.h"
 #include "core/SceneNames.h"
 #include "economy/BTN_HELMET.h"
 #include "economy/BTN_SHD.h"
@@ -79,11 +80,11 @@ Cell* MakeCell(GameObject* page, int family, int index, Vector2 pos, GameObject*
   cell->functionName = method;
   cell->Sprite_Skin = MakeSprite(go, "Sprite_Skin", kUiAtlas, Picture(family, index), 84.0f, 84.0f, {0.0f, 4.0f},
                                  Color::white, 5);
-  cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", kCell + 8.0f, kCell + 8.0f, {},
-                                  kGold, 7);
+  cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", kCell + 14.0f, kCell + 14.0f, {},
+                                  kGold, 3);
   GameObject* worn = MakeSprite(go, "Ob_Select", kUiAtlas, "white", kCell - 6.0f, 24.0f, {0.0f, -40.0f}, kWornStrip, 8)
                          ->gameObject();
-  Caption(worn, "Label", kTextEquipped, 16.0f, kCell - 10.0f, {}, Color::white);
+  Caption(worn, "Label", kTextEquipped, 16.0f, kCell - 10.0f, {}, Color::white)->depth = 9;
   cell->Ob_Select = worn;
   cell->Label_Lv = MakeTextLabel(go, "Label_Lv", "", 20.0f, 60.0f, {28.0f, 38.0f}, Color::white, 9);
   cell->Ob_Lock = MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 36.0f, 36.0f, {-32.0f, 34.0f}, Color::white, 9)
@@ -227,6 +228,11 @@ Skin_ScirptBox* SkinPanel(GameObject* info, GameObject* rig, GameObject* efBox) 
 }  // namespace
 
 GameObject* PlacePreviewRig() {
+  // The skins' colours come from the look assets, which a lobby scene holds for the rig.
+  if (!ResourseManager::instance) {
+    GameObject* assets = GameObject::Create("ResourseManager");
+    assets->AddComponent<ResourseManager>()->PlayerSkin = battle_templates::PlayerSkinColours();
+  }
   GameObject* rig = battle_templates::BuildPreviewRig(kPreviewLayer);
   rig->SetActive(true);
   return rig;

@@ -55,7 +55,7 @@ BTN_Craft* CraftCell(GameObject* page, int tab, int slot, Vector2 pos, GameObjec
   cell->Sprite_Color = MakeSprite(active, "Sprite_Color", kUiAtlas, "glow_round", 110.0f, 110.0f, {},
                                   {0.55f, 0.35f, 0.75f, 0.45f}, 5);
   cell->Sprite_Item = MakeSprite(active, "Sprite_Item", kUiAtlas, "", 88.0f, 88.0f, {}, Color::white, 6);
-  cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", 128.0f, 128.0f, {}, kGold, 7);
+  cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", 132.0f, 132.0f, {}, kGold, 3);
   cell->Ob_Lock = MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 34.0f, 34.0f, {-34.0f, 34.0f}, Color::white, 8)->gameObject();
   cell->Ob_Deactive = MakeSprite(go, "Ob_Deactive", kUiAtlas, "white", 118.0f, 118.0f, {}, {0, 0, 0, 0.5f}, 8)->gameObject();
   go->SetActive(true);

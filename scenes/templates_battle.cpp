@@ -786,6 +786,15 @@ GameObject* BuildPlayerRig(Vector3 at) {
   return go;  // left inactive: the scene links the stick and then wakes it
 }
 
+const std::vector<Color>& PlayerSkinColours() {
+  static const std::vector<Color> kSkins = {{0.25f, 0.45f, 0.9f, 1}, {0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.7f, 0.3f, 1},
+                                 {0.6f, 0.3f, 0.8f, 1},   {0.95f, 0.75f, 0.2f, 1}, {0.2f, 0.2f, 0.22f, 1},
+                                 {0.9f, 0.9f, 0.92f, 1},  {0.95f, 0.5f, 0.15f, 1}, {0.3f, 0.8f, 0.85f, 1},
+                                 {0.55f, 0.35f, 0.2f, 1}, {0.9f, 0.45f, 0.7f, 1},  {0.4f, 0.5f, 0.3f, 1},
+                                 {0.7f, 0.1f, 0.4f, 1},   {0.3f, 0.3f, 0.6f, 1},   {1.0f, 0.85f, 0.5f, 1}};
+  return kSkins;
+}
+
 GameObject* BuildPreviewRig(int layer) {
   GameObject* go = GameObject::Create("Preview_Player");
   go->SetActive(false);

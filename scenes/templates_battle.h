@@ -5,6 +5,7 @@
 // set and the pickups. Shapes and colours are plain; each kind has its own.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -64,5 +65,8 @@ engine::GameObject* BuildPlayerRig(engine::Vector3 at);
 // helmet, wings and skin, wearing the record's items, standing and breathing on `layer`
 // (shown only by a PreviewView of that layer), facing the preview's eye.
 engine::GameObject* BuildPreviewRig(int layer);
+
+// The clothes' colour of each skin index (the look assets' skin list).
+const std::vector<engine::Color>& PlayerSkinColours();
 
 }  // namespace battle_templates
