@@ -8,6 +8,7 @@
 #include "core/FrameManager.h"
 #include "core/State_Main.h"
 #include "economy/CostumePages.h"
+#include "economy/EquipmentBox.h"
 #include "engine/anim/Tween.h"
 #include "engine/core/Debug.h"
 #include "engine/core/SceneManager.h"
@@ -171,7 +172,7 @@ void Armor_Script::toupgrade() {
   d.ArmorLv[static_cast<size_t>(sel)] += 1;
   dm->SaveData();
   SetUI();
-  if (engine::GameObject* box = EF_Box.get()) box->SendMessage("Make_EF_Box", 0);
+  if (engine::GameObject* box = EF_Box.get()) box->SendMessage(EquipmentBox::kMsgMake_EF_Box, 0);
   if (fx) fx->AudioPlay_Upgrade(0);
   if (engine::GameObject* ef = At(EF_UPGRADE_ALL, sel)) {
     ef->SetActive(true);
