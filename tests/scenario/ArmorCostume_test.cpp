@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -483,6 +484,29 @@ TEST_F(ArmorCostumeTest, RecipesNamingOneMaterialTwiceNeedTheSumAndMissingRowsMa
   EXPECT_EQ(Played(kRefused), 1);
   EXPECT_EQ(D().material, before.material);
   EXPECT_EQ(D().SkinHave, before.SkinHave);
+}
+
+TEST_F(ArmorCostumeTest, ThePreviewDressesInTheChoiceAtOnceAndTurnsWhenDragged) {
+  GameData d = Fresh();
+  d.WingHave[3] = true;
+  Store(d);
+  Open(scene_names::kCharacter);
+  engine::GameObject* rig = engine::Find("Preview_Player");
+  ASSERT_NE(rig, nullptr);
+  const Set_Custume* wings = engine::Find("Preview_Player/Wing")->GetComponent<Set_Custume>();
+  ASSERT_TRUE(Click("UI Root/TABS/toinven_3"));
+  ASSERT_TRUE(Click("UI Root/UI_Inven_3/Invens_Items/UI_Wing_Inven_0/BTN_WING_5"));
+  EXPECT_TRUE(wings->Ob_Custume[5]->activeSelf()) << "a chosen item, owned or not, is shown at once";
+  EXPECT_FALSE(wings->Ob_Custume[0]->activeSelf());
+
+  // A drag across the preview panel turns the rig; nothing else does.
+  const engine::Quaternion before = rig->transform().localRotation;
+  ASSERT_EQ(Run("touch down 195 0\ntouch move 235 0\ntouch move 275 0\ntouch up 275 0\n"), 0) << LastFailure();
+  const engine::Quaternion after = rig->transform().localRotation;
+  EXPECT_GT(std::abs(after.y - before.y) + std::abs(after.w - before.w), 0.01f);
+  ASSERT_EQ(Run("wait 0.2\n"), 0);
+  const engine::Quaternion still = rig->transform().localRotation;
+  EXPECT_FLOAT_EQ(still.y, after.y) << "released, it stays where it was turned";
 }
 
 // ---- the way through ----
