@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

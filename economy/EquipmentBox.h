@@ -8,7 +8,7 @@
 
 #include "core/GameData.h"
 #include "economy/CostumeCell.h"
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
