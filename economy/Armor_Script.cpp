@@ -171,6 +171,8 @@ void Armor_Script::toupgrade() {
   d.gold -= Price_Upgrade;
   d.ArmorLv[static_cast<size_t>(sel)] += 1;
   dm->SaveData();
+  engine::Debug::Log("Armour " + std::to_string(sel) + " upgraded to level " + std::to_string(d.ArmorLv[static_cast<size_t>(sel)]) +
+                     " for " + std::to_string(Price_Upgrade) + " gold");
   SetUI();
   if (engine::GameObject* box = EF_Box.get()) box->SendMessage(EquipmentBox::kMsgMake_EF_Box, 0);
   if (fx) fx->AudioPlay_Upgrade(0);

@@ -24,6 +24,8 @@ void CostumeKeyBox::Awake() {
 
 void CostumeKeyBox::Start() { Redraw(); }
 
+std::string CostumeKeyBox::FamilyName() const { return Slot() == 0 ? "Shield" : Slot() == 1 ? "Helmet" : "Wing"; }
+
 std::vector<bool>& CostumeKeyBox::Have(GameData& d) const {
   return Slot() == 0 ? d.ShieldHave : Slot() == 1 ? d.HelmetHave : d.WingHave;
 }
@@ -136,6 +138,7 @@ void CostumeKeyBox::toequip_sd() {
   }
   Worn(d) = State_Shd;
   dm->SaveData();
+  engine::Debug::Log(FamilyName() + " " + std::to_string(State_Shd) + " equipped");
   Redraw();
   TouchEffect();
   if (EffectManager* fx = Fx()) fx->AudioPlay_Equip(0);
@@ -165,6 +168,7 @@ void CostumeKeyBox::tobuy_sd() {
   d.Gold_Key -= Price_Buy;
   have[static_cast<size_t>(State_Shd)] = true;
   dm->SaveData();
+  engine::Debug::Log(FamilyName() + " " + std::to_string(State_Shd) + " bought for " + std::to_string(Price_Buy) + " gold keys");
   Redraw();
   if (fx) fx->MSG_BUY_SUCCESS();
   TouchEffect();
@@ -189,6 +193,9 @@ void CostumeKeyBox::toupgrade_sd() {
   d.Sliver_Key -= Price_Upgrade;
   Level(d)[static_cast<size_t>(State_Shd)] += 1;
   dm->SaveData();
+  engine::Debug::Log(FamilyName() + " " + std::to_string(State_Shd) + " upgraded to level " +
+                     std::to_string(Level(d)[static_cast<size_t>(State_Shd)]) + " for " + std::to_string(Price_Upgrade) +
+                     " silver keys");
   Redraw();
   if (fx) fx->MSG_UPGRADE_SUCCESS();
   TouchEffect();

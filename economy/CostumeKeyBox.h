@@ -2,6 +2,7 @@
 // CostumeKeyBox: the shield, helmet and wing panels, which differ only in their family: a grid
 // of costume cells, the chosen item's name, ability lines and prices, buy for gold keys,
 // upgrade for silver keys up to the family's cap, equip, and the preview wearing the choice.
+#include <string>
 #include <vector>
 
 #include "battle/Custume_Set_Player.h"
@@ -48,6 +49,7 @@ class CostumeKeyBox : public EquipmentBox {
   std::vector<bool>& Have(GameData& d) const;
   std::vector<int>& Level(GameData& d) const;
   int& Worn(GameData& d) const;
+  std::string FamilyName() const;
   // The handlers every member offers, with its redraw under its own name.
   static engine::MessageTable Handlers(const char* redrawName);
 };

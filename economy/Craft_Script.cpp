@@ -242,6 +242,8 @@ void Craft_Script::tocraft() {
   for (const auto& [id, n] : need.byMaterial) d.material[static_cast<size_t>(id)] -= static_cast<int>(n);
   (*have)[static_cast<size_t>(item)] = true;
   dm->SaveData();
+  engine::Debug::Log("Recipe " + std::to_string(Inven_Num + 100 * t) + " crafted: item " + std::to_string(item) + " of tab " +
+                     std::to_string(t) + " owned");
   Inven_State = Inven_State_Selected;
   SetUI();
   CheckCraft();

@@ -104,6 +104,7 @@ void Skin_ScirptBox::tobuy_skin() {
   d.gem -= Price_Skin;
   d.SkinHave[static_cast<size_t>(State_Skin)] = true;
   dm->SaveData();
+  engine::Debug::Log("Skin " + std::to_string(State_Skin) + " bought for " + std::to_string(Price_Skin) + " gems");
   SetUI_Skin();
   if (fx) fx->MSG_BUY_SUCCESS();
   TouchEffect();
@@ -123,6 +124,7 @@ void Skin_ScirptBox::toequip_skin() {
   }
   d.Equiped_Character = State_Skin;
   dm->SaveData();
+  engine::Debug::Log("Skin " + std::to_string(State_Skin) + " equipped");
   SetUI_Skin();
   TouchEffect();
   if (EffectManager* fx = Fx()) fx->AudioPlay_Equip(0);
