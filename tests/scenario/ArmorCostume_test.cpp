@@ -318,8 +318,10 @@ TEST_F(ArmorCostumeTest, KeyCostumesBuyUpgradeToTheCapAndEquip) {
 }
 
 TEST_F(ArmorCostumeTest, SkinsAreBoughtWithGemsEvenUnderAPopupButEquippedOnlyWithout) {
+  if (!fs::exists(fs::path(KORV_BIN_DIR) / "korvalune-rules")) GTEST_SKIP() << "korvalune-rules not built";
   GameData d = Fresh();
-  const int price = DataBaseScript::InstanceOrDefault().DataGet_SkinPrice(3);
+  Store(d);
+  const int price = std::stoi(Tool("DataGet_SkinPrice 3"));
   d.gem = price - 1;
   Store(d);
   Open(scene_names::kCharacter);
