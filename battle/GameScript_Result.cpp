@@ -21,12 +21,9 @@
 
 namespace {
 
-void SetOn(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* g = ob.get()) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::UILabel>& l, const std::string& t) {
-  if (engine::UILabel* label = l.get()) label->SetText(t);
-}
+using engine::SetText;
+// The result panel's name for engine::SetActive.
+void SetOn(const engine::Ref<engine::GameObject>& ob, bool on) { engine::SetActive(ob, on); }
 void SetColour(const engine::Ref<engine::UISprite>& s, const engine::Color& c) {
   if (engine::UISprite* sp = s.get()) sp->color = c;
 }

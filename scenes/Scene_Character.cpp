@@ -6,6 +6,7 @@
 #include "core/SceneNames.h"
 #include "economy/Character_Script.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/Button_ToScene.h"
 #include "lobby/ToBackBtn.h"
@@ -37,14 +38,18 @@ void BuildScene_6_Character() {
   GameObject* efBox = costume_scene::PlaceTouchEffect(ui);
   GameObject* rig = costume_scene::PlacePreviewRig();
 
-  s->Label_Upsiede = FitLabel(MakeTextLabel(ui, "Label_Upsiede", "", 30.0f, 540.0f, {kGridCentre.x, 282.0f}, kGold, 3), 540.0f);
+  s->Label_Upsiede = FitLabel(
+      MakeTextLabel(ui, "Label_Upsiede", "", 30.0f, 540.0f, {kGridCentre.x, 282.0f}, palette::kGold, 3), 540.0f);
   GameObject* tabs = MakeUINode(ui, "TABS", {-565.0f, 0.0f});
   for (int t = 0; t < Character_Script::kTabs; ++t) {
-    GameObject* tab = Button(tabs, "toinven_" + std::to_string(t), kTextTabs[t], 130.0f, 70.0f,
-                             {0.0f, 215.0f - 82.0f * static_cast<float>(t)}, screen, "toinven", t, 20.0f);
+    GameObject* tab = MakeFittedButton(tabs, "toinven_" + std::to_string(t), kTextTabs[t], 130.0f, 70.0f,
+                                       {0.0f, 215.0f - 82.0f * static_cast<float>(t)}, screen, "toinven", t, 3, 20.0f)
+                          ->gameObject();
     s->Sprite_Button_Left.emplace_back(tab->GetComponent<engine::UISprite>());
   }
-  GameObject* back = Button(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 18.0f);
+  GameObject* back =
+      MakeFittedButton(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 3, 18.0f)
+          ->gameObject();
   back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
   ui->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
 
@@ -52,9 +57,9 @@ void BuildScene_6_Character() {
   GameObject* info[Character_Script::kTabs];
   for (int t = 0; t < Character_Script::kTabs; ++t) {
     grid[t] = MakeUINode(ui, "UI_Inven_" + std::to_string(t), kGridCentre);
-    Panel(grid[t], 540.0f, 560.0f, {}, -1);
+    MakeSheet(grid[t], 540.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
     info[t] = MakeUINode(ui, "UI_INFORALL_" + std::to_string(t), kInfoCentre);
-    Panel(info[t], 570.0f, 560.0f, {}, -1);
+    MakeSheet(info[t], 570.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
     s->UI_Inven.emplace_back(grid[t]);
     s->UI_INFORALL.emplace_back(info[t]);
   }

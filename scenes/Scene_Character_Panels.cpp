@@ -52,9 +52,7 @@ const char* const kCellName[kFamilies] = {"UIButtonMessageSkin_", "BTN_SHD_", "B
 const char* const kPageName[kFamilies] = {"UI_Skin_Inven_", "UI_Sd_Inven_", "UI_Hel_Inven_", "UI_Wing_Inven_"};
 const char* const kListSuffix[kFamilies] = {"skin", "sd", "hel", "wing"};
 
-std::string Picture(int family, int index) {
-  return kPrefix[family] + std::to_string(family == 0 ? index + 1 : index);
-}
+std::string Picture(int family, int index) { return kPrefix[family] + std::to_string(family == 0 ? index + 1 : index); }
 
 Vector2 CellPos(int slot) {
   return {-190.0f + 126.0f * static_cast<float>(slot % 4), 165.0f - 126.0f * static_cast<float>(slot / 4)};
@@ -78,17 +76,18 @@ Cell* MakeCell(GameObject* page, int family, int index, Vector2 pos, GameObject*
   cell->ActiveSkin = true;
   cell->target = panel;
   cell->functionName = method;
-  cell->Sprite_Skin = MakeSprite(go, "Sprite_Skin", kUiAtlas, Picture(family, index), 84.0f, 84.0f, {0.0f, 4.0f},
-                                 Color::white, 5);
-  cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", kCell + 14.0f, kCell + 14.0f, {},
-                                  kGold, 3);
-  GameObject* worn = MakeSprite(go, "Ob_Select", kUiAtlas, "white", kCell - 6.0f, 24.0f, {0.0f, -40.0f}, kWornStrip, 8)
-                         ->gameObject();
-  Caption(worn, "Label", kTextEquipped, 16.0f, kCell - 10.0f, {}, Color::white)->depth = 9;
+  cell->Sprite_Skin =
+      MakeSprite(go, "Sprite_Skin", kUiAtlas, Picture(family, index), 84.0f, 84.0f, {0.0f, 4.0f}, Color::white, 5);
+  cell->Sprite_Flame =
+      MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", kCell + 14.0f, kCell + 14.0f, {}, palette::kGold, 3);
+  GameObject* worn =
+      MakeSprite(go, "Ob_Select", kUiAtlas, "white", kCell - 6.0f, 24.0f, {0.0f, -40.0f}, kWornStrip, 8)->gameObject();
+  FitLabel(MakeLangLabel(worn, "Label", kTextEquipped, 16.0f, {}, Color::white, 3, kCell - 10.0f), kCell - 10.0f)
+      ->depth = 9;
   cell->Ob_Select = worn;
   cell->Label_Lv = MakeTextLabel(go, "Label_Lv", "", 20.0f, 60.0f, {28.0f, 38.0f}, Color::white, 9);
-  cell->Ob_Lock = MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 36.0f, 36.0f, {-32.0f, 34.0f}, Color::white, 9)
-                      ->gameObject();
+  cell->Ob_Lock =
+      MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 36.0f, 36.0f, {-32.0f, 34.0f}, Color::white, 9)->gameObject();
   go->SetActive(true);
   return cell;
 }
@@ -112,12 +111,15 @@ std::vector<engine::Ref<CostumeCell>> BuildGrid(GameObject* grid, int family, Ga
   }
   const std::string suffix = kListSuffix[family];
   const std::string capital = std::string(1, static_cast<char>(suffix[0] - 'a' + 'A')) + suffix.substr(1);
-  list.label = MakeTextLabel(grid, "Label_" + capital + "_Inven", "1/1", 24.0f, 120.0f, {0.0f, -228.0f}, Color::white, 4);
-  list.left = MakeButton(grid, capital + "_Btn_Left", 64.0f, 56.0f, {-120.0f, -228.0f}, pager, "toleft_" + suffix, {}, 4)
-                  ->gameObject();
+  list.label =
+      MakeTextLabel(grid, "Label_" + capital + "_Inven", "1/1", 24.0f, 120.0f, {0.0f, -228.0f}, Color::white, 4);
+  list.left =
+      MakeButton(grid, capital + "_Btn_Left", 64.0f, 56.0f, {-120.0f, -228.0f}, pager, "toleft_" + suffix, {}, 4)
+          ->gameObject();
   list.left->GetComponent<UISprite>()->spriteName = "arrow_left";
-  list.right = MakeButton(grid, capital + "_Btn_Right", 64.0f, 56.0f, {120.0f, -228.0f}, pager, "toright_" + suffix, {}, 4)
-                   ->gameObject();
+  list.right =
+      MakeButton(grid, capital + "_Btn_Right", 64.0f, 56.0f, {120.0f, -228.0f}, pager, "toright_" + suffix, {}, 4)
+          ->gameObject();
   list.right->GetComponent<UISprite>()->spriteName = "arrow_right";
   return cells;
 }
@@ -125,18 +127,19 @@ std::vector<engine::Ref<CostumeCell>> BuildGrid(GameObject* grid, int family, Ga
 // A caption and its value label on one line of the detail half; returns the value label.
 UILabel* Line(GameObject* parent, std::string_view name, int textId, Vector2 pos) {
   GameObject* line = MakeUINode(parent, std::string(name) + "_Line", pos);
-  Caption(line, "Caption", textId, 20.0f, 150.0f, {-70.0f, 0.0f}, kSoft);
+  FitLabel(MakeLangLabel(line, "Caption", textId, 20.0f, {-70.0f, 0.0f}, palette::kSoft, 3, 150.0f), 150.0f);
   return FitLabel(MakeTextLabel(line, name, "", 20.0f, 120.0f, {70.0f, 0.0f}, Color::white, 3), 120.0f);
 }
 
 // A button with its caption on top and a price with the currency's icon under it.
 GameObject* PriceButton(GameObject* parent, std::string_view name, int textId, Vector2 pos, GameObject* target,
                         const char* method, const char* icon, engine::Ref<UILabel>& price) {
-  GameObject* b = Button(parent, name, textId, 230.0f, 76.0f, pos, target, method, {}, 22.0f);
+  GameObject* b =
+      MakeFittedButton(parent, name, textId, 230.0f, 76.0f, pos, target, method, {}, 3, 22.0f)->gameObject();
   if (engine::Transform* caption = b->transform().Find("Label")) caption->localPosition = {0.0f, 14.0f, 0.0f};
   MakeSprite(b, "Icon", kUiAtlas, icon, 26.0f, 26.0f, {-40.0f, -18.0f}, Color::white, 5);
   price = MakeTextLabel(b, std::string("Label_Price") + (std::string(name) == "BTN_UPGRADE" ? "_Upgrade" : "_Buy"), "",
-                        20.0f, 110.0f, {22.0f, -18.0f}, kGold, 5);
+                        20.0f, 110.0f, {22.0f, -18.0f}, palette::kGold, 5);
   return b;
 }
 
@@ -155,18 +158,21 @@ Detail DetailButtons(GameObject* box, const char* equipMethod, const char* buyMe
                      const char* buyIcon) {
   Detail d;
   const Vector2 left{-140.0f, -205.0f}, right{140.0f, -205.0f};
-  d.equip = Button(box, "BTN_EQUIP", kTextEquip, 230.0f, 76.0f, left, box, equipMethod);
-  d.equipped = Button(box, "BTN_EQUIPED", kTextEquipped, 230.0f, 76.0f, left, nullptr, "");
+  d.equip =
+      MakeFittedButton(box, "BTN_EQUIP", kTextEquip, 230.0f, 76.0f, left, box, equipMethod, {}, 3, 22.0f)->gameObject();
+  d.equipped =
+      MakeFittedButton(box, "BTN_EQUIPED", kTextEquipped, 230.0f, 76.0f, left, nullptr, "", {}, 3, 22.0f)->gameObject();
   d.equipped->GetComponent<engine::UIButton>()->SetIsEnabled(false);
   d.equipped->GetComponent<UISprite>()->color = kDone;
   d.buy = PriceButton(box, "BTN_BUY", kTextBuy, left, box, buyMethod, buyIcon, d.priceBuy);
-  d.craft = Button(box, "BTN_CRAFT", kTextCraft, 230.0f, 76.0f, left, nullptr, "");
+  d.craft =
+      MakeFittedButton(box, "BTN_CRAFT", kTextCraft, 230.0f, 76.0f, left, nullptr, "", {}, 3, 22.0f)->gameObject();
   d.craft->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kCraft;
   d.craft->GetComponent<UISprite>()->color = kVideo;
   d.locked = MakeUINode(box, "BTN_LOCKED", right);
   MakeSprite(d.locked, "Face", kUiAtlas, "white", 230.0f, 76.0f, {}, {0.1f, 0.1f, 0.14f, 0.8f}, 3);
   MakeSprite(d.locked, "Icon", kUiAtlas, "lock", 36.0f, 36.0f, {-80.0f, 0.0f}, Color::white, 4);
-  Caption(d.locked, "Label", kTextLocked, 22.0f, 150.0f, {20.0f, 0.0f}, kSoft);
+  FitLabel(MakeLangLabel(d.locked, "Label", kTextLocked, 22.0f, {20.0f, 0.0f}, palette::kSoft, 3, 150.0f), 150.0f);
   if (upgradeMethod)
     d.upgrade = PriceButton(box, "BTN_UPGRADE", kTextUpgrade, right, box, upgradeMethod, "key_silver", d.priceUpgrade);
   return d;
@@ -181,12 +187,15 @@ Box* KeyPanel(GameObject* info, int family, GameObject* rig, GameObject* efBox, 
   Box* box = go->AddComponent<Box>();
   box->EF_Box = efBox;
   box->Player_Custume = rig ? rig->GetComponent<Custume_Set_Player>() : nullptr;
-  box->Label_ShieldName = FitLabel(MakeTextLabel(go, "Label_ShieldName", "", 30.0f, 540.0f, {0.0f, 238.0f}, kGold, 3), 540.0f);
+  box->Label_ShieldName =
+      FitLabel(MakeTextLabel(go, "Label_ShieldName", "", 30.0f, 540.0f, {0.0f, 238.0f}, palette::kGold, 3), 540.0f);
   const char* names[3] = {"Label_AB_0", "Label_AB_1", "Label_AB_2"};
   for (int k = 0; k < 3; ++k)
     box->Label_AB.emplace_back(Line(go, names[k], captions[k], {140.0f, 160.0f - 48.0f * static_cast<float>(k)}));
-  Caption(go, "Caption_Special", kTextSpecial, 20.0f, 270.0f, {140.0f, 20.0f}, kSoft);
-  box->Label_AB.emplace_back(FitLabel(MakeTextLabel(go, "Label_AB_3", "", 20.0f, 270.0f, {140.0f, -20.0f}, Color::grey, 3), 270.0f));
+  FitLabel(MakeLangLabel(go, "Caption_Special", kTextSpecial, 20.0f, {140.0f, 20.0f}, palette::kSoft, 3, 270.0f),
+           270.0f);
+  box->Label_AB.emplace_back(
+      FitLabel(MakeTextLabel(go, "Label_AB_3", "", 20.0f, 270.0f, {140.0f, -20.0f}, Color::grey, 3), 270.0f));
   Detail d = DetailButtons(go, "toequip_sd", "tobuy_sd", "toupgrade_sd", "key_gold");
   box->BTN_EQUIP = d.equip;
   box->BTN_EQUIPED = d.equipped;
@@ -208,11 +217,14 @@ Skin_ScirptBox* SkinPanel(GameObject* info, GameObject* rig, GameObject* efBox) 
   auto* box = go->AddComponent<Skin_ScirptBox>();
   box->EF_Box = efBox;
   box->Player_Skin = rig ? rig->GetComponent<Skin_Set_Player>() : nullptr;
-  box->Label_SkinName = FitLabel(MakeTextLabel(go, "Label_SkinName", "", 30.0f, 540.0f, {0.0f, 238.0f}, kGold, 3), 540.0f);
+  box->Label_SkinName =
+      FitLabel(MakeTextLabel(go, "Label_SkinName", "", 30.0f, 540.0f, {0.0f, 238.0f}, palette::kGold, 3), 540.0f);
   box->Label_AB.emplace_back(Line(go, "Label_AB_0", kTextMoveSpeed, {140.0f, 160.0f}));
   box->Label_Data_Passive = Line(go, "Label_Data_Passive", kTextPassive, {140.0f, 112.0f});
-  Caption(go, "Caption_Special", kTextSpecial, 20.0f, 270.0f, {140.0f, 20.0f}, kSoft);
-  box->Label_AB.emplace_back(FitLabel(MakeTextLabel(go, "Label_AB_1", "", 20.0f, 270.0f, {140.0f, -20.0f}, Color::grey, 3), 270.0f));
+  FitLabel(MakeLangLabel(go, "Caption_Special", kTextSpecial, 20.0f, {140.0f, 20.0f}, palette::kSoft, 3, 270.0f),
+           270.0f);
+  box->Label_AB.emplace_back(
+      FitLabel(MakeTextLabel(go, "Label_AB_1", "", 20.0f, 270.0f, {140.0f, -20.0f}, Color::grey, 3), 270.0f));
   Detail d = DetailButtons(go, "toequip_skin", "tobuy_skin", nullptr, "gem");
   box->BTN_EQUIP = d.equip;
   box->BTN_EQUIPED = d.equipped;

@@ -52,12 +52,14 @@ BTN_Craft* CraftCell(GameObject* page, int tab, int slot, Vector2 pos, GameObjec
   cell->functionName = "toselect";
   GameObject* active = MakeUINode(go, "Ob_Active");
   cell->Ob_Active = active;
-  cell->Sprite_Color = MakeSprite(active, "Sprite_Color", kUiAtlas, "glow_round", 110.0f, 110.0f, {},
-                                  {0.55f, 0.35f, 0.75f, 0.45f}, 5);
+  cell->Sprite_Color =
+      MakeSprite(active, "Sprite_Color", kUiAtlas, "glow_round", 110.0f, 110.0f, {}, {0.55f, 0.35f, 0.75f, 0.45f}, 5);
   cell->Sprite_Item = MakeSprite(active, "Sprite_Item", kUiAtlas, "", 88.0f, 88.0f, {}, Color::white, 6);
-  cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", 132.0f, 132.0f, {}, kGold, 3);
-  cell->Ob_Lock = MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 34.0f, 34.0f, {-34.0f, 34.0f}, Color::white, 8)->gameObject();
-  cell->Ob_Deactive = MakeSprite(go, "Ob_Deactive", kUiAtlas, "white", 118.0f, 118.0f, {}, {0, 0, 0, 0.5f}, 8)->gameObject();
+  cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", 132.0f, 132.0f, {}, palette::kGold, 3);
+  cell->Ob_Lock =
+      MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 34.0f, 34.0f, {-34.0f, 34.0f}, Color::white, 8)->gameObject();
+  cell->Ob_Deactive =
+      MakeSprite(go, "Ob_Deactive", kUiAtlas, "white", 118.0f, 118.0f, {}, {0, 0, 0, 0.5f}, 8)->gameObject();
   go->SetActive(true);
   return cell;
 }
@@ -71,19 +73,22 @@ void BuildScene_14_Craft() {
   screen->SetActive(false);
   auto* s = screen->AddComponent<Craft_Script>();
 
-  Caption(ui, "Title", kTextCraft, 30.0f, 540.0f, {kGridCentre.x, 282.0f}, kGold);
+  FitLabel(MakeLangLabel(ui, "Title", kTextCraft, 30.0f, {kGridCentre.x, 282.0f}, palette::kGold, 3, 540.0f), 540.0f);
   GameObject* tabs = MakeUINode(ui, "TABS", {-565.0f, 0.0f});
   for (int t = 0; t < Craft_Script::kFamilies; ++t) {
-    GameObject* tab = Button(tabs, "toinven_" + std::to_string(t), kTextTabs[t], 130.0f, 70.0f,
-                             {0.0f, 215.0f - 82.0f * static_cast<float>(t)}, screen, "toinven", t, 20.0f);
+    GameObject* tab = MakeFittedButton(tabs, "toinven_" + std::to_string(t), kTextTabs[t], 130.0f, 70.0f,
+                                       {0.0f, 215.0f - 82.0f * static_cast<float>(t)}, screen, "toinven", t, 3, 20.0f)
+                          ->gameObject();
     s->Sprite_Tap.emplace_back(tab->GetComponent<UISprite>());
   }
-  GameObject* back = Button(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 18.0f);
+  GameObject* back =
+      MakeFittedButton(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 3, 18.0f)
+          ->gameObject();
   back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
   ui->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
 
   GameObject* grid = MakeUINode(ui, "GRID", kGridCentre);
-  Panel(grid, 540.0f, 560.0f, {}, -1);
+  MakeSheet(grid, 540.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
   const int pages = (kSlots + kCellsPerPage - 1) / kCellsPerPage;
   std::vector<engine::Ref<GameObject>>* gridPages[Craft_Script::kFamilies] = {&s->INVEN_SKIN, &s->INVEN_SHIELD,
                                                                               &s->INVEN_HELMET, &s->INVEN_WING};
@@ -108,25 +113,35 @@ void BuildScene_14_Craft() {
   s->btn_right->GetComponent<UISprite>()->spriteName = "arrow_right";
 
   GameObject* info = MakeUINode(ui, "RECIPE", kInfoCentre);
-  Panel(info, 570.0f, 560.0f, {}, -1);
-  s->Label_Name = FitLabel(MakeTextLabel(info, "Label_Name", "", 30.0f, 540.0f, {0.0f, 238.0f}, kGold, 3), 540.0f);
+  MakeSheet(info, 570.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
+  s->Label_Name =
+      FitLabel(MakeTextLabel(info, "Label_Name", "", 30.0f, 540.0f, {0.0f, 238.0f}, palette::kGold, 3), 540.0f);
   MakeSprite(info, "Item_Back", kUiAtlas, "glow_round", 200.0f, 200.0f, {0.0f, 120.0f}, {0.55f, 0.35f, 0.75f, 0.5f}, 2);
   s->Sprite_Item = MakeSprite(info, "Sprite_Item", kUiAtlas, "", 150.0f, 150.0f, {0.0f, 120.0f}, Color::white, 3);
-  s->BTN_LOCK = MakeSprite(info, "BTN_LOCK", kUiAtlas, "lock", 48.0f, 48.0f, {-70.0f, 175.0f}, Color::white, 4)->gameObject();
-  Caption(info, "Caption_Materials", kTextMaterials, 22.0f, 500.0f, {0.0f, 20.0f}, kSoft);
+  s->BTN_LOCK =
+      MakeSprite(info, "BTN_LOCK", kUiAtlas, "lock", 48.0f, 48.0f, {-70.0f, 175.0f}, Color::white, 4)->gameObject();
+  FitLabel(MakeLangLabel(info, "Caption_Materials", kTextMaterials, 22.0f, {0.0f, 20.0f}, palette::kSoft, 3, 500.0f),
+           500.0f);
   for (int k = 0; k < 3; ++k) {
-    GameObject* row = MakeUINode(info, "Material_" + std::to_string(k + 1), {0.0f, -25.0f - 56.0f * static_cast<float>(k)});
+    GameObject* row =
+        MakeUINode(info, "Material_" + std::to_string(k + 1), {0.0f, -25.0f - 56.0f * static_cast<float>(k)});
     Row(row, 500.0f, 50.0f);
-    s->Sprite_Material.emplace_back(MakeSprite(row, "Sprite_Material", kUiAtlas, "m0", 44.0f, 44.0f, {-215.0f, 0.0f}, Color::white, 3));
-    s->Label_Material_No.emplace_back(MakeTextLabel(row, "Label_Material_No", "", 20.0f, 110.0f, {-120.0f, 0.0f}, kSoft, 3));
-    s->Label_Material_Numb.emplace_back(
-        FitLabel(MakeTextLabel(row, "Label_Material_Numb", "", 22.0f, 260.0f, {110.0f, 0.0f}, Color::white, 3), 260.0f));
+    s->Sprite_Material.emplace_back(
+        MakeSprite(row, "Sprite_Material", kUiAtlas, "m0", 44.0f, 44.0f, {-215.0f, 0.0f}, Color::white, 3));
+    s->Label_Material_No.emplace_back(
+        MakeTextLabel(row, "Label_Material_No", "", 20.0f, 110.0f, {-120.0f, 0.0f}, palette::kSoft, 3));
+    s->Label_Material_Numb.emplace_back(FitLabel(
+        MakeTextLabel(row, "Label_Material_Numb", "", 22.0f, 260.0f, {110.0f, 0.0f}, Color::white, 3), 260.0f));
   }
-  GameObject* craft = Button(info, "BTN_CRAFT", kTextCraft, 300.0f, 76.0f, {0.0f, -215.0f}, screen, "tocraft", {}, 26.0f);
+  GameObject* craft =
+      MakeFittedButton(info, "BTN_CRAFT", kTextCraft, 300.0f, 76.0f, {0.0f, -215.0f}, screen, "tocraft", {}, 3, 26.0f)
+          ->gameObject();
   craft->GetComponent<UISprite>()->color = kVideo;
   s->BTN_CRAFT = craft;
   s->Sprite_CraftSp = craft->GetComponent<UISprite>();
-  GameObject* have = Button(info, "BTN_HAVE", kTextOwned, 300.0f, 76.0f, {0.0f, -215.0f}, nullptr, "", {}, 26.0f);
+  GameObject* have =
+      MakeFittedButton(info, "BTN_HAVE", kTextOwned, 300.0f, 76.0f, {0.0f, -215.0f}, nullptr, "", {}, 3, 26.0f)
+          ->gameObject();
   have->GetComponent<engine::UIButton>()->SetIsEnabled(false);
   have->GetComponent<UISprite>()->color = kDone;
   s->BTN_HAVE = have;
