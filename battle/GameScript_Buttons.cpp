@@ -203,9 +203,16 @@ void GameScript::Set_UI_Auto_Once() {
 }
 
 void GameScript::Set_UI_Auto() {
-  if (engine::UISprite* s = Sprite_Auto.get()) s->color = PlayerPrefs::GetInt(kAutoPlay, 0) != 0 ? kGreen : kGrey;
+  // A switch that is off shows the off picture, not a greyed check mark.
+  if (engine::UISprite* s = Sprite_Auto.get()) {
+    const bool on = PlayerPrefs::GetInt(kAutoPlay, 0) != 0;
+    s->color = on ? kGreen : kGrey;
+    s->spriteName = on ? "BTN_ON" : "BTN_OFF";
+  }
   if (engine::UISprite* s = Sprite_Auto_Skill.get()) {
-    s->color = PlayerPrefs::GetInt(kAutoSkill, 0) != 0 ? kGreen : kGrey;
+    const bool on = PlayerPrefs::GetInt(kAutoSkill, 0) != 0;
+    s->color = on ? kGreen : kGrey;
+    s->spriteName = on ? "BTN_ON" : "BTN_OFF";
   }
   if (engine::UISprite* s = Sprite_OnOff_AutoPotion.get()) {
     s->spriteName = PlayerPrefs::GetInt(kAutoPotion, 0) != 0 ? "BTN_OFF" : "BTN_ON";

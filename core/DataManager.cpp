@@ -24,19 +24,24 @@ namespace {
 constexpr float kEventResetPlaySeconds = 172800.0f;  // 48 hours in one run
 constexpr float kCheckInGateSeconds = 100.0f;
 
-// The save's notices have no language-table rows yet; they name the kept entry so that
-// support and the save tool can find it.
+// The save's notices, in the player's language (the English forms stand in while the table
+// lacks them); they name the kept entry so that support and the save tool can find it.
+constexpr int kTextNoticeEarlierCopy = 3001, kTextNoticeNewGame = 3002, kTextNoticeNotStored = 3003;
 constexpr const char* kNoticeEarlierCopy =
     "Your save could not be read. It was kept aside as \"%s\", and the copy saved before it was loaded.";
 constexpr const char* kNoticeNewGame =
     "Your save could not be read. It was kept aside as \"%s\", and a new game was started.";
 constexpr const char* kNoticeNotStored =
     "Your progress cannot be stored: the data folder cannot be written (read-only or full).";
+
+std::string NoticeText(int id, const char* english) {
+  std::string text = DataBaseScript::Text(id);
+  return text.empty() ? std::string(english) : text;
+}
 const engine::Color kNoticeColour{1.0f, 0.85f, 0.4f, 1.0f};
 
-std::string Fill(const char* form, const std::string& entry) {
-  std::string text = form;
-  text.replace(text.find("%s"), 2, entry);
+std::string Fill(std::string text, const std::string& entry) {
+  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, entry);
   return text;
 }
 
@@ -85,7 +90,7 @@ void DataManager::ShowNotices() {
   EffectManager* fx = EffectManager::instance.get();
   if (engine::PlayerPrefs::WriteFailing()) {
     if (!storeFailShown_ && fx) {
-      fx->Make_Popup_Text(kNoticeNotStored, kNoticeColour);
+      fx->Make_Popup_Text(NoticeText(kTextNoticeNotStored, kNoticeNotStored), kNoticeColour);
       storeFailShown_ = true;
     }
   } else {
@@ -130,7 +135,7 @@ void DataManager::RecoverUnreadableRecord() {
       gameData = std::move(previous.value);
       engine::Debug::Log("The save record of the previous copy of the store (prefs.json.bak) reads; it is loaded.");
       SaveData_Pass();
-      pendingNotice_ = Fill(kNoticeEarlierCopy, keptEntry_);
+      pendingNotice_ = Fill(NoticeText(kTextNoticeEarlierCopy, kNoticeEarlierCopy), keptEntry_);
       return;
     }
     const std::string kept = PlayerPrefsPro2::KeepAside(kSaveKey, *text);
@@ -139,7 +144,7 @@ void DataManager::RecoverUnreadableRecord() {
   }
   engine::Debug::LogError("No readable save record is left; a new game starts. The unreadable record stays kept aside.");
   NewGame();
-  pendingNotice_ = Fill(kNoticeNewGame, keptEntry_);
+  pendingNotice_ = Fill(NoticeText(kTextNoticeNewGame, kNoticeNewGame), keptEntry_);
 }
 
 bool DataManager::StoreRecord(std::string_view caller) {

@@ -5,6 +5,7 @@
 #include <backends/imgui_impl_sdl.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "engine/ui/DevOverlay.h"
@@ -13,6 +14,7 @@
 namespace frontend {
 namespace {
 constexpr const char* kOverlayFont = "/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf";
+constexpr const char* kOverlayCjkFont = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 }
 
 OverlayGui::~OverlayGui() { Close(); }
@@ -26,8 +28,24 @@ bool OverlayGui::Open(SDL_Window* window, void* glContext) {
   io.LogFilename = nullptr;
   ImGui::StyleColorsDark();
   std::error_code ec;
-  if (std::filesystem::exists(kOverlayFont, ec))
+  if (std::filesystem::exists(kOverlayFont, ec)) {
     io.Fonts->AddFontFromFileTTF(kOverlayFont, 16.0f, nullptr, io.Fonts->GetGlyphRangesCyrillic());
+    // The key help reads in every language of the game: Hangul, kana and the common Han
+    // characters come from the CJK face, merged into the same font.
+    if (std::filesystem::exists(kOverlayCjkFont, ec)) {
+      static ImVector<ImWchar> ranges;
+      if (ranges.empty()) {
+        ImFontGlyphRangesBuilder builder;
+        builder.AddRanges(io.Fonts->GetGlyphRangesKorean());
+        builder.AddRanges(io.Fonts->GetGlyphRangesJapanese());
+        builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+        builder.BuildRanges(&ranges);
+      }
+      ImFontConfig merge;
+      merge.MergeMode = true;
+      io.Fonts->AddFontFromFileTTF(kOverlayCjkFont, 16.0f, &merge, ranges.Data);
+    }
+  }
   if (!ImGui_ImplSDL2_InitForOpenGL(window, glContext)) {
     ImGui::DestroyContext();
     return false;
@@ -128,15 +146,20 @@ void OverlayGui::DrawKeyHelp() {
                                       ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoNav |
                                       ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoInputs;
   ImGui::Begin("##keyhelp", nullptr, kFlags);
-  ImGui::TextUnformatted("Keys");
+  // The game's texts in the player's language when it gave them, else the built-in ones.
+  const engine::DevOverlay::KeyHelpText& given = engine::DevOverlay::KeyHelp();
+  const bool own = given.rows.size() == std::size(kKeys);
+  ImGui::TextUnformatted(own && !given.title.empty() ? given.title.c_str() : "Keys");
   ImGui::Separator();
   if (ImGui::BeginTable("keys", 2)) {
-    for (const auto& row : kKeys) {
+    for (size_t i = 0; i < std::size(kKeys); ++i) {
+      const char* key = own ? given.rows[i].first.c_str() : kKeys[i][0];
+      const char* what = own ? given.rows[i].second.c_str() : kKeys[i][1];
       ImGui::TableNextRow();
       ImGui::TableSetColumnIndex(0);
-      ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.4f, 1.0f), "%s", row[0]);
+      ImGui::TextColored(ImVec4(1.0f, 0.85f, 0.4f, 1.0f), "%s", key);
       ImGui::TableSetColumnIndex(1);
-      ImGui::TextUnformatted(row[1]);
+      ImGui::TextUnformatted(what);
     }
     ImGui::EndTable();
   }

@@ -1,5 +1,4 @@
 // The two loading scenes.
-#include "core/Language_Set_Csv.h"
 #include "core/loading.h"
 #include "core/loading_togame.h"
 #include "engine/core/GameObject.h"
@@ -16,11 +15,8 @@ constexpr int kLoadingTextId = 1360;
 // "UI Root/Loading" with a label and the bar "Bar" near the bottom of the screen.
 engine::GameObject* LoadingScreen() {
   engine::GameObject* panel = MakeUINode(MakeUIRoot(), "Loading");
-  // "Loading..." in the player's language; the literal stands until the label starts.
-  MakeLabel(panel, "Label", "Loading...", 40.0f, {0.0f, -200.0f})
-      ->gameObject()
-      ->AddComponent<Language_Set_Csv>()
-      ->CSVNUM = kLoadingTextId;
+  // "Loading..." in the player's language, as wide as the bar below it.
+  MakeLangLabel(panel, "Label", kLoadingTextId, 40.0f, {0.0f, -200.0f}, engine::Color::white, 0, 800.0f);
   MakeProgressBar(panel, "Bar", 800.0f, 24.0f, {0.0f, -260.0f});
   return panel;
 }

@@ -17,6 +17,7 @@
 #include "lobby/Label_MapName.h"
 #include "lobby/MapSelect_UnlockManager.h"
 #include "lobby/Mode_View_DropItem.h"
+#include "lobby/PlayerInfor.h"
 #include "lobby/SelectMap_New.h"
 #include "lobby/ToBackBtn.h"
 #include "scenes/LobbyServices.h"
@@ -191,6 +192,18 @@ void BuildScene_15_Select() {
   GameObject* normal = Node(root, "UI_NORMAL");
   screen->UI_NORMAL = normal;
   SceneButton(normal, "BTN_BACK", 1500, {-555.0f, 262.0f}, scene_names::kLobby);
+  // The player's level panel, between the back button and the tabs; it only shows (the lobby
+  // runs the level check).
+  {
+    GameObject* panel = Node(normal, "PlayerInfor", {-360.0f, 262.0f});
+    MakeSheet(panel, 230.0f, 62.0f, {}, 4, "Face", "popup_small");
+    auto* info = panel->AddComponent<PlayerInfor>();
+    info->SaveLv = false;
+    info->PlayerLv = MakeTextLabel(panel, "PlayerLv", "", 22.0f, 70.0f, {-70.0f, 10.0f}, palette::kGold, 6);
+    info->ExpBar = MakeProgressBar(panel, "ExpBar", 120.0f, 12.0f, {40.0f, 10.0f}, 6);
+    info->PlayerExp = FitLabel(MakeTextLabel(panel, "PlayerExp", "", 15.0f, 210.0f, {0.0f, -14.0f}, palette::kSoft, 6),
+                               210.0f);
+  }
   GameObject* tabWorld =
       MakeCaptionButton(normal, "TAB_WORLD", 1501, 220.0f, 56.0f, {-120.0f, 262.0f}, target, "totap_maps", 0, 5)
           ->gameObject();

@@ -1,5 +1,6 @@
 #include "scenes/UiBuild.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -19,6 +20,7 @@ constexpr engine::Color kBarBack{0.16f, 0.17f, 0.22f, 1.0f};
 constexpr engine::Color kBarFill{0.93f, 0.72f, 0.26f, 1.0f};
 constexpr float kCaptionSize = 26.0f;
 constexpr float kMinFont = 12.0f;
+constexpr float kCaptionPadding = 8.0f;  // room left each side of a fitted caption, in all
 
 float Linear(float c) {
   c = engine::Clamp01(c);
@@ -54,8 +56,16 @@ engine::UISprite* MakeSprite(engine::GameObject* parent, std::string_view name, 
   s->height = height;
   s->color = colour;
   s->depth = depth;
+  if (IsFramePicture(s->spriteName)) {
+    // A framed popup picture: nine-sliced so its frame stays sharp at any size, and drawn in
+    // its own colours (a dark tint turns the gold frame black); only the opacity is kept.
+    s->type = engine::UISpriteType::Sliced;
+    s->color = engine::Color(1.0f, 1.0f, 1.0f, colour.a);
+  }
   return s;
 }
+
+bool IsFramePicture(std::string_view sprite) { return sprite.substr(0, 6) == "popup_"; }
 
 engine::UILabel* MakeLabel(engine::GameObject* parent, std::string_view name, std::string_view text,
                            float fontSize, engine::Vector2 pos, engine::Color colour, int depth) {
@@ -90,17 +100,18 @@ engine::UILabel* MakeLangLabel(engine::GameObject* parent, std::string_view name
   engine::UILabel* l = width > 0.0f ? MakeTextLabel(parent, name, text, fontSize, width, pos, colour, depth)
                                     : MakeLabel(parent, name, text, fontSize, pos, colour, depth);
   l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
+  // A table text may be longer in another language than the room the screen gives it.
+  l->SetShrinkToFit(true, kMinFont);
   return l;
 }
 
 engine::UILabel* FitLabel(engine::UILabel* label, float width) {
   if (!label) return label;
-  const float room = width - 8.0f;
-  float size = label->fontSize();
-  while (size > kMinFont && engine::UILabel::MeasureText(label->PlainText(), label->fontName(), size) > room)
-    size -= 1.0f;
-  label->SetFontSize(size);
-  label->SetMaxWidth(room);
+  // The fit is redone whenever the text changes (a later language, a name set at run time).
+  if (label->alignment == engine::UITextAlignment::Center) label->width = std::max(label->width, width);
+  label->SetMaxWidth(width - kCaptionPadding);
+  label->height = std::max(label->height, label->lineHeight());
+  label->SetShrinkToFit(true, kMinFont);
   return label;
 }
 
@@ -110,15 +121,12 @@ engine::UIButton* FitCaption(engine::UIButton* button, float captionSize) {
   engine::Transform* t = button->gameObject()->transform().Find("Label");
   engine::UILabel* caption = t ? t->gameObject()->GetComponent<engine::UILabel>() : nullptr;
   if (!face || !caption) return button;
+  // As large as captionSize allows, on as many lines as the face has room for.
   caption->SetFontSize(captionSize);
-  FitLabel(caption, face->width);
-  // Two lines at most inside the face.
-  if (caption->lines().size() > 1) {
-    float size = caption->fontSize();
-    while (size > kMinFont && size * 2.3f > face->height) size -= 1.0f;
-    caption->SetFontSize(size);
-  }
+  caption->width = face->width;
   caption->height = face->height;
+  caption->SetMaxWidth(face->width - kCaptionPadding);
+  caption->SetShrinkToFit(true, kMinFont);
   return button;
 }
 
@@ -178,7 +186,7 @@ engine::UIButton* MakeCaptionButton(engine::GameObject* parent, std::string_view
                                    std::move(arg), depth);
   // The text is there from the first frame; the localiser gives it the language's font.
   MakeLangLabel(b->gameObject(), "Label", textId, kCaptionSize, {}, palette::kCaption, depth + 1, width);
-  return b;
+  return FitCaption(b, kCaptionSize);
 }
 
 engine::UIButton* MakeFittedButton(engine::GameObject* parent, std::string_view name, int textId, float width,

@@ -76,6 +76,10 @@ engine::UISprite* MakeSprite(engine::GameObject* parent, std::string_view name, 
                              std::string sprite, float width, float height, engine::Vector2 pos = {},
                              engine::Color colour = engine::Color::white, int depth = 0);
 
+// The framed popup pictures ("popup_small", "popup_mid", "popup_large"): MakeSprite and
+// MakeSheet draw them nine-sliced and untinted, whatever colour the caller asks for.
+bool IsFramePicture(std::string_view sprite);
+
 // A centred single-line label as wide as its text.
 engine::UILabel* MakeLabel(engine::GameObject* parent, std::string_view name, std::string_view text,
                            float fontSize, engine::Vector2 pos = {},
@@ -88,16 +92,18 @@ engine::UILabel* MakeTextLabel(engine::GameObject* parent, std::string_view name
 
 // A label whose text is language-table id textId, shown in the player's language and its
 // font, and kept so when the "Language" preference changes (a Language_Set_Csv rides on it).
-// width 0: as wide as the text (like MakeLabel); else a fixed width (like MakeTextLabel).
+// width 0: as wide as the text (like MakeLabel); else a fixed width (like MakeTextLabel). The
+// text shrinks to fit the label's box (as later resized by the screen), in every language.
 engine::UILabel* MakeLangLabel(engine::GameObject* parent, std::string_view name, int textId, float fontSize,
                                engine::Vector2 pos = {}, engine::Color colour = engine::Color::white, int depth = 0,
                                float width = 0.0f);
 
-// Shrinks a label's font until its text fits width on one line (not below 12), then lets it
-// wrap at that width. Returns the label.
+// Keeps a label's text inside width: the font shrinks until the text fits on the label's lines
+// (not below 12), then wraps. Redone whenever the text changes. Returns the label.
 engine::UILabel* FitLabel(engine::UILabel* label, float width);
 
-// Fits a button's caption "Label" to its face at captionSize or smaller, two lines at most.
+// Fits a button's caption "Label" to its face at captionSize or smaller, wrapped to the lines
+// the face has room for; redone whenever the caption changes.
 engine::UIButton* FitCaption(engine::UIButton* button, float captionSize);
 
 // A panel: an object with its own UIPanel at depth, so its contents order and show as one.
@@ -128,7 +134,8 @@ engine::UIButton* MakeIconButton(engine::GameObject* parent, std::string_view na
                                  float height, engine::Vector2 pos, engine::GameObject* target, std::string method,
                                  engine::MessageArg arg = {}, int depth = 0);
 
-// The same with a caption "Label" from the language table, in the player's language.
+// The same with a caption "Label" from the language table, in the player's language, fitted
+// to the face.
 engine::UIButton* MakeCaptionButton(engine::GameObject* parent, std::string_view name, int textId,
                                     float width, float height, engine::Vector2 pos,
                                     engine::GameObject* target, std::string method,

@@ -19,8 +19,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/prefs/Settings.h"
+#include "engine/ui/DevOverlay.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICamera.h"
+#include "rules/DataBaseScript.h"
 #include "scenes/Scenes.h"
 
 namespace korv {
@@ -136,11 +138,38 @@ bool GameSession::Boot(std::string_view firstScene) {
   return true;
 }
 
+namespace {
+
+// The window's F1 key help from the language table: the keys as the keyboard names them, what
+// each does in the player's language. Empty (the window's own English) while the table lacks it.
+engine::DevOverlay::KeyHelpText KeyHelpTexts() {
+  constexpr int kTitle = 3010, kArrows = 3024, kSpace = 3025, kMouse = 3026, kWheel = 3027;
+  const auto T = [](int id) { return DataBaseScript::Text(id); };
+  engine::DevOverlay::KeyHelpText help;
+  help.title = T(kTitle);
+  const std::pair<std::string, int> rows[] = {
+      {"W A S D / " + T(kArrows), 3011}, {T(kSpace), 3012}, {"Left Shift", 3013}, {"E", 3014},
+      {"Q", 3015}, {"1  2  3", 3016}, {"R", 3017}, {"F", 3018}, {T(kMouse), 3019}, {T(kWheel), 3020},
+      {"Escape", 3021}, {"F11", 3022}, {"F1", 3023}};
+  for (const auto& [key, id] : rows) {
+    std::string what = T(id);
+    if (what.empty() || key.empty() || help.title.empty()) return {};
+    help.rows.emplace_back(key, std::move(what));
+  }
+  return help;
+}
+
+}  // namespace
+
 void GameSession::Step(float dt) {
   if (!booted_ || quit_) return;
   // While paused the engine moves only the clock on.
   if (!paused_) time_ += dt;
   engine::Engine::Step(dt);
+  if (const int language = engine::PlayerPrefs::GetInt("Language", 0); language != keyHelpLanguage_ || engine::DevOverlay::KeyHelp().rows.empty()) {
+    keyHelpLanguage_ = language;
+    engine::DevOverlay::SetKeyHelp(KeyHelpTexts());
+  }
   if (engine::Device::QuitRequested()) Quit();
 }
 

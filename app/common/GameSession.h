@@ -86,6 +86,7 @@ class GameSession {
   void Emit(RunEvent::Kind kind, std::string text);
 
  private:
+  int keyHelpLanguage_ = -1;  // the language the key help was last filled in
   std::string dataDir_;
   std::FILE* echo_;
   Mode mode_;

@@ -18,6 +18,7 @@ struct State {
   std::vector<DevOverlayItem> items;
   long long itemsFrame = -1;
   std::vector<PendingClick> clicks;
+  DevOverlay::KeyHelpText keyHelp;
 };
 
 State& S() {
@@ -77,5 +78,8 @@ void DevOverlay::Reset() {
   s.itemsFrame = -1;
   s.clicks.clear();
 }
+
+void DevOverlay::SetKeyHelp(KeyHelpText help) { S().keyHelp = std::move(help); }
+const DevOverlay::KeyHelpText& DevOverlay::KeyHelp() { return S().keyHelp; }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 // Rects are in the UI root's virtual units (1280x720), origin bottom-left, like UI rects.
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/ui/UIRect.h"
@@ -35,6 +36,15 @@ class DevOverlay {
   // The items declared in the current frame (Time::frameCount); empty once a frame passes
   // without any.
   static const std::vector<DevOverlayItem>& Items();
+
+  // The key help the window shows on F1, in the player's language: a title and rows of
+  // (key, what it does). The game fills it (the engine has no texts); empty until then.
+  struct KeyHelpText {
+    std::string title;
+    std::vector<std::pair<std::string, std::string>> rows;
+  };
+  static void SetKeyHelp(KeyHelpText help);
+  static const KeyHelpText& KeyHelp();
 
   // Forgets items and pending clicks (tests, engine restart).
   static void Reset();

@@ -214,7 +214,7 @@ void UI::CollectDrawList(std::vector<UIDrawItem>& out) {
       item.kind = UIDrawKind::Label;
       item.lines = &label->lines();
       item.font = label->fontName();
-      item.fontSize = label->fontSize() * scale;
+      item.fontSize = label->drawnFontSize() * scale;
       item.lineHeight = label->lineHeight() * scale;
       item.alignment = label->alignment;
     }

@@ -88,6 +88,19 @@ void UILabel::SetSupportEncoding(bool on) {
   dirty_ = true;
 }
 
+void UILabel::SetShrinkToFit(bool on, float minFontSize) {
+  if (!std::isfinite(minFontSize) || minFontSize <= 0.0f) minFontSize = 1.0f;
+  if (on == shrink_ && minFontSize == minFont_) return;
+  shrink_ = on;
+  minFont_ = minFontSize;
+  dirty_ = true;
+}
+
+float UILabel::drawnFontSize() const {
+  Refresh();
+  return drawnSize_;
+}
+
 const std::vector<UITextRun>& UILabel::runs() const {
   Refresh();
   return runs_;
@@ -102,6 +115,7 @@ const std::string& UILabel::PlainText() const {
 }
 
 void UILabel::Refresh() const {
+  if (shrink_ && (width != laidWidth_ || height != laidHeight_)) dirty_ = true;
   if (!dirty_) return;
   dirty_ = false;
   if (supportEncoding_) {
@@ -113,6 +127,26 @@ void UILabel::Refresh() const {
   plain_.clear();
   for (const UITextRun& r : runs_) plain_ += r.text;
 
+  if (!shrink_ || !(width > 0.0f)) {
+    drawnSize_ = fontSize_;
+    Layout(fontSize_, maxWidth_);
+    return;
+  }
+  laidWidth_ = width;
+  laidHeight_ = height;
+  const float wrap = maxWidth_ > 0.0f ? std::min(maxWidth_, width) : width;
+  const float floor = std::min(minFont_, fontSize_);
+  // Whole steps down from the set size: the first size whose lines all fit the box.
+  for (float size = fontSize_;; size = std::max(floor, size - 1.0f)) {
+    drawnSize_ = size;
+    Layout(size, wrap);
+    bool fits = !(height > 0.0f) || lines_.size() * (size + spacingY) <= height + 0.01f;
+    for (const UITextLine& l : lines_) fits = fits && l.width <= wrap + 0.01f;
+    if (fits || size <= floor) return;
+  }
+}
+
+void UILabel::Layout(float size, float wrapWidth) const {
   // Flatten to characters so lines can break inside runs.
   std::vector<Glyph> glyphs;
   glyphs.reserve(plain_.size());
@@ -132,7 +166,7 @@ void UILabel::Refresh() const {
     if (from >= to) return 0.0f;
     return MeasureText(std::string_view(plain_).substr(glyphs[from].begin,
                                                         glyphs[to - 1].begin + glyphs[to - 1].len - glyphs[from].begin),
-                       fontName_, fontSize_);
+                       fontName_, size);
   };
   auto emit = [&](size_t from, size_t to) {
     // Trailing spaces at a wrap take no room.
@@ -164,7 +198,7 @@ void UILabel::Refresh() const {
       continue;
     }
     if (g > lineStart && (IsWide(cp) || IsWide(glyphs[g - 1].cp))) breakAt = g;
-    if (maxWidth_ > 0.0f && g > lineStart && width(lineStart, g + 1) > maxWidth_) {
+    if (wrapWidth > 0.0f && g > lineStart && width(lineStart, g + 1) > wrapWidth) {
       const size_t cut = breakAt > lineStart ? breakAt : g;
       emit(lineStart, cut);
       lineStart = cut;

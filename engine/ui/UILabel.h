@@ -36,9 +36,18 @@ class UILabel : public UIWidget {
   bool supportEncoding() const { return supportEncoding_; }
   void SetSupportEncoding(bool on);
 
+  // Shrink to fit: the text is laid out in the widget's own box (width, and height when set)
+  // at the largest size from fontSize() down to minFontSize() at which it fits, wrapping as it
+  // must. The box and the text may change at any time; the layout follows.
+  bool shrinkToFit() const { return shrink_; }
+  void SetShrinkToFit(bool on, float minFontSize = 12.0f);
+  float minFontSize() const { return minFont_; }
+  // The size the lines are laid out and drawn at: fontSize(), or smaller when shrunk to fit.
+  float drawnFontSize() const;
+
   UITextAlignment alignment = UITextAlignment::Left;
   float spacingY = 0.0f;  // extra room between lines
-  float lineHeight() const { return fontSize_ + spacingY; }
+  float lineHeight() const { return drawnFontSize() + spacingY; }
 
   const std::vector<UITextRun>& runs() const;
   const std::vector<UITextLine>& lines() const;
@@ -52,17 +61,22 @@ class UILabel : public UIWidget {
 
  private:
   void Refresh() const;
+  void Layout(float size, float wrapWidth) const;
 
   std::string text_;
   std::string fontName_;
   float fontSize_ = 24.0f;
   float maxWidth_ = 0.0f;
   bool supportEncoding_ = true;
+  bool shrink_ = false;
+  float minFont_ = 12.0f;
 
   mutable bool dirty_ = true;
   mutable std::vector<UITextRun> runs_;
   mutable std::vector<UITextLine> lines_;
   mutable std::string plain_;
+  mutable float drawnSize_ = 24.0f;
+  mutable float laidWidth_ = -1.0f, laidHeight_ = -1.0f;  // the box of the last shrunk layout
 };
 
 }  // namespace engine
