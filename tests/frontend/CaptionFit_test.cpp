@@ -89,7 +89,7 @@ std::string SpriteOf(engine::GameObject* go, std::string_view child) {
 // colours, battle switches showing their state, the selection screen's level panel filled.
 void CheckScreen(std::string_view screen) {
   for (engine::UISprite* s : engine::FindObjectsOfType<engine::UISprite>(true)) {
-    if (!IsFramePicture(s->spriteName)) continue;
+    if (s->spriteName.rfind("popup_", 0) != 0) continue;
     EXPECT_EQ(s->type, engine::UISpriteType::Sliced) << screen << " " << PathOf(s->gameObject());
     EXPECT_TRUE(s->color.r == 1.0f && s->color.g == 1.0f && s->color.b == 1.0f)
         << screen << " " << PathOf(s->gameObject()) << " is tinted";
