@@ -98,8 +98,11 @@ void DataManager::ShowNotices() {
   }
   // The start-up scenes change within seconds; the lobby is where the player can read it.
   if (!pendingNotice_.empty() && fx && engine::SceneManager::ActiveSceneName() == scene_names::kLobby) {
-    fx->Make_Popup_Text(pendingNotice_, kNoticeColour);
+    std::string text = pendingNotice_;
+    if (pendingNoticeId_) text = Fill(NoticeText(pendingNoticeId_, text.c_str()), pendingNoticeEntry_);
+    fx->Make_Popup_Text(text, kNoticeColour);
     pendingNotice_.clear();
+    pendingNoticeId_ = 0;
   }
 }
 
@@ -135,7 +138,9 @@ void DataManager::RecoverUnreadableRecord() {
       gameData = std::move(previous.value);
       engine::Debug::Log("The save record of the previous copy of the store (prefs.json.bak) reads; it is loaded.");
       SaveData_Pass();
-      pendingNotice_ = Fill(NoticeText(kTextNoticeEarlierCopy, kNoticeEarlierCopy), keptEntry_);
+      pendingNotice_ = Fill(kNoticeEarlierCopy, keptEntry_);
+      pendingNoticeId_ = kTextNoticeEarlierCopy;
+      pendingNoticeEntry_ = keptEntry_;
       return;
     }
     const std::string kept = PlayerPrefsPro2::KeepAside(kSaveKey, *text);
@@ -144,7 +149,9 @@ void DataManager::RecoverUnreadableRecord() {
   }
   engine::Debug::LogError("No readable save record is left; a new game starts. The unreadable record stays kept aside.");
   NewGame();
-  pendingNotice_ = Fill(NoticeText(kTextNoticeNewGame, kNoticeNewGame), keptEntry_);
+  pendingNotice_ = Fill(kNoticeNewGame, keptEntry_);
+  pendingNoticeId_ = kTextNoticeNewGame;
+  pendingNoticeEntry_ = keptEntry_;
 }
 
 bool DataManager::StoreRecord(std::string_view caller) {

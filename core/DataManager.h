@@ -87,5 +87,9 @@ class DataManager : public Singleton<DataManager> {
   bool recordReady_ = false;
   std::string keptEntry_;  // where the unreadable record went, for the notice
   std::string pendingNotice_;
+  // Its language-table form and the kept entry it names, put in the player's language when it
+  // shows (the record is read before the language table).
+  int pendingNoticeId_ = 0;
+  std::string pendingNoticeEntry_;
   bool storeFailShown_ = false;
 };

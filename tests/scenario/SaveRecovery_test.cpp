@@ -103,6 +103,22 @@ TEST_F(SaveRecovery, AnUnreadableRecordStartsANewGameAndThePlayerIsTold) {
   EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), "%%% not a record %%%");
 }
 
+// The notice reads in the player's language, still naming the kept entry.
+TEST_F(SaveRecovery, TheNoticeIsInThePlayersLanguage) {
+  engine::Device::SetSystemLanguage("Russian");  // a new game takes the device's language
+  ASSERT_TRUE(engine::PlayerPrefs::Open(dir.string()));
+  engine::PlayerPrefs::SetInt("Language", 9);
+  engine::PlayerPrefs::Save();
+  ASSERT_TRUE(engine::PlayerPrefs::Flush());
+  engine::PlayerPrefs::Close();
+  StoreRecordTexts("", "%%% not a record %%%");
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  EXPECT_TRUE(LabelShows("Сохранение не читается"));
+  EXPECT_TRUE(LabelShows("gameData_broken_1"));
+  EXPECT_FALSE(LabelShows("could not be read"));
+}
+
 TEST_F(SaveRecovery, AnUnreadableRecordBringsBackThePreviousCopyAndThePlayerIsTold) {
   PlayerPrefsPro2::Init(DataManager::kDefaultPassphrase);
   GameData earlier;
