@@ -316,6 +316,11 @@ void BuildBottomRow(GameObject* normal, GameObject* hub, Lobby_UI_Script* locks)
     made[i] =
         MakeFittedButton(row, b.name, b.text, 102.0f, 78.0f, pos, *b.method ? hub : nullptr, b.method, {}, 3, 18.0f)
             ->gameObject();
+    // Every caption in the same strip below the lock badges, locked or not.
+    if (engine::Transform* caption = made[i]->transform().Find("Label")) {
+      caption->localPosition = {0.0f, -10.0f, 0.0f};
+      caption->gameObject()->GetComponent<UILabel>()->height = 56.0f;
+    }
     if (!*b.method) {
       made[i]->GetComponent<engine::UIButton>()->onClick.clear();
       made[i]->AddComponent<Button_ToShop>();
@@ -329,8 +334,6 @@ void BuildBottomRow(GameObject* normal, GameObject* hub, Lobby_UI_Script* locks)
     MakeSprite(img, "Icon", kUiAtlas, "lock", 20.0f, 20.0f, {-22.0f, 25.0f}, Color::white, 9);
     label = MakeTextLabel(img, "Label_Lock_Lv", "", 16.0f, 60.0f, {14.0f, 25.0f}, palette::kGold, 10);
     image = img;
-    if (engine::Transform* caption = made[i]->transform().Find("Label"))
-      caption->localPosition = {0.0f, -10.0f, 0.0f};
   };
   lock(2, locks->BTN_BOT_COLLIDER_ARMOR, locks->BTN_BOT_LOCKIMG_ARMOR, locks->Label_Lock_Lv_Armor);
   lock(3, locks->BTN_BOT_COLLIDER_SKILL, locks->BTN_BOT_LOCKIMG_SKILL, locks->Label_Lock_Lv_Skill);

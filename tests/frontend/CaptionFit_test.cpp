@@ -52,16 +52,24 @@ std::vector<std::string> Misfits(const std::string& scene, int language) {
     float roomW = label->width, roomH = 0.0f;
     engine::Transform* parent = go->transform().parent();
     engine::GameObject* owner = parent ? parent->gameObject() : nullptr;
+    const engine::UISprite* face = nullptr;
     if (owner && owner->GetComponent<engine::UIButton>() && owner->GetComponent<engine::UISprite>() &&
         go->name() == "Label") {
-      const auto* face = owner->GetComponent<engine::UISprite>();
+      face = owner->GetComponent<engine::UISprite>();
       roomW = face->width;
       roomH = face->height;
     }
     float widest = 0.0f;
     for (const engine::UITextLine& line : label->lines()) widest = std::max(widest, line.width);
     const float tall = static_cast<float>(label->lines().size()) * label->lineHeight();
-    if (widest > roomW + slack || (roomH > 0.0f && tall > roomH + slack))
+    // A caption's lines, centred in its own rect, stay on the face top to bottom.
+    bool onFace = true;
+    if (face) {
+      const engine::UIRect r = label->uiRect(), f = face->uiRect();
+      const float mid = r.y + r.height * 0.5f;
+      onFace = mid + tall * 0.5f <= f.yMax() + slack && mid - tall * 0.5f >= f.y - slack;
+    }
+    if (widest > roomW + slack || (roomH > 0.0f && tall > roomH + slack) || !onFace)
       out.push_back(scene + " " + PathOf(go) + " language " + std::to_string(language) + ": \"" +
                     label->PlainText() + "\" " + std::to_string(widest) + " x " + std::to_string(tall) +
                     " in " + std::to_string(roomW) + " x " + std::to_string(roomH) + " at size " +
@@ -93,6 +101,20 @@ void CheckScreen(std::string_view screen) {
     EXPECT_EQ(s->type, engine::UISpriteType::Sliced) << screen << " " << PathOf(s->gameObject());
     EXPECT_TRUE(s->color.r == 1.0f && s->color.g == 1.0f && s->color.b == 1.0f)
         << screen << " " << PathOf(s->gameObject()) << " is tinted";
+  }
+  if (screen == scene_names::kLobby) {
+    // The bottom row's captions sit at one height, locked buttons or not.
+    engine::GameObject* row = Named("BOTTOM");
+    ASSERT_NE(row, nullptr);
+    float y0 = 0.0f;
+    bool first = true;
+    for (engine::Transform* b : row->transform().children()) {
+      engine::Transform* t = b->Find("Label");
+      if (!t) continue;
+      const float y = t->gameObject()->GetComponent<engine::UILabel>()->uiRect().y;
+      if (first) y0 = y, first = false;
+      EXPECT_FLOAT_EQ(y, y0) << PathOf(t->gameObject());
+    }
   }
   if (screen == scene_names::kBattleNormal[0]) {
     EXPECT_EQ(SpriteOf(Named("BTN_AUTOPLAY"), "OnOff"), "BTN_ON");
