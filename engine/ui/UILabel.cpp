@@ -140,13 +140,15 @@ void UILabel::Refresh() const {
   for (float size = fontSize_;; size = std::max(floor, size - 1.0f)) {
     drawnSize_ = size;
     Layout(size, wrap);
-    bool fits = !(height > 0.0f) || lines_.size() * (size + spacingY) <= height + 0.01f;
+    // A word cut between two letters reads worse than a smaller size: only the last resort.
+    bool fits = !brokeWord_ && (!(height > 0.0f) || lines_.size() * (size + spacingY) <= height + 0.01f);
     for (const UITextLine& l : lines_) fits = fits && l.width <= wrap + 0.01f;
     if (fits || size <= floor) return;
   }
 }
 
 void UILabel::Layout(float size, float wrapWidth) const {
+  brokeWord_ = false;
   // Flatten to characters so lines can break inside runs.
   std::vector<Glyph> glyphs;
   glyphs.reserve(plain_.size());
@@ -200,6 +202,7 @@ void UILabel::Layout(float size, float wrapWidth) const {
     if (g > lineStart && (IsWide(cp) || IsWide(glyphs[g - 1].cp))) breakAt = g;
     if (wrapWidth > 0.0f && g > lineStart && width(lineStart, g + 1) > wrapWidth) {
       const size_t cut = breakAt > lineStart ? breakAt : g;
+      if (breakAt <= lineStart) brokeWord_ = true;
       emit(lineStart, cut);
       lineStart = cut;
       while (lineStart < g && glyphs[lineStart].cp == ' ') ++lineStart;

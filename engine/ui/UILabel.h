@@ -76,6 +76,7 @@ class UILabel : public UIWidget {
   mutable std::vector<UITextLine> lines_;
   mutable std::string plain_;
   mutable float drawnSize_ = 24.0f;
+  mutable bool brokeWord_ = false;  // the last layout cut a word between two letters
   mutable float laidWidth_ = -1.0f, laidHeight_ = -1.0f;  // the box of the last shrunk layout
 };
 

@@ -132,5 +132,51 @@ TEST_F(LabelTest, PlainTextAndEncodingSwitch) {
   EXPECT_EQ(label->runs().size(), 1u);
 }
 
+// Shrink to fit: every character half the size wide, so each case's size can be worked out.
+class LabelFitTest : public LabelTest {
+ protected:
+  void SetUp() override {
+    LabelTest::SetUp();
+    UILabel::SetMeasure([](std::string_view s, const std::string&, float size) {
+      float n = 0;
+      for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) n += 0.5f * size;
+      return n;
+    });
+  }
+};
+
+TEST_F(LabelFitTest, TheLargestSizeAtWhichTheTextFitsItsBox) {
+  struct Case {
+    const char* text;
+    float width, height, size;
+    std::vector<std::string> lines;
+  };
+  const std::vector<Case> cases = {
+      {"Ability", 100, 25, 20, {"Ability"}},                 // fits as set
+      {"Abilities", 60, 25, 13, {"Abilities"}},              // one line, smaller
+      {"Back to Lobby", 60, 50, 17, {"Back to", "Lobby"}},   // two lines, smaller
+      {"Способности", 100, 50, 18, {"Способности"}},         // shrinks rather than cut the word
+      {"Способности", 40, 50, 12, {"Способ", "ности"}},      // at the smallest size it is cut
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    label->SetFontSize(20.0f);
+    label->SetShrinkToFit(true, 12.0f);
+    label->width = c.width;
+    label->height = c.height;
+    label->SetText(c.text);
+    EXPECT_FLOAT_EQ(label->drawnFontSize(), c.size);
+    EXPECT_FLOAT_EQ(label->lineHeight(), c.size);
+    EXPECT_EQ(Lines(), c.lines);
+  }
+  // A box that grows gets the full size back; without the mode the size is as set.
+  label->width = 200.0f;
+  EXPECT_FLOAT_EQ(label->drawnFontSize(), 20.0f);
+  label->width = 40.0f;
+  label->SetShrinkToFit(false);
+  EXPECT_FLOAT_EQ(label->drawnFontSize(), 20.0f);
+}
+
 }  // namespace
 }  // namespace uitest
