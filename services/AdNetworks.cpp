@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/core/Debug.h"
+#include "services/AdVideoOverlay.h"
 #include "services/GAD_Admob.h"
 #include "services/VezarIre_2018.h"
 
@@ -24,6 +26,12 @@ void AdNetworks::Request_Interstitial() {
 }
 
 void AdNetworks::Show_Video(ShowDone done) {
+  // One video on screen at a time, as on a phone.
+  if (AdVideoOverlay::AnyPlaying()) {
+    engine::Debug::Log("Ads: a video is already playing");
+    if (done) done(VideoResult::Unready);
+    return;
+  }
   GAD_Admob* main = GAD_Admob::instance.get();
   if (main && main->isReady_Reward()) return main->Show_REWARD(std::move(done));
   if (VezarIre_2018* second = VezarIre_2018::instance.get()) return second->ShowAd(std::move(done));

@@ -14,9 +14,10 @@ void AdVideoOverlay::Play(double seconds, VideoResult result, std::function<void
   done_ = std::move(done);
   playing_ = true;
   if (State_Main* s = State_Main::instance.get()) {
-    lockWas_ = s->UI_ACTIVE;
+    if (playingCount_ == 0) lockBefore_ = s->UI_ACTIVE;
     s->UI_ACTIVE = false;
   }
+  ++playingCount_;
   // Ends on a later frame, never inside the call that started it.
   shownSeconds_ = static_cast<int>(std::ceil(seconds > 0.0 ? seconds : 0.0));
   engine::SetText(Label_Time, std::to_string(shownSeconds_));
@@ -38,7 +39,10 @@ void AdVideoOverlay::Finish(VideoResult result) {
   if (!playing_) return;
   playing_ = false;
   // The lock is the player's again before any reward is paid or any popup opens.
-  if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = lockWas_;
+  if (--playingCount_ <= 0) {
+    playingCount_ = 0;
+    if (State_Main* s = State_Main::instance.get()) s->UI_ACTIVE = lockBefore_;
+  }
   auto done = std::move(done_);
   done_ = {};
   engine::Destroy(gameObject());

@@ -16,6 +16,9 @@ class AdVideoOverlay : public engine::Component {
   // Plays for seconds and then ends with result, told to done once.
   void Play(double seconds, VideoResult result, std::function<void(VideoResult)> done);
 
+  // A video is on screen now; a second one waits its turn (it is refused).
+  static bool AnyPlaying() { return playingCount_ > 0; }
+
   void Update() override;
   void OnDestroy() override;
 
@@ -26,6 +29,8 @@ class AdVideoOverlay : public engine::Component {
   VideoResult result_ = VideoResult::Completed;
   std::function<void(VideoResult)> done_;
   bool playing_ = false;
-  bool lockWas_ = true;
+  // Videos playing now and the lock as it was before the first: the last to end gives it back.
+  static inline int playingCount_ = 0;
+  static inline bool lockBefore_ = true;
   int shownSeconds_ = -1;
 };
