@@ -769,4 +769,26 @@ GameObject* BuildPlayerRig(Vector3 at) {
   return go;  // left inactive: the scene links the stick and then wakes it
 }
 
+WeaponSet* BuildWeaponLook(GameObject* holder, int layer) {
+  auto* look = holder->AddComponent<WeaponSet>();
+  look->INBOOK = true;  // the panel says which weapon; nothing is taken from the bag at start
+  look->WeaponOb = WeaponModels(holder);
+  look->FX_WAEPON = Holder(holder, "Glow", 4, MeshPrimitive::Sphere, {0.3f, 0.3f, 1.3f}, {0.0f, 0.0f, 0.75f},
+                           [](int i) {
+                             static const Color g[] = {{1, 1, 1, 0.0f}, {0.4f, 0.9f, 1, 0.35f},
+                                                       {1, 0.5f, 0.2f, 0.35f}, {0.9f, 0.3f, 1, 0.4f}};
+                             return g[i % 4];
+                           });
+  for (auto* list : {&look->WeaponOb, &look->FX_WAEPON}) {
+    for (auto& part : *list) {
+      GameObject* go = part.get();
+      if (auto* r = go ? go->GetComponent<engine::MeshRenderer>() : nullptr) {
+        r->layer = layer;
+        if (list == &look->FX_WAEPON) r->material.emissive = r->material.color;
+      }
+    }
+  }
+  return look;
+}
+
 }  // namespace battle_templates
