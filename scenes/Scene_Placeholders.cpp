@@ -40,9 +40,7 @@ void BuildScene_2_DataUpdate() {
 void BuildScene_4_Shop() {
   PlaceTopBar(StandIn(kShop));
 }
-void BuildScene_5_Weapon() {
-  PlaceTopBar(StandIn(kWeapon));
-}
+// "5_Weapon" is built in Scene_Weapon.cpp.
 void BuildScene_6_Character() { StandIn(kCharacter); }
 // "10_Mine" is built in Scene_Mine.cpp.
 void BuildScene_11_Upgrade() {
