@@ -1,6 +1,7 @@
 #include "economy/Btn_Craft_Row.h"
 
 #include "core/EffectManager.h"
+#include "economy/ButtonFace.h"
 #include "rules/DataBaseScript.h"
 
 namespace {
@@ -54,8 +55,8 @@ void Btn_Craft_Row::CheckBtn() {
   cancraft_1x = Value_Now >= Value_Need && SecondEnough(1) && Value_Need_Gold <= Value_Now_Gold;
   cancraft_11x = static_cast<double>(Value_Now) >= 11.0 * Value_Need && SecondEnough(11) &&
                  Value_Now_Gold >= 11.0 * Value_Need_Gold;
-  if (engine::UISprite* s = Sprite_Btn_Craft.get()) s->SetAlpha(cancraft_1x ? 1.0f : kOffAlpha);
-  if (engine::UISprite* s = Sprite_Btn_Craft_11X.get()) s->SetAlpha(cancraft_11x ? 1.0f : kOffAlpha);
+  SetButtonFaceAlpha(Sprite_Btn_Craft, cancraft_1x ? 1.0f : kOffAlpha);
+  SetButtonFaceAlpha(Sprite_Btn_Craft_11X, cancraft_11x ? 1.0f : kOffAlpha);
 }
 
 void Btn_Craft_Row::Press(bool gate, int times) {

@@ -10,6 +10,7 @@
 #include "core/GameData.h"
 #include "core/State_Main.h"
 #include "economy/BTN_Weapon.h"
+#include "economy/ButtonFace.h"
 #include "economy/SetGradeStar.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -29,10 +30,6 @@ constexpr engine::Color kMagenta{1.0f, 0.35f, 1.0f, 1.0f};
 
 void Tint(const engine::Ref<engine::UILabel>& l, engine::Color c) {
   if (engine::UILabel* label = l.get()) label->color = c;
-}
-
-void Alpha(const engine::Ref<engine::UISprite>& s, float a) {
-  if (engine::UISprite* sprite = s.get()) sprite->SetAlpha(a);
 }
 
 std::string Gold(double n) { return Rules().Get_String_Number_Gold(n); }
@@ -209,7 +206,7 @@ void Weapon_Script::SetPrice() {
   const bool enough = Now_Material_Numb >= Need_Material_Numb;
   engine::SetText(Label_PriceUpgrade, std::to_string(Now_Material_Numb) + " / " + std::to_string(Need_Material_Numb));
   Tint(Label_PriceUpgrade, enough ? kGreen : engine::Color::white);
-  Alpha(Sprite_Btn_Upgrade, enough ? 1.0f : 0.3f);
+  SetButtonFaceAlpha(Sprite_Btn_Upgrade, enough ? 1.0f : 0.3f);
 }
 
 void Weapon_Script::SetAdvanceUI() {
@@ -248,14 +245,10 @@ void Weapon_Script::SETUI() {
     engine::SetActive(UI_BAG, WeaponState <= kAdvancePanel);
   }
   for (const auto& page : INVEN_MATERIAL) engine::SetActive(page, false);
-  for (const auto& tab : Sprite_Tap_Material) {
-    if (engine::UISprite* s = tab.get()) s->color = engine::Color::grey;
-  }
+  for (const auto& tab : Sprite_Tap_Material) SetButtonFace(tab, engine::Color::grey);
   const int page = State_Material;
   if (page >= 0 && page < static_cast<int>(INVEN_MATERIAL.size())) engine::SetActive(INVEN_MATERIAL[page], true);
-  if (page >= 0 && page < static_cast<int>(Sprite_Tap_Material.size())) {
-    if (engine::UISprite* s = Sprite_Tap_Material[page].get()) s->color = kGreen;
-  }
+  if (page >= 0 && page < static_cast<int>(Sprite_Tap_Material.size())) SetButtonFace(Sprite_Tap_Material[page], kGreen);
 }
 
 void Weapon_Script::SetUI_Break_Fast() {
