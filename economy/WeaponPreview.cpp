@@ -6,6 +6,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/render/PreviewView.h"
+#include "engine/ui/UIWidget.h"
 
 void WeaponPreview::SetWeaponSet(int weapon) {
   weapon_ = weapon;
@@ -22,6 +23,15 @@ void WeaponPreview::Update() {
   const float step = ZoomTime > 0.0f ? dt / ZoomTime : 1.0f;
   zoom_ = std::clamp(zoom_ + (near ? step : -step), 0.0f, 1.0f);
   if (engine::PreviewView* v = View.get()) v->eye = EyeFar + (EyeNear - EyeFar) * zoom_;
+  if (MovesPanel) {
+    if (auto* w = gameObject()->GetComponent<engine::UIWidget>()) {
+      const engine::Vector2 pos = PanelFarPos + (PanelNearPos - PanelFarPos) * zoom_;
+      const engine::Vector2 size = PanelFarSize + (PanelNearSize - PanelFarSize) * zoom_;
+      gameObject()->transform().localPosition = {pos.x, pos.y, 0.0f};
+      w->width = size.x;
+      w->height = size.y;
+    }
+  }
 }
 
 const engine::MessageTable& WeaponPreview::Messages() const {

@@ -29,6 +29,9 @@ class WeaponPreview : public engine::Component {
   engine::Vector3 EyeFar{0.0f, 0.7f, -4.8f};
   engine::Vector3 EyeNear{0.0f, 0.75f, -2.9f};
   float ZoomTime = 0.4f;  // seconds from far to near
+  // When set, the close view also moves and grows the panel's picture (UI units).
+  bool MovesPanel = false;
+  engine::Vector2 PanelFarPos, PanelFarSize, PanelNearPos, PanelNearSize;
 
   void SetWeaponSet(int weapon);
   int Weapon() const { return weapon_; }

@@ -91,6 +91,13 @@ void Weapon_Script::TouchEffect() {
   if (engine::GameObject* ef = UIEF_W.get()) ef->SendMessage(kMsgMake_EF_Box, 0);
 }
 
+void Weapon_Script::ShowModel(bool on) {
+  engine::GameObject* model = ObejctWeapon.get();
+  if (!model || model->activeSelf() == on) return;
+  model->SetActive(on);
+  if (on) model->SendMessage(WeaponSet::kMsgSetWeaponSet, WeaponAt(DataBaseScript::Record(), SelectedW_I_Num_));
+}
+
 void Weapon_Script::SetView(bool on) {
   if (engine::Animator* a = W_Cam_Animator.get()) a->SetBool(kViewParameter, on);
 }
@@ -126,10 +133,11 @@ void Weapon_Script::SelectWeapon(int slot) {
   SelectWeaponData();
   SetBagUI();
   const int id = WeaponAt(DataBaseScript::Record(), SelectedW_I_Num_);
-  if (engine::GameObject* model = ObejctWeapon.get())
-    model->SendMessage(WeaponSet::kMsgSetWeaponSet, id, engine::SendOptions::RequireReceiver);
-  else
+  engine::GameObject* model = ObejctWeapon.get();
+  if (!model)
     engine::Debug::LogError("Weapon_Script: no weapon model to show weapon " + std::to_string(id));
+  else if (model->activeInHierarchy())  // a hidden picture is told again when it shows
+    model->SendMessage(WeaponSet::kMsgSetWeaponSet, id, engine::SendOptions::RequireReceiver);
   CheckBTNSELECTEQUIPUPGRADE();
   SetPrice();
 }
@@ -243,6 +251,8 @@ void Weapon_Script::SETUI() {
     engine::SetActive(UI_ADVANCE, p.advance);
     engine::SetActive(UI_MATERIAL, p.material);
     engine::SetActive(UI_BAG, WeaponState <= kAdvancePanel);
+    // The craft tab takes the whole screen; the picture comes back with the weapon it shows.
+    ShowModel(WeaponState != kCraft);
   }
   for (const auto& page : INVEN_MATERIAL) engine::SetActive(page, false);
   for (const auto& tab : Sprite_Tap_Material) SetButtonFace(tab, engine::Color::grey);
@@ -434,12 +444,12 @@ void Weapon_Script::totap_mat(int page) {
 
 void Weapon_Script::Break_Start_UI() {
   engine::SetActive(UI_ALL_UI, false);
-  engine::SetActive(ObejctWeapon, false);
+  ShowModel(false);
 }
 
 void Weapon_Script::Break_End_UI() {
   engine::SetActive(UI_ALL_UI, true);
-  engine::SetActive(ObejctWeapon, true);
+  ShowModel(true);
   tox();
 }
 
@@ -449,11 +459,11 @@ void Weapon_Script::WaitBreakWeapon() {
 }
 
 engine::Routine Weapon_Script::WaitBreakWeaponRoutine() {
-  engine::SetActive(ObejctWeapon, false);
+  ShowModel(false);
   WeaponState = kBreakWait;
   SETUI();
   co_await engine::WaitForSeconds(3.0f);
-  engine::SetActive(ObejctWeapon, true);
+  ShowModel(true);
   WeaponState = kBrowse;
   tox();
 }

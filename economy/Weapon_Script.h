@@ -142,6 +142,8 @@ class Weapon_Script : public engine::Component, public ICellScreens {
   // The bag's touch-point effect.
   void TouchEffect();
   void SetView(bool on);
+  // Shows or hides the weapon picture; shown again, it is told the chosen weapon.
+  void ShowModel(bool on);
   // Removes the slot from the bag (later slots move up); the record's arrays are replaced.
   void RemoveSlot(GameData& d, int slot);
   bool CraftMaterial(int target, int times);

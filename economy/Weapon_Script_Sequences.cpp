@@ -54,6 +54,7 @@ void Weapon_Script::Upgrade_One() {
   if (EffectManager* fx = Fx()) {
     fx->Make_Fx_Upgrade_Wp(1);
     fx->Make_Popup_Weapon_Success(0, 1);
+    fx->AudioPlay_Upgrade(0);  // the level is heard as well as seen
   }
   toupgrade({slot, id, Need_Material_Index, Need_Material_Numb, 1});
   WeaponState = kBrowse;
@@ -105,6 +106,7 @@ engine::Routine Weapon_Script::Cor_Upgrade_Great(Sequence s) {
     if (EffectManager* fx = Fx()) {
       fx->Make_Fx_Upgrade_Wp(s.plus);
       fx->Make_Popup_Weapon_Success(1, s.plus);
+      fx->AudioPlay(7);
     }
   }
   co_await engine::WaitForSeconds(2.0f);

@@ -93,7 +93,8 @@ BTN_Weapon* BagCell(GameObject* list, GameObject* bag, int slot) {
   cell->Ob_Star = Stars(go, "Ob_Star", {0.0f, 20.0f}, 9.0f, 7)->gameObject();
   cell->Ob_Lock = MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 18.0f, 18.0f, {-17.0f, -16.0f}, Color::white, 7)
                       ->gameObject();
-  cell->Ob_Select = MakeSprite(go, "Ob_Select", kUiAtlas, "frame_item", kCell + 6.0f, kCell + 6.0f, {}, kGold, 8)
+  // The selection mark rings the cell from behind its face.
+  cell->Ob_Select = MakeSprite(go, "Ob_Select", kUiAtlas, "white", kCell + 6.0f, kCell + 6.0f, {}, kGold, 3)
                         ->gameObject();
   go->SetActive(true);
   return cell;
@@ -111,15 +112,22 @@ void BuildInfo(GameObject* ui, Weapon_Script* bag) {
   controller->transitions.push_back({"Near", "Far", {{"View", engine::AnimatorCondition::Mode::IfNot}}});
   auto* animator = cam->AddComponent<engine::Animator>(controller);
   bag->W_Cam_Animator = animator;
-  WeaponPreview* preview = MakeWeaponPreview(ui, "ObejctWeapon", 440.0f, 230.0f, {kLeftX, 95.0f}, 2, animator);
+  WeaponPreview* preview = MakeWeaponPreview(ui, "ObejctWeapon", 440.0f, 200.0f, {kLeftX, 82.0f}, 2, animator);
   bag->ObejctWeapon = preview->gameObject();
+  // The close view brings the weapon to the middle of the screen, whole.
+  preview->MovesPanel = true;
+  preview->PanelFarPos = {kLeftX, 82.0f};
+  preview->PanelFarSize = {440.0f, 200.0f};
+  preview->PanelNearPos = {0.0f, -70.0f};
+  preview->PanelNearSize = {620.0f, 400.0f};
+  preview->EyeNear = preview->EyeFar + engine::Vector3{0.0f, 0.0f, 0.6f};
 
   GameObject* left = MakeUINode(ui, "UI_LEFT");
   bag->UI_LEFT = left;
-  bag->Label_ItemName = FitLabel(Value(left, "Label_ItemName", 30.0f, 440.0f, {kLeftX, 250.0f}), 440.0f);
-  bag->Star_Grade = Stars(left, "Star_Grade", {kLeftX, 222.0f}, 24.0f, 6);
-  bag->Label_Plus = Value(left, "Label_Plus", 24.0f, 120.0f, {kLeftX - 160.0f, 190.0f}, kGold);
-  bag->Label_MaxLv = Value(left, "Label_MaxLv", 18.0f, 160.0f, {kLeftX + 140.0f, 190.0f}, kSoft);
+  bag->Label_ItemName = FitLabel(Value(left, "Label_ItemName", 30.0f, 440.0f, {kLeftX, 226.0f}), 440.0f);
+  bag->Star_Grade = Stars(left, "Star_Grade", {kLeftX, 198.0f}, 24.0f, 6);
+  bag->Label_Plus = Value(left, "Label_Plus", 24.0f, 120.0f, {kLeftX - 160.0f, 160.0f}, kGold);
+  bag->Label_MaxLv = Value(left, "Label_MaxLv", 18.0f, 160.0f, {kLeftX + 140.0f, 160.0f}, kSoft);
 
   // Name and value on one row each.
   struct Stat {
@@ -181,12 +189,12 @@ void BuildBag(GameObject* ui, GameObject* target, Weapon_Script* bag) {
   GameObject* normal = MakeUINode(ui, "UI_NORMAL");
   bag->UI_NORMAL = normal;
   const float headY = 268.0f;
-  MakeSprite(normal, "Icon_Bag", kUiAtlas, "S1", 30.0f, 30.0f, {-5.0f, headY}, Color::white, 5);
-  bag->Label_B_Num = Value(normal, "Label_B_Num", 22.0f, 110.0f, {60.0f, headY});
+  MakeSprite(normal, "Icon_Bag", kUiAtlas, "S1", 30.0f, 30.0f, {-15.0f, headY}, Color::white, 5);
+  bag->Label_B_Num = Value(normal, "Label_B_Num", 22.0f, 100.0f, {45.0f, headY});
   // The quick-break choice: the sell button breaks weapons up to this rarity at once.
-  Caption(normal, "Label_Break_Fast", 1743, 17.0f, 150.0f, {185.0f, headY}, kSoft);
+  Caption(normal, "Label_Break_Fast", 1743, 17.0f, 150.0f, {172.0f, headY}, kSoft);
   for (int i = 0; i < 2; ++i) {
-    const float x = 280.0f + 135.0f * static_cast<float>(i);
+    const float x = 315.0f + 135.0f * static_cast<float>(i);
     engine::UIButton* box = MakeButton(normal, "to_on_break_fast_" + std::to_string(i), 130.0f, 36.0f, {x, headY},
                                        target, "to_on_break_fast", i, 5);
     UISprite* face = box->gameObject()->GetComponent<UISprite>();
@@ -198,9 +206,9 @@ void BuildBag(GameObject* ui, GameObject* target, Weapon_Script* bag) {
         MakeSprite(box->gameObject(), "Btn_Check_BF", kUiAtlas, "check_on", 28.0f, 28.0f, {-48.0f, 0.0f},
                    Color::white, 7)
             ->gameObject());
-    Caption(box->gameObject(), "Label", 1744 + i, 15.0f, 92.0f, {14.0f, 0.0f}, Color::white);
+    Caption(box->gameObject(), "Label", 1744 + i, 15.0f, 92.0f, {14.0f, 0.0f}, Color::white)->depth = 7;
   }
-  Button(normal, "tomaterial", 19, 150.0f, 44.0f, {540.0f, headY}, target, "tomaterial", {}, 20.0f);
+  Button(normal, "tomaterial", 19, 110.0f, 44.0f, {578.0f, headY}, target, "tomaterial", {}, 20.0f);
 
   GameObject* cells = MakeUINode(ui, "UI_BAG");
   bag->UI_BAG = cells;
@@ -210,19 +218,14 @@ void BuildBag(GameObject* ui, GameObject* target, Weapon_Script* bag) {
   for (int slot = 0; slot < Weapon_Script::kBagSlots; ++slot) bag->Invens_Wp.emplace_back(BagCell(list, target, slot));
 }
 
-// A panel's button drawn above the panel's face.
-void OnTop(GameObject* button) {
-  button->GetComponent<UISprite>()->depth = 24;
-  if (auto* caption = button->GetComponentInChildren<UILabel>(true)) caption->depth = 25;
-}
-
 // A panel over the bag: it covers the cells and keeps touches from them.
 GameObject* OverBag(GameObject* ui, std::string_view name, int titleId) {
-  GameObject* panel = MakeUINode(ui, name);
+  // Its own panel, so its parts order among themselves above the bag.
+  GameObject* panel = MakePopupRoot(ui, name, 30);
   UISprite* dim = MakeSprite(panel, "Dim", kUiAtlas, "white", kPitch * 10.0f + 10.0f, kPitch * 10.0f + 10.0f,
-                             {kBagX, kBagTop - kPitch * 5.0f}, kDimColour, 20);
+                             {kBagX, kBagTop - kPitch * 5.0f}, kDimColour, 0);
   dim->receivesTouches = true;
-  MakeSprite(panel, "Face", kUiAtlas, "popup_mid", 500.0f, 360.0f, {kBagX, -30.0f}, Color::white, 21);
+  MakeSprite(panel, "Face", kUiAtlas, "popup_mid", 500.0f, 360.0f, {kBagX, -30.0f}, Color::white, 1);
   Caption(panel, "Label_Title", titleId, 28.0f, 440.0f, {kBagX, 110.0f}, kGold);
   return panel;
 }
@@ -230,31 +233,31 @@ GameObject* OverBag(GameObject* ui, std::string_view name, int titleId) {
 void BuildSellPanel(GameObject* ui, GameObject* target, Weapon_Script* bag) {
   GameObject* sell = OverBag(ui, "UI_SELL", 1742);
   bag->UI_SELL = sell;
-  MakeSprite(sell, "Icon_Gold", kUiAtlas, "gold", 40.0f, 40.0f, {kBagX - 70.0f, 40.0f}, Color::white, 24);
+  MakeSprite(sell, "Icon_Gold", kUiAtlas, "gold", 40.0f, 40.0f, {kBagX - 70.0f, 40.0f}, Color::white, 4);
   bag->Label_PriceSell = Value(sell, "Label_PriceSell", 32.0f, 180.0f, {kBagX + 40.0f, 40.0f}, kGold);
-  OnTop(Button(sell, "tosell_end", 1740, 200.0f, 60.0f, {kBagX - 110.0f, -50.0f}, target, "tosell_end"));
-  OnTop(Button(sell, "tobreak", 1341, 200.0f, 60.0f, {kBagX + 110.0f, -50.0f}, target, "tobreak"));
-  OnTop(Button(sell, "tox", 1331, 200.0f, 56.0f, {kBagX, -140.0f}, target, "tox"));
+  Button(sell, "tosell_end", 1740, 200.0f, 60.0f, {kBagX - 110.0f, -50.0f}, target, "tosell_end");
+  Button(sell, "tobreak", 1341, 200.0f, 60.0f, {kBagX + 110.0f, -50.0f}, target, "tobreak");
+  Button(sell, "tox", 1331, 200.0f, 56.0f, {kBagX, -140.0f}, target, "tox");
 }
 
 void BuildAdvancePanel(GameObject* ui, GameObject* target, Weapon_Script* bag) {
   GameObject* adv = OverBag(ui, "UI_ADVANCE", 1343);
   bag->UI_ADVANCE = adv;
   const float y = 35.0f;
-  MakeSprite(adv, "Frame_From", kUiAtlas, "frame_item", 84.0f, 84.0f, {kBagX - 120.0f, y + 10.0f}, kSoft, 22);
+  MakeSprite(adv, "Frame_From", kUiAtlas, "frame_item", 84.0f, 84.0f, {kBagX - 120.0f, y + 10.0f}, kSoft, 2);
   bag->Sprite_AD_Weapon =
-      MakeSprite(adv, "Sprite_AD_Weapon", kUiAtlas, "S1", 66.0f, 66.0f, {kBagX - 120.0f, y + 10.0f}, Color::white, 23);
-  bag->Ob_AD_STAR1 = Stars(adv, "Ob_AD_STAR1", {kBagX - 120.0f, y - 46.0f}, 16.0f, 23)->gameObject();
-  MakeSprite(adv, "Arrow", kUiAtlas, "arrow_right", 50.0f, 50.0f, {kBagX, y + 10.0f}, kGold, 23);
-  MakeSprite(adv, "Frame_To", kUiAtlas, "frame_item", 84.0f, 84.0f, {kBagX + 120.0f, y + 10.0f}, kGold, 22);
+      MakeSprite(adv, "Sprite_AD_Weapon", kUiAtlas, "S1", 66.0f, 66.0f, {kBagX - 120.0f, y + 10.0f}, Color::white, 3);
+  bag->Ob_AD_STAR1 = Stars(adv, "Ob_AD_STAR1", {kBagX - 120.0f, y - 46.0f}, 16.0f, 3)->gameObject();
+  MakeSprite(adv, "Arrow", kUiAtlas, "arrow_right", 50.0f, 50.0f, {kBagX, y + 10.0f}, kGold, 3);
+  MakeSprite(adv, "Frame_To", kUiAtlas, "frame_item", 84.0f, 84.0f, {kBagX + 120.0f, y + 10.0f}, kGold, 2);
   Caption(adv, "Label_Next", 1753, 16.0f, 80.0f, {kBagX + 120.0f, y + 10.0f}, Color::white);
-  bag->Ob_AD_STAR2 = Stars(adv, "Ob_AD_STAR2", {kBagX + 120.0f, y - 46.0f}, 16.0f, 23)->gameObject();
-  MakeSprite(adv, "Icon_Silver", kUiAtlas, "key_silver", 34.0f, 34.0f, {kBagX - 200.0f, -60.0f}, Color::white, 23);
+  bag->Ob_AD_STAR2 = Stars(adv, "Ob_AD_STAR2", {kBagX + 120.0f, y - 46.0f}, 16.0f, 3)->gameObject();
+  MakeSprite(adv, "Icon_Silver", kUiAtlas, "key_silver", 34.0f, 34.0f, {kBagX - 200.0f, -60.0f}, Color::white, 3);
   bag->Label_AD_MAT1 = Value(adv, "Label_AD_MAT1", 20.0f, 170.0f, {kBagX - 100.0f, -60.0f});
-  MakeSprite(adv, "Icon_Gold_Key", kUiAtlas, "key_gold", 34.0f, 34.0f, {kBagX + 20.0f, -60.0f}, Color::white, 23);
+  MakeSprite(adv, "Icon_Gold_Key", kUiAtlas, "key_gold", 34.0f, 34.0f, {kBagX + 20.0f, -60.0f}, Color::white, 3);
   bag->Label_AD_MAT2 = Value(adv, "Label_AD_MAT2", 20.0f, 170.0f, {kBagX + 120.0f, -60.0f});
-  OnTop(Button(adv, "toadvanceend", 1343, 200.0f, 58.0f, {kBagX - 110.0f, -140.0f}, target, "toadvanceend"));
-  OnTop(Button(adv, "tox", 1331, 200.0f, 58.0f, {kBagX + 110.0f, -140.0f}, target, "tox"));
+  Button(adv, "toadvanceend", 1343, 200.0f, 58.0f, {kBagX - 110.0f, -140.0f}, target, "toadvanceend");
+  Button(adv, "tox", 1331, 200.0f, 58.0f, {kBagX + 110.0f, -140.0f}, target, "tox");
 }
 
 }  // namespace
@@ -277,7 +280,7 @@ void BuildScene_5_Weapon() {
   ef->OB_EF = {kTouchTemplate};
   bag->UIEF_W = touch;
 
-  Button(all, "BTN_BACK", 1500, 140.0f, 50.0f, {-560.0f, 268.0f}, nullptr, "")
+  Button(all, "BTN_BACK", 1500, 140.0f, 46.0f, {-560.0f, 272.0f}, nullptr, "")
       ->AddComponent<Button_ToScene>()
       ->NEXTSCENE = scene_names::kLobby;
   ui->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
@@ -287,6 +290,8 @@ void BuildScene_5_Weapon() {
   BuildBag(all, screen, bag);
   BuildSellPanel(all, screen, bag);
   BuildAdvancePanel(all, screen, bag);
+  engine::SetActive(bag->UI_SELL, true);
+  engine::SetActive(bag->UI_ADVANCE, true);
   BuildCraftTab(all, bag);
   PlaceTopBar(ui);
   screen->SetActive(true);

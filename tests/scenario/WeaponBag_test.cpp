@@ -330,5 +330,26 @@ TEST_F(WeaponBagTest, APickUnderAnOpenPanelClosesItSoItActsOnNoOtherWeapon) {
   EXPECT_TRUE(Stored() == before) << "the equipped weapon was not sold at the other's price";
 }
 
+TEST_F(WeaponBagTest, AStoredBagOfOddLengthOrUnknownIdsIsReadSafely) {
+  GameData& d = Record();
+  d.WeaponHave = {1, 999, 2};
+  d.WeaponLv = {4, 2};
+  d.Weapon_Locked = {false};
+  DataManager::Instance()->SaveData();
+  const std::size_t from = session->Events().size();
+  Open();
+  ASSERT_EQ(Run("click " + Cell(1) + "\nclick " + Cell(2) + "\nclick " + kEquip + "\n"), 0) << LastFailure();
+  bool logged = false;
+  for (std::size_t i = from; i < session->Events().size(); ++i)
+    if (session->Events()[i].text.find("weapon id 999 is not in the weapon table") != std::string::npos) logged = true;
+  EXPECT_TRUE(logged);
+  const GameData after = Stored();
+  ASSERT_EQ(after.WeaponHave.size(), 100u) << "the bag's arrays come back whole";
+  EXPECT_EQ(after.WeaponLv.size(), 100u);
+  EXPECT_EQ(after.Weapon_Locked.size(), 100u);
+  EXPECT_EQ(std::vector<int>(after.WeaponHave.begin(), after.WeaponHave.begin() + 4), (std::vector<int>{2, 1, 999, 0}));
+  EXPECT_EQ(std::vector<int>(after.WeaponLv.begin(), after.WeaponLv.begin() + 4), (std::vector<int>{0, 4, 2, 0}));
+}
+
 }  // namespace
 }  // namespace scenario
