@@ -9,6 +9,7 @@
 
 #include "ScenarioSession.h"
 #include "core/DataManager.h"
+#include "core/IGameServices.h"
 #include "core/SceneNames.h"
 #include "economy/Weapon_Script.h"
 #include "engine/anim/Animator.h"
@@ -33,6 +34,13 @@ const std::string kAdvance = kUi + "UI_ButtonSet/BTN_ADVANCE";
 const std::string kLock = kUi + "UI_ButtonSet/BTN_LOCK";
 
 const DataBaseScript& Rules() { return DataBaseScript::InstanceOrDefault(); }
+
+// Records the achievements reported.
+class Achievements final : public IGameServices {
+ public:
+  void AchieveEnd(int slot) override { slots.push_back(slot); }
+  std::vector<int> slots;
+};
 int Rarity(int id) { return DataBaseScript::Tables().Weapon(id).ITEM_RARITY; }
 
 class WeaponBagTest : public SessionTest {
@@ -186,7 +194,12 @@ TEST_F(WeaponBagTest, PlainUpgradePaysTheRulesStonesAndRefusesWithTooFew) {
     DataManager::Instance()->SaveData();
     Open();
     engine::Random::ScriptFloats({50.0f});  // no great upgrade
+    Achievements reported;
+    auto installed = engine::Service<IGameServices>::Install(reported);
+    engine::PlayerPrefs::SetInt("SAVE_INT", 0);
     ASSERT_EQ(Run("click " + kUpgrade + "\n"), 0) << LastFailure();
+    EXPECT_EQ(reported.slots, std::vector<int>{12});
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SAVE_INT", 0), 1) << "an upgrade asks for the automatic cloud copy";
     const GameData d = Stored();
     EXPECT_EQ(d.WeaponLv[0], c.level + 1);
     EXPECT_EQ(d.material[c.stone], 0);
@@ -261,7 +274,12 @@ TEST_F(WeaponBagTest, AdvanceTakesTheKeysOfItsRarityAndKeepsSlotAndLock) {
     EXPECT_TRUE(Stored() == before);
 
     Record().Sliver_Key = c.silver;
+    Achievements reported;
+    auto installed = engine::Service<IGameServices>::Install(reported);
+    engine::PlayerPrefs::SetInt("SAVE_INT", 0);
     ASSERT_EQ(Run("click " + kUi + "UI_ADVANCE/toadvanceend\nwait 3\n"), 0) << LastFailure();
+    EXPECT_EQ(reported.slots, (std::vector<int>{11, rarity})) << "11 at the start, then the rarity reached - 1";
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("SAVE_INT", 0), 0) << "an advance uploads nothing";
     const GameData d = Stored();
     const int next = d.WeaponHave[1];
     EXPECT_EQ(Rarity(next), rarity + 1);
