@@ -105,9 +105,14 @@ void BuildInfo(GameObject* ui, Weapon_Script* bag) {
   GameObject* cam = MakeUINode(ui, "W_Cam");
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = "W_Cam";
-  controller->parameters.push_back({"View", engine::AnimatorParameterType::Bool});
-  controller->states.push_back({"Far"});
-  controller->states.push_back({"Near"});
+  engine::AnimatorParameter view;
+  view.name = "View";
+  controller->parameters.push_back(view);
+  for (const char* state : {"Far", "Near"}) {
+    engine::AnimatorState st;
+    st.name = state;
+    controller->states.push_back(st);
+  }
   controller->transitions.push_back({"Far", "Near", {{"View", engine::AnimatorCondition::Mode::If}}});
   controller->transitions.push_back({"Near", "Far", {{"View", engine::AnimatorCondition::Mode::IfNot}}});
   auto* animator = cam->AddComponent<engine::Animator>(controller);

@@ -61,8 +61,12 @@ TEST_F(WeaponPreviewTest, MessageShowsThatWeaponOnlyOnThePreviewLayer) {
 TEST_F(WeaponPreviewTest, ViewBringsTheEyeCloseAndBack) {
   GameObject* ui = MakeUiRoot();
   auto controller = std::make_shared<engine::AnimatorController>();
-  controller->parameters.push_back({"View", engine::AnimatorParameterType::Bool});
-  controller->states.push_back({"Idle"});
+  engine::AnimatorParameter viewParam;
+  viewParam.name = "View";
+  controller->parameters.push_back(viewParam);
+  engine::AnimatorState idle;
+  idle.name = "Idle";
+  controller->states.push_back(idle);
   auto* cam = GameObject::Create("W_Cam")->AddComponent<engine::Animator>(controller);
   WeaponPreview* p = MakeWeaponPreview(ui, "ObejctWeapon", 300.0f, 200.0f, {}, 3, cam);
   const engine::PreviewView* view = p->View.get();

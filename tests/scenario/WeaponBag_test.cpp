@@ -143,7 +143,9 @@ TEST_F(WeaponBagTest, SellButtonBreaksAtOnceUpToTheQuickRarityAndAsksAbove) {
     } else {
       EXPECT_EQ(d.gold, 0.0);
       EXPECT_GT(d.Sliver_Key, 0) << "a break yields keys";
-      if (Rarity(c.weapon) >= 4) EXPECT_GE(d.Gold_Key, 1);
+      if (Rarity(c.weapon) >= 4) {
+        EXPECT_GE(d.Gold_Key, 1);
+      }
     }
   }
 }
