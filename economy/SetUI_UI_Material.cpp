@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleMessages.h"
 #include "core/GameData.h"
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
@@ -38,6 +39,6 @@ void SetUI_UI_Material::SetStar(int star) { Frame(Sprite_Frame, DataBaseScript::
 
 const engine::MessageTable& SetUI_UI_Material::Messages() const {
   static const engine::MessageTable t{{kMsgSetMaterial, &SetUI_UI_Material::SetMaterial},
-                                      {kMsgSetStar, &SetUI_UI_Material::SetStar}};
+                                      {battle_messages::kSetStar, &SetUI_UI_Material::SetStar}};
   return t;
 }

@@ -12,7 +12,6 @@
 class SetUI_UI_Material : public engine::Component {
  public:
   static constexpr std::string_view kMsgSetMaterial = "SetMaterial";
-  static constexpr std::string_view kMsgSetStar = "SetStar";
 
   engine::Ref<engine::UISprite> Sprite_Icon;
   std::array<engine::Ref<engine::UISprite>, 2> Sprite_Frame;

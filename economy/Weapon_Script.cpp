@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "battle/BattleMessages.h"
 #include "battle/WeaponSet.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
@@ -221,8 +222,8 @@ void Weapon_Script::SetAdvanceUI() {
   const GameData& d = DataBaseScript::Record();
   const int id = WeaponAt(d, SelectedW_I_Num_);
   const int rarity = Row(id).ITEM_RARITY;
-  if (engine::GameObject* s = Ob_AD_STAR1.get()) s->SendMessage(SetGradeStar::kMsgSetStar, rarity);
-  if (engine::GameObject* s = Ob_AD_STAR2.get()) s->SendMessage(SetGradeStar::kMsgSetStar, rarity + 1);
+  if (engine::GameObject* s = Ob_AD_STAR1.get()) s->SendMessage(battle_messages::kSetStar, rarity);
+  if (engine::GameObject* s = Ob_AD_STAR2.get()) s->SendMessage(battle_messages::kSetStar, rarity + 1);
   if (engine::UISprite* icon = Sprite_AD_Weapon.get()) icon->spriteName = "S" + std::to_string(id);
   const std::vector<int> need = Rules().Get_Advance_Weapon_Need(rarity);
   needmat1_num = need.size() > 0 ? need[0] : 0;

@@ -10,17 +10,13 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
+#include "rules/QuestCounters.h"
 #include "rules/DataTableManager.h"
 
 namespace {
 
 const DataBaseScript& Rules() { return DataBaseScript::InstanceOrDefault(); }
 EffectManager* Fx() { return EffectManager::instance.get(); }
-
-// The daily upgrade quest counter.
-void TrackUpgrade(GameData& d) {
-  if (numeric::InRange(d.Quest_Daily_Value, 5, "Quest_Daily_Value")) d.Quest_Daily_Value[5] += 1;
-}
 
 }  // namespace
 
@@ -76,7 +72,7 @@ bool Weapon_Script::toupgrade(const Sequence& s) {
   if (!numeric::InRange(d.WeaponLv, s.slot, "WeaponLv")) return false;
   d.material[s.stone] -= s.count;
   d.WeaponLv[s.slot] += s.plus;
-  TrackUpgrade(d);
+  quest_counters::TRK_UPGRADE(d);
   if (DataManager* dm = DataManager::Instance()) {
     dm->SaveData();
     dm->SaveData_Cloud_Auto();
