@@ -21,7 +21,6 @@
 #include "lobby/UIEF_W_Script.h"
 #include "rules/DataBaseScript.h"
 #include "scenes/LobbyServices.h"
-#include "scenes/Scene_Lobby_Parts.h"
 #include "scenes/Scene_Weapon_Preview.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -31,9 +30,6 @@ using engine::GameObject;
 using engine::UILabel;
 using engine::UISprite;
 using engine::Vector2;
-using lobby_scene::Button;
-using lobby_scene::Caption;
-using lobby_scene::FitLabel;
 using namespace weapon_scene;
 
 namespace {

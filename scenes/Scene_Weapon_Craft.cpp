@@ -10,7 +10,6 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
-#include "scenes/Scene_Lobby_Parts.h"
 #include "scenes/Scene_Weapon.h"
 #include "scenes/UiBuild.h"
 
@@ -19,8 +18,6 @@ using engine::GameObject;
 using engine::UILabel;
 using engine::UISprite;
 using engine::Vector2;
-using lobby_scene::Button;
-using lobby_scene::Caption;
 using namespace weapon_scene;
 
 namespace {
