@@ -37,9 +37,7 @@ void BuildScene_2_DataUpdate() {
   fix->NextScene = kLobby;
 }
 
-void BuildScene_4_Shop() {
-  PlaceTopBar(StandIn(kShop));
-}
+// "4_Shop" is built in Scene_Shop.cpp.
 // "5_Weapon" is built in Scene_Weapon.cpp.
 void BuildScene_6_Character() { StandIn(kCharacter); }
 // "10_Mine" is built in Scene_Mine.cpp.
