@@ -150,6 +150,26 @@ TEST_F(WeaponBagTest, SellButtonBreaksAtOnceUpToTheQuickRarityAndAsksAbove) {
   }
 }
 
+TEST_F(WeaponBagTest, TheQuickBreakBoxesStoreTheChoiceAndTickOneBox) {
+  engine::PlayerPrefs::DeleteKey("BREAK_RARE");
+  StoreBag({1, 16});
+  Open();
+  const std::string box = kUi + "UI_NORMAL/to_on_break_fast_";
+  EXPECT_TRUE(Shown(box + "0/Btn_Check_BF"));
+  EXPECT_FALSE(Shown(box + "1/Btn_Check_BF"));
+  ASSERT_EQ(Run("click " + box + "1\n"), 0) << LastFailure();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("BREAK_RARE", -1), 1);
+  EXPECT_EQ(Bag().Break_Fast_Rare, 3);
+  EXPECT_FALSE(Shown(box + "0/Btn_Check_BF"));
+  EXPECT_TRUE(Shown(box + "1/Btn_Check_BF"));
+  // Now the rarity-3 weapon breaks at once.
+  ASSERT_EQ(Run("click " + Cell(1) + "\nclick " + kSell + "\n"), 0) << LastFailure();
+  EXPECT_EQ(Stored().WeaponHave[1], 0);
+  EXPECT_TRUE(Shown("UI Root/UI_Message_KeyGet")) << "the break shows what it yielded";
+  ASSERT_EQ(Run("click UI Root/UI_Message_KeyGet/BTN_OK\nclick " + box + "0\n"), 0) << LastFailure();
+  EXPECT_EQ(Bag().Break_Fast_Rare, 2);
+}
+
 TEST_F(WeaponBagTest, LockedAndEquippedWeaponsCannotBeSoldOrBroken) {
   StoreBag({26, 16}, {}, {false, true});
   Open();
