@@ -12,6 +12,7 @@
 #include "core/State_Main.h"
 #include "economy/BTN_Weapon.h"
 #include "economy/ButtonFace.h"
+#include "economy/EquipmentBox.h"
 #include "economy/SetGradeStar.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
@@ -89,7 +90,7 @@ void Weapon_Script::Save() const {
 }
 
 void Weapon_Script::TouchEffect() {
-  if (engine::GameObject* ef = UIEF_W.get()) ef->SendMessage(kMsgMake_EF_Box, 0);
+  if (engine::GameObject* ef = UIEF_W.get()) ef->SendMessage(EquipmentBox::kMsgMake_EF_Box, 0);
 }
 
 void Weapon_Script::ShowModel(bool on) {

@@ -29,8 +29,6 @@ class Weapon_Script : public engine::Component, public ICellScreens {
   // Screen states.
   static constexpr int kBrowse = 0, kSellPanel = 1, kAdvancePanel = 2, kBusy = 3, kCraft = 4, kBreakWait = 5;
   static constexpr int kBagSlots = 100;
-  // Names sent to the scene: the bag's touch-point effect and the weapon model.
-  static constexpr std::string_view kMsgMake_EF_Box = "Make_EF_Box";
   static constexpr std::string_view kBreakRareKey = "BREAK_RARE";
   static constexpr std::string_view kRedWeaponKey = "REDON_WP";
   static constexpr std::string_view kViewParameter = "View";
