@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kTextAdvert = 1700, kTextRewardAtEnd = 1701;
+constexpr int kTextAdvert = 1960, kTextRewardAtEnd = 1961;
 // Above every screen and popup: nothing under a playing video can be touched.
 constexpr int kOverlayDepth = 900;
 
