@@ -51,16 +51,17 @@ void SocialManager::AchieveEnd(int slot) {
   if (GPC_SaveLoad* g = Gpc()) g->UnlockAchievement(std::string(kAchievements[static_cast<std::size_t>(slot - 1)]));
 }
 
+// Test_Mode looks signed in, but the service's screens open only for a signed-in package.
 void SocialManager::ShowRanks() {
   if (!IsLogined()) return Login_Go();
-  if (GPC_SaveLoad* g = Gpc()) g->ShowLeaderboardUI();
+  if (PackageIn()) Gpc()->ShowLeaderboardUI();
 }
 
 void SocialManager::ShowRanking(int) { ShowRanks(); }
 
 void SocialManager::ShowAchieves() {
   if (!IsLogined()) return Login_Go();
-  if (GPC_SaveLoad* g = Gpc()) g->ShowAchievementUI();
+  if (PackageIn()) Gpc()->ShowAchievementUI();
 }
 
 void SocialManager::Get_Score_Player_by_Server() {

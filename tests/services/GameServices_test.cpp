@@ -11,6 +11,7 @@
 #include "engine/prefs/Settings.h"
 #include "services/GPC_SaveLoad.h"
 #include "services/LocalGameServices.h"
+#include "services/SocialManager.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -146,6 +147,55 @@ TEST_F(GameServicesTest, StoredFilesAreWholeAndKeepTheBest) {
   EXPECT_EQ(text, std::string("hi\n\0x", 5)) << "any bytes come back as written";
   EXPECT_EQ(gpc->Get_String_Saved_Time().size(), std::string("[2027-01-04 05:00:00]").size());
   for (const std::string& f : FilesUnder(dir.path() / "gs")) EXPECT_EQ(f.find(".tmp-"), std::string::npos) << f;
+}
+
+}  // namespace
+
+namespace {
+
+class SocialManagerTest : public GameServicesTest {
+ protected:
+  SocialManager* PlaceSocial(GPC_SaveLoad* gpc) {
+    auto* social = gpc->gameObject()->AddComponent<SocialManager>();
+    social->A_LEADER = {"s0", "s1", "s2", "s3", "s4", "power", "level", "br", "golem", "dk"};
+    Step();
+    return social;
+  }
+};
+
+TEST_F(SocialManagerTest, TestModeLooksSignedInButCallsNothing) {
+  GPC_SaveLoad* gpc = PlaceBridge();
+  SocialManager* social = PlaceSocial(gpc);
+  social->Test_Mode = true;
+  EXPECT_TRUE(GameServices().IsLogined());
+  GameServices().ShowRanks();
+  GameServices().ShowAchieves();
+  GameServices().RankEnd(5, 100);
+  GameServices().AchieveEnd(1);
+  Step(3);
+  EXPECT_FALSE(gpc->IsLogined()) << "no sign-in was started";
+  EXPECT_TRUE(FilesUnder(dir.path() / "gs").empty());
+}
+
+TEST_F(SocialManagerTest, SlotsOutsideTheirTablesDoNothing) {
+  GPC_SaveLoad* gpc = OpenBridge();
+  PlaceSocial(gpc);
+  for (int slot : {-1, 10, 1000}) GameServices().RankEnd(slot, 7);
+  for (int slot : {0, 14, -3}) GameServices().AchieveEnd(slot);
+  EXPECT_TRUE(gpc->Package()->UnlockedAchievements().empty());
+  GameServices().RankEnd(9, 12);
+  GameServices().AchieveEnd(13);
+  EXPECT_EQ(gpc->Package()->StoredScore("dk"), 12);
+  EXPECT_EQ(gpc->Package()->UnlockedAchievements(), std::vector<std::string>{"korvalune_ach_mine"});
+  // The own rank: none before a power score, rank 1 after.
+  GameServices().Get_Score_Player_by_Server();
+  Step(2);
+  EXPECT_FALSE(GameServices().Bool_Get_Score_Rank());
+  GameServices().RankEnd(5, 900);
+  GameServices().Get_Score_Player_by_Server();
+  Step(2);
+  EXPECT_TRUE(GameServices().Bool_Get_Score_Rank());
+  EXPECT_EQ(GameServices().Get_String_Rank_Score().rfind("[99ff00]1", 0), 0u);
 }
 
 }  // namespace
