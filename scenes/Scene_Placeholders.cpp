@@ -28,7 +28,7 @@ engine::GameObject* StandIn(std::string_view scene) {
 
 }  // namespace
 
-void BuildScene_GDPR_KORVALUNE() { BuildPlaceholder(kConsent, kAd); }
+// "GDPR_KORVALUNE" is built in Scene_Consent.cpp.
 void BuildScene_1_AD() { BuildPlaceholder(kAd, kDataUpdate); }
 void BuildScene_2_DataUpdate() {
   BuildPlaceholder(kDataUpdate);

@@ -13,10 +13,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
@@ -245,6 +247,34 @@ bool Click(ScriptRun& run, std::string_view rest) {
   return true;
 }
 
+// Types into the field at PATH as the keyboard does: it is selected, the text goes in at its
+// caret (filtered and limited as typing is), and a frame passes.
+bool Type(ScriptRun& run, std::string_view rest) {
+  std::string_view path, text;
+  if (!SplitPathAndText(rest, path, text)) return run.Fail("type needs a field path and a text");
+  if (std::string why = WhyNotClickable(path); !why.empty()) return run.Fail("cannot type: " + why);
+  engine::UIInput* field = engine::UI::FindByPath(path)->GetComponent<engine::UIInput>();
+  if (!field) return run.Fail(std::string(path) + " is no input field");
+  field->SetSelected(true);
+  field->Insert(text);
+  run.session().Step();
+  return true;
+}
+
+// The device facts the consent gate reads; set them before the chain reaches it.
+bool DeviceCmd(ScriptRun& run, std::string_view rest) {
+  const std::string_view what = Word(rest);
+  const std::string value(Unquote(rest));
+  if (what == "language" && !value.empty()) {
+    engine::Device::SetSystemLanguage(value);
+  } else if (what == "country") {
+    engine::Device::SetCountryCode(value);  // "" (write "") = no mobile network
+  } else {
+    return run.Fail("device needs language NAME or country CODE");
+  }
+  return true;
+}
+
 bool Touch(ScriptRun& run, std::string_view rest) {
   std::string_view args = rest;
   std::string_view phase = Word(args);
@@ -356,6 +386,12 @@ const std::vector<ScriptCommand>& ScriptCommands() {
                         "visible is there or something else would take it", &Click},
       {"touch", "[down|move|up] X Y", "a tap at X Y (down for a frame, then up for a frame), or one step of a "
                                       "drag; X Y in UI units as dump ui prints them", &Touch},
+      {"type", "PATH TEXT", "type TEXT into the input field at PATH as the keyboard would (quote a text "
+                            "with spaces), then one frame", &Type},
+      {"device", "language NAME | country CODE",
+       "set the device's system language (English, Korean, French, ...) or its mobile network's country "
+       "code (\"\" for none) as the consent gate reads them; put it on the first lines, before the chain "
+       "reaches the gate", &DeviceCmd},
       {"hold", "NAME SECONDS", "hold the on-screen button NAME that long, then release it for a frame", &Hold},
       {"back", "", "the back key down for a frame, then up for a frame", &Back},
       {"expect", "scene NAME | log TEXT | ui PATH | text PATH TEXT",
