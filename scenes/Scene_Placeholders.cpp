@@ -4,6 +4,7 @@
 #include "engine/ui/UIButton.h"
 #include "lobby/Button_ToScene.h"
 #include "lobby/ToBackBtn.h"
+#include "scenes/CouponPanel.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/ScenePlaceholder.h"
 #include "core/SceneNames.h"
@@ -38,7 +39,9 @@ void BuildScene_2_DataUpdate() {
 }
 
 void BuildScene_4_Shop() {
-  PlaceTopBar(StandIn(kShop));
+  engine::GameObject* ui = StandIn(kShop);
+  PlaceTopBar(ui);
+  PlaceCouponPanel(ui, {0.0f, 130.0f});
 }
 void BuildScene_5_Weapon() {
   PlaceTopBar(StandIn(kWeapon));

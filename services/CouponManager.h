@@ -1,0 +1,69 @@
+#pragma once
+// CouponManager: sends a typed coupon to the redemption endpoint (one JSON POST with a salted
+// hash) and hands the reply's result to the coupon panel's grant. It lives for the run, so a
+// reply that comes after the shop has closed is still granted.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/Singleton.h"
+#include "engine/core/Routine.h"
+
+// The reply: "result" and "reward" as the server sent them ("" when absent).
+struct CouponResponse {
+  bool object = false;  // the body was a JSON object
+  std::string result;
+  std::string reward;
+};
+
+class CouponManager : public Singleton<CouponManager> {
+ public:
+  static constexpr std::string_view kUrlSetting = "coupon_url";
+  static constexpr std::string_view kSecretSetting = "coupon_secret";
+  static constexpr std::string_view kTimeoutSetting = "coupon_timeout_ms";
+  static constexpr int kDefaultTimeoutMs = 10000;
+  static constexpr std::size_t kMaxReplyBytes = 64 * 1024;
+  static constexpr std::size_t kMaxLoggedReply = 1024;
+
+  // Settings, read when it wakes.
+  std::string url;
+  std::string secret;  // the hash salt; never logged
+  std::string appId = "APPID AUTO";
+  int timeoutMs = kDefaultTimeoutMs;
+
+  void Awake() override;
+
+  // Starts one request; each confirm sends its own.
+  void SendCoupon(const std::string& userId, const std::string& coupon);
+  void UseCoupon(const std::string& userId, const std::string& coupon) { SendCoupon(userId, coupon); }
+
+  void HandleResult(const CouponResponse& response);
+  void GiveReward(const std::string& reward);
+  void FailReward(const std::string& reason);
+  void TLoadingStart();
+  void TLoadingEnd();
+
+  // The grants of a coupon value that belong to the record, so they need no open shop.
+  void GrantProduct(int product);
+  // Every countdown and ticket timer to 20 s, then the 7-day stamp from network time (kept
+  // when network time fails).
+  void ResetCountdowns();
+
+  // Lower-case hex SHA-256 of userId + coupon + appId + salt.
+  static std::string MakeHash(std::string_view userId, std::string_view coupon, std::string_view appId,
+                              std::string_view salt);
+  // {"userId":..,"coupon":..,"appId":..,"hash":..} in that order.
+  static std::string MakeRequestJson(std::string_view userId, std::string_view coupon, std::string_view appId,
+                                     std::string_view hash);
+  static CouponResponse ReadResponse(std::string_view body);
+  // A whole decimal int32 ("+" and spaces refused); none otherwise.
+  static std::optional<std::int32_t> ReadReward(std::string_view text);
+  // At most max bytes, control characters and invalid UTF-8 replaced, for the log.
+  static std::string ForLog(std::string_view text, std::size_t max = kMaxLoggedReply);
+
+ private:
+  engine::Routine Send(std::string userId, std::string coupon);
+  engine::Routine StampWithNetworkTime();
+  int sent_ = 0;
+};
