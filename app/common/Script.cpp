@@ -201,6 +201,17 @@ bool Load(ScriptRun& run, std::string_view rest) {
 }
 
 bool Wait(ScriptRun& run, std::string_view rest) {
+  if (rest.substr(0, 6) == "scene ") {
+    std::string_view args = rest.substr(6);
+    const std::string scene(Word(args));
+    double most = 120.0;
+    if (scene.empty() || (!args.empty() && (!ParseWhole(args, most) || !(most > 0.0 && most <= kLongestWait))))
+      return run.Fail("wait scene needs a scene name and at most a number of seconds (up to 86400)");
+    if (!engine::SceneManager::Exists(scene)) return run.Fail("no scene named \"" + scene + "\"");
+    run.WaitUntil([scene] { return engine::SceneManager::ActiveSceneName() == scene; }, most,
+                  "the scene " + scene + " did not come within " + std::string(args.empty() ? "120" : args) + " s");
+    return true;
+  }
   double s = 0.0;
   if (!ParseWhole(rest, s) || !(s >= 0.0 && s <= kLongestWait))  // NaN too
     return run.Fail("wait needs a number of seconds (0 to 86400)");
@@ -376,7 +387,9 @@ bool QuitCmd(ScriptRun& run, std::string_view) {
 const std::vector<ScriptCommand>& ScriptCommands() {
   static const std::vector<ScriptCommand> table = {
       {"load", "SCENE", "load the scene, then one frame", &Load},
-      {"wait", "SECONDS", "let that much game time pass (0 to 86400)", &Wait},
+      {"wait", "SECONDS | scene NAME [MAX]", "let that much game time pass (0 to 86400), or frames until the "
+                                            "scene NAME is active (at most MAX s, 120 by default; later a failure)",
+       &Wait},
       {"pref", "KEY VALUE", "set a preference: a whole number, a number, \"text\" or a word", &Pref},
       {"seed", "N", "seed the game's random numbers", &Seed},
       {"now", "2026-12-27T10:00:00", "set the clock; it then moves on with the frames", &Now},
@@ -436,6 +449,26 @@ void ScriptRun::Wait(double seconds, std::function<void()> then) {
   waiting_ = true;
 }
 
+void ScriptRun::WaitUntil(std::function<bool()> done, double maxSeconds, std::string why, std::function<void()> then) {
+  if (!windowed_) {
+    const double end = session_.Time() + maxSeconds;
+    while (!done()) {
+      if (session_.Time() >= end - 1e-9 || session_.QuitRequested()) {
+        Fail(std::move(why));
+        return;
+      }
+      session_.Step();
+    }
+    if (then) then();
+    return;
+  }
+  waitLeft_ = maxSeconds;
+  until_ = std::move(done);
+  untilWhy_ = std::move(why);
+  then_ = std::move(then);
+  waiting_ = true;
+}
+
 bool ScriptRun::Done() const {
   return (result_.exitCode != 0 || result_.quit || pos_ >= text_.size()) && !waiting_;
 }
@@ -469,10 +502,22 @@ ScriptResult ScriptRun::RunToEnd() {
 
 void ScriptRun::Frame(float dt) {
   if (waiting_) {
-    session_.Step(dt);
-    waitLeft_ -= dt;
-    if (waitLeft_ > 1e-9) return;
+    if (until_ && until_()) {
+      waitLeft_ = 0.0;
+    } else {
+      session_.Step(dt);
+      waitLeft_ -= dt;
+      if (until_ && until_()) waitLeft_ = 0.0;
+      else if (waitLeft_ > 1e-9) return;
+    }
     waiting_ = false;
+    std::function<bool()> until = std::move(until_);
+    until_ = nullptr;
+    if (until && !until()) {
+      then_ = nullptr;
+      Fail(std::move(untilWhy_));
+      return;
+    }
     if (auto then = std::move(then_)) then();
     if (session_.QuitRequested()) result_.quit = true;
     return;
