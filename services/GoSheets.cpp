@@ -18,7 +18,7 @@ std::optional<std::string> GoSheets::Cell(std::string_view text, int column, int
   std::size_t start = 0, last = 0;
   for (int c = 0; c < column; ++c) {
     start = last + 1;
-    if (start > line.size()) return std::nullopt;  // fewer cells than asked for
+    if (c > 0 && start > line.size()) return std::nullopt;  // fewer cells than asked for
     const std::size_t tab = start + 1 <= line.size() ? line.find('\t', start + 1) : std::string_view::npos;
     last = tab == std::string_view::npos ? line.size() : tab;
   }

@@ -6,8 +6,7 @@
 // --port 0 picks a free port. Once listening it prints "listening on 127.0.0.1:<port>" and
 // answers every client request until it is stopped. --time is a UTC time that every reply
 // carries; --offset shifts the machine's clock instead (default 0). --junk-first sends a
-// datagram of junk and a reply with a wrong origin time before each good reply. Every
-// request read is reported on stderr as "request from 127.0.0.1:<port>". --silent reads requests
+// datagram of junk and a reply with a wrong origin time before each good reply. --silent reads requests
 // and never answers; --short answers with a 40-byte datagram.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -150,7 +149,6 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "korvalune-sntp: ignored a %zd-byte datagram that is no client request\n", got);
       continue;
     }
-    std::fprintf(stderr, "request from 127.0.0.1:%u\n", static_cast<unsigned>(ntohs(peer.sin_port)));
     if (o.silent) continue;
 
     unsigned char reply[kPacketSize] = {};
