@@ -276,6 +276,22 @@ TEST_F(CouponTest, HostileRepliesChangeNothingInTheRecord) {
   }
 }
 
+TEST_F(CouponTest, AHeadlessRunHoldsItsClockUntilTheReplyLands) {
+  StartWeb();
+  OpenShop({{"coupon_url", server->Url("/hostile/slow/300")}});
+  const double gems = Record().gem;
+  ASSERT_EQ(Run(Redeem("SLOW")), 0) << LastFailure();
+  double clicked = -1.0, replied = -1.0;
+  for (const korv::RunEvent& e : session->Events()) {
+    if (e.kind == korv::RunEvent::Kind::Step && e.text.rfind("click", 0) == 0) clicked = e.time;
+    if (e.text.rfind("서버 응답: ", 0) == 0) replied = e.time;
+  }
+  ASSERT_GE(clicked, 0.0);
+  // However long the server takes, the reply lands in the frame after the click.
+  EXPECT_NEAR(replied - clicked, korv::GameSession::kFixedStep, 1e-6);
+  EXPECT_EQ(Record().gem, gems);  // the slow reply names product 1, which is no gem grant
+}
+
 TEST_F(CouponTest, WithoutAnEndpointTheCouponFailsAtOnceAndNothingIsSent) {
   Boot({{"coupon_url", ""}});
   ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 3_Lobby\nload 4_Shop\nwait 0.2\n" + Redeem("ANY")), 0)
