@@ -81,6 +81,22 @@ TEST_F(SheetTest, TheLastMatchingEventRowSetsTheFlagsFromOneDownload) {
   }
 }
 
+TEST_F(SheetTest, LinksAndPicturesFromTheSheetMustBeWebAddresses) {
+  StartWeb();
+  std::string sheet = "header\tline\nsecond\tline\n";
+  for (int i = 0; i < 5; ++i) sheet += "promo\totherapp\tfile:///etc/passwd\tfile:///etc/passwd\tfile:///etc/passwd\t-\n";
+  Serve(sheet);
+  Boot(Settings());
+  ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 1_AD\nwait 0.5\nclick \"UI Root/AD_OB/Img_Texture\"\n"
+                "wait scene 2_DataUpdate 8\n"),
+            0)
+      << LastFailure();
+  EXPECT_TRUE(session->Logged("the promotion picture is refused: only http and https"));
+  EXPECT_FALSE(session->Logged("SHOW ADS_IMG"));
+  EXPECT_TRUE(session->Logged("refused to open a link that is not http(s)"));
+  EXPECT_FALSE(session->Logged("open link (headless) file:"));
+}
+
 TEST_F(SheetTest, CloseAndOnlyOwnPromotionsShortenTheSplash) {
   StartWeb();
   Serve(Sheet("korvalune", {}));  // every promotion entry is this game
