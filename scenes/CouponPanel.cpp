@@ -16,14 +16,14 @@ constexpr int kCouponLength = 64;  // characters a code may have
 
 engine::GameObject* PlaceCouponPanel(engine::GameObject* parent, engine::Vector2 pos) {
   engine::GameObject* panel = MakeUINode(parent, "Coupon", pos);
-  MakeSprite(panel, "Panel", kUiAtlas, "popup_mid", 760.0f, 300.0f, {}, kPanelColour, 1);
-  engine::UILabel* title = MakeTextLabel(panel, "Title", DataBaseScript::Text(kTextCouponCode), 32.0f, 700.0f,
+  MakeSprite(panel, "Panel", kUiAtlas, "popup_mid", 480.0f, 300.0f, {}, kPanelColour, 1);
+  engine::UILabel* title = MakeTextLabel(panel, "Title", DataBaseScript::Text(kTextCouponCode), 32.0f, 440.0f,
                                          {0.0f, 100.0f}, engine::Color::white, 2);
   title->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = kTextCouponCode;
 
-  engine::UISprite* box = MakeSprite(panel, "Input_UIINPUT", kUiAtlas, "white", 560.0f, 70.0f, {0.0f, 15.0f},
+  engine::UISprite* box = MakeSprite(panel, "Input_UIINPUT", kUiAtlas, "white", 420.0f, 70.0f, {0.0f, 15.0f},
                                      engine::Color{0.95f, 0.95f, 0.92f, 1.0f}, 2);
-  engine::UILabel* typed = MakeTextLabel(box->gameObject(), "Label", "", 32.0f, 540.0f, {},
+  engine::UILabel* typed = MakeTextLabel(box->gameObject(), "Label", "", 32.0f, 400.0f, {},
                                          engine::Color{0.1f, 0.1f, 0.12f, 1.0f}, 3);
   typed->SetSupportEncoding(false);  // a code is shown as typed, never as colour markup
   auto* field = box->gameObject()->AddComponent<engine::UIInput>();

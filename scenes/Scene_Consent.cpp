@@ -51,16 +51,18 @@ void BuildScene_GDPR_KORVALUNE() {
     engine::UISprite* tick = MakeSprite(box->gameObject(), "OB_CHECK_BTN_KOR_" + std::to_string(i), kUiAtlas,
                                         "BTN_ON", 50.0f, 50.0f, {}, engine::Color{0.55f, 1.0f, 0.35f, 1.0f}, 2);
     gate->OB_CHECK_BTN_KOR[i] = tick->gameObject();
-    Text(korea, "Term_" + std::to_string(i), i == 0 ? kTextTerm1 : kTextTerm2, 28.0f, 700.0f, {40.0f, y});
+    engine::UILabel* term = Text(korea, "Term_" + std::to_string(i), i == 0 ? kTextTerm1 : kTextTerm2, 28.0f, 700.0f,
+                                 {40.0f, y});
+    term->alignment = engine::UITextAlignment::Left;  // reads on from its tick box
   }
   MakeCaptionButton(korea, "togdpr_site", kTextPolicy, 320.0f, 70.0f, {0.0f, -220.0f}, holder, "togdpr_site", {}, 1);
 
   GameObject* notice = MakeUINode(all, "UI_CHECKING_GDPR");
   Text(notice, "Notice", kTextNotice, 30.0f, 860.0f, {0.0f, 80.0f});
   MakeCaptionButton(notice, "tonext", kTextAccept, 300.0f, 80.0f, {0.0f, -110.0f}, holder, "tonext", {}, 1);
-  MakeCaptionButton(notice, "togdpr_site", kTextPolicy, 300.0f, 70.0f, {-170.0f, -220.0f}, holder, "togdpr_site",
+  MakeCaptionButton(notice, "togdpr_site", kTextPolicy, 380.0f, 70.0f, {-200.0f, -220.0f}, holder, "togdpr_site",
                     {}, 1);
-  MakeCaptionButton(notice, "tomoregames", kTextMoreGames, 300.0f, 70.0f, {170.0f, -220.0f}, holder,
+  MakeCaptionButton(notice, "tomoregames", kTextMoreGames, 380.0f, 70.0f, {200.0f, -220.0f}, holder,
                     "tomoregames", {}, 1);
 
   GameObject* exit = MakePopupRoot(ui, "UI_1_EXIT", 10);

@@ -41,7 +41,7 @@ void BuildScene_2_DataUpdate() {
 void BuildScene_4_Shop() {
   engine::GameObject* ui = StandIn(kShop);
   PlaceTopBar(ui);
-  PlaceCouponPanel(ui, {0.0f, 130.0f});
+  PlaceCouponPanel(ui, {380.0f, -190.0f});  // clear of the toasts and the way back
 }
 void BuildScene_5_Weapon() {
   PlaceTopBar(StandIn(kWeapon));
