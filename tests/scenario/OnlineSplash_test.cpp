@@ -148,8 +148,11 @@ TEST_F(SheetTest, WithoutTheSheetTheFlagsResetAndTheChainGoesOnInTime) {
     EXPECT_EQ(session->Logged("NO INTERNET"), c.noInternet);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT1", -1), 0);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT2", -1), 0);
-    if (c.noInternet) EXPECT_EQ(engine::PlayerPrefs::GetString("NOTICE1", "?"), "");
-    else EXPECT_EQ(engine::PlayerPrefs::GetString("NOTICE1", "").size(), 1024u);
+    if (c.noInternet) {
+      EXPECT_EQ(engine::PlayerPrefs::GetString("NOTICE1", "?"), "");
+    } else {
+      EXPECT_EQ(engine::PlayerPrefs::GetString("NOTICE1", "").size(), 1024u);
+    }
     EXPECT_NEAR(TimeOfScene("2_DataUpdate") - TimeOfScene("1_AD"), 7.0, 0.05);
     session.reset();
   }

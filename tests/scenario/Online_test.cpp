@@ -62,7 +62,9 @@ TEST_F(OnlineTest, ConsentFollowsTheDeviceLanguageAndTheNetworkCountry) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR_COUNTY_AGREE", 0), 1);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR_AGREE_KOREA", 0), c.agreeKorea);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("GDPR_COUNTY", 0), c.county);
-    if (c.answers.empty()) EXPECT_NEAR(TimeOfScene("1_AD") - TimeOfScene("GDPR_KORVALUNE"), 0.5, 0.05);
+    if (c.answers.empty()) {
+      EXPECT_NEAR(TimeOfScene("1_AD") - TimeOfScene("GDPR_KORVALUNE"), 0.5, 0.05);
+    }
     session.reset();
   }
 }
@@ -178,7 +180,9 @@ TEST_F(CouponTest, TheRequestCarriesTheSaltedHashAndEachResultWordIsShown) {
     const json before = RecordJson();
     ASSERT_EQ(Run(Redeem(c.code)), 0) << LastFailure();
     EXPECT_EQ(Changed(before), "");
-    if (*c.toast) EXPECT_TRUE(LabelShows(c.toast));
+    if (*c.toast) {
+      EXPECT_TRUE(LabelShows(c.toast));
+    }
     ASSERT_EQ(Run("wait 3\n"), 0);  // the toast goes
     EXPECT_FALSE(LabelShows("ERROR : "));
   }
@@ -265,8 +269,11 @@ TEST_F(CouponTest, HostileRepliesChangeNothingInTheRecord) {
     const json before = RecordJson();
     ASSERT_EQ(Run(Redeem("ANY")), 0) << LastFailure();
     EXPECT_EQ(Changed(before), "");
-    if (*c.toast) EXPECT_TRUE(LabelShows(c.toast));
-    else EXPECT_FALSE(LabelShows("ERROR : "));
+    if (*c.toast) {
+      EXPECT_TRUE(LabelShows(c.toast));
+    } else {
+      EXPECT_FALSE(LabelShows("ERROR : "));
+    }
     // The log keeps at most about a kilobyte of any reply, with no control characters.
     for (const korv::RunEvent& e : session->Events()) {
       EXPECT_LT(e.text.size(), 1400u);

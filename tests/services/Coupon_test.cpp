@@ -35,7 +35,9 @@ TEST(CouponReply, RewardIsAWholeInt32OrNothing) {
     SCOPED_TRACE(c.text);
     const auto v = CouponManager::ReadReward(c.text);
     EXPECT_EQ(v.has_value(), c.ok);
-    if (v) EXPECT_EQ(*v, c.value);
+    if (v) {
+      EXPECT_EQ(*v, c.value);
+    }
   }
 }
 

@@ -28,7 +28,9 @@ TEST(SheetCells, TheWalkKeepsItsKnownReadingAndStaysInBounds) {
     SCOPED_TRACE(std::to_string(c.column) + "," + std::to_string(c.row));
     const auto cell = GoSheets::Cell(text, c.column, c.row);
     ASSERT_EQ(cell.has_value(), c.cell != nullptr);
-    if (cell) EXPECT_EQ(*cell, c.cell);
+    if (cell) {
+      EXPECT_EQ(*cell, c.cell);
+    }
   }
 }
 
@@ -84,7 +86,7 @@ TEST(RemotePictures, KindAndPixelSizeAreChecked) {
   EXPECT_TRUE(j.ok) << j.error;
   EXPECT_EQ(j.width, 300);
   EXPECT_EQ(j.height, 200);
-  for (const std::string bad : {std::string(), std::string("<html>"), std::string("\xFF\xD8\xFF\xE0\x00\x00", 6),
+  for (const std::string& bad : {std::string(), std::string("<html>"), std::string("\xFF\xD8\xFF\xE0\x00\x00", 6),
                                 PngHeader(10, 10).substr(0, 20)})
     EXPECT_FALSE(RemotePicture::Check(bad).ok);
 }
