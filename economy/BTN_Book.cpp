@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "economy/ICellScreens.h"
+#include "battle/BattleMessages.h"
+#include "core/ICellScreens.h"
 #include "economy/SetGradeStar.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
@@ -24,7 +25,7 @@ void BTN_Book::SETUI() {
   SetText(Label_Num, "No." + std::to_string(num));
   if (engine::UISprite* s = Sprite_Item.get()) s->spriteName = "S" + std::to_string(num);
   const int rarity = DataBaseScript::Tables().Weapon(num).ITEM_RARITY;
-  if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(SetGradeStar::kMsgSetStar, rarity);
+  if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(battle_messages::kSetStar, rarity);
   Tint(Sprite_Bg, DataBaseScript::InstanceOrDefault().Get_Color_Star(rarity));
   const bool owned = Flag(DataBaseScript::Record().Book_Weapon, num);
   Show(OB_ACTIVE, owned);

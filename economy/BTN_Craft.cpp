@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
 

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "economy/ICellScreens.h"
+#include "battle/BattleMessages.h"
+#include "core/ICellScreens.h"
 #include "economy/SetGradeStar.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
@@ -29,7 +30,7 @@ void BTN_Weapon::SETUI() {
     ACTIVE_BUTTON = true;
     Show(Ob_Star, true);
     const int rarity = DataBaseScript::Tables().Weapon(id).ITEM_RARITY;
-    if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(SetGradeStar::kMsgSetStar, rarity);
+    if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(battle_messages::kSetStar, rarity);
     const engine::Color c = DataBaseScript::InstanceOrDefault().Get_Color_Star(rarity);
     for (const auto& bg : Sprite_Bg) Tint(bg, c);
     Show(Ob_Lock, Flag(d.Weapon_Locked, num));

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/BattleMessages.h"
 #include "core/EffectManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -49,7 +50,7 @@ void BTN_MS_Castle::SetButtonStage() {
     ActiveStage = true;
     if (Label_Stage) SetShown(engine::Ref<engine::GameObject>(Label_Stage->gameObject()), true);
     SetShown(StarOb, true);
-    if (engine::GameObject* star = StarOb.get()) star->SendMessage("SetStar", StarValue(static_cast<int>(max - first)));
+    if (engine::GameObject* star = StarOb.get()) star->SendMessage(battle_messages::kSetStar, StarValue(static_cast<int>(max - first)));
   }
   const SelectMap_New* screen = SelectMap_New::instance.get();
   const bool here = screen && screen->MAPNUM == n &&

@@ -10,7 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Clock.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "rules/DataBaseScript.h"
@@ -128,7 +128,7 @@ void Check_7::SetUI_CheckIn() {
 
 void Check_7::toGetReward() {
   EffectManager* fx = EffectManager::instance.get();
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   if (!social.IsLogined()) {
     if (fx) fx->SYS_MSG_NEED_LOGIN();
     social.Login_Go();

@@ -11,7 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/Lobby_Infor_New.h"
 #include "lobby/Lobby_Script.h"
 #include "lobby/Lobby_State.h"
@@ -121,7 +121,7 @@ void Lobby_Thornwhisk::SetUI_INFOR() {
   if (engine::UILabel* l = PlayerLv.get()) l->SetText("Lv." + std::to_string(d.playerLevel));
   if (engine::UILabel* l = Label_Power.get()) {
     std::string text = DataBaseScript::Text(kTextPower) + " : " + db.Get_String_Number_Gold(db.Get_Total_Power(d));
-    const ILobbySocial& social = ILobbySocial::Get();
+    const IGameServices& social = GameServices();
     if (social.Bool_Get_Score_Rank()) text += " (" + social.Get_String_Rank_Score() + ")";
     l->SetText(text);
   }

@@ -55,6 +55,6 @@ void MapSelect_UnlockManager::Check_Red_Icon() {
 }
 
 const engine::MessageTable& MapSelect_UnlockManager::Messages() const {
-  static const engine::MessageTable t{{"Check_Red_Icon", &MapSelect_UnlockManager::Check_Red_Icon}};
+  static const engine::MessageTable t{{kMsgCheck_Red_Icon, &MapSelect_UnlockManager::Check_Red_Icon}};
   return t;
 }

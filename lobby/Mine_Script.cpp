@@ -10,7 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lobby/ILobbyAds.h"
+#include "core/IAds.h"
 #include "lobby/MineManager.h"
 #include "rules/DataBaseScript.h"
 
@@ -90,7 +90,7 @@ void Mine_Script::GetGem() {
 
 void Mine_Script::toget_video() {
   MineManager* mine = MineManager::Instance.get();
-  if (mine && mine->GetGem > 0) ILobbyAds::Get().Show_Video_Ads_Admob(kVideoType, 0);
+  if (mine && mine->GetGem > 0) Ads().Show_Video_Ads_Admob(RewardedAdType::Mine, 0);
 }
 
 void Mine_Script::toget_video_end() { Collect(2); }

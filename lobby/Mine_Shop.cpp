@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "engine/core/GameObject.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "lobby/MineManager.h"
 #include "rules/DataBaseScript.h"
@@ -69,7 +69,7 @@ void Mine_Shop::Upgrade(int slot, int price) {
   if (MineManager* mine = MineManager::Instance.get()) mine->SetMine();
   SetUI();
   if (fx) fx->AudioPlay(4);
-  ILobbySocial::Get().AchieveEnd(kAchieveMineUpgrade);
+  GameServices().AchieveEnd(kAchieveMineUpgrade);
   if (fx) fx->SystemMessage(DataBaseScript::Text(EffectManager::kTextUpgradeSuccess), 1);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/core/Numeric.h"
 #include "lobby/Btn_Quest_Daily.h"
 #include "lobby/Btn_Quest_Gift.h"
-#include "lobby/ILobbyAds.h"
+#include "core/IAds.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "rules/DataBaseScript.h"
 
@@ -92,7 +92,7 @@ void Quest_Script::QuestEnd_Daily(int quest, bool doubled) {
 
 void Quest_Script::QuestEnd_Daily_Video(int quest) {
   if (!CanClaimDaily(quest)) return;
-  ILobbyAds::Get().Show_Video_Ads_Admob(ILobbyAds::kTypeDailyQuest, quest);
+  Ads().Show_Video_Ads_Admob(RewardedAdType::DailyQuest, quest);
 }
 
 void Quest_Script::QuestEnd_Gift(int gift) {

@@ -1,3 +1,4 @@
+#include "lobby/MapSelect_UnlockManager.h"
 #include "lobby/SelectMap_New.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "rules/DataBaseScript.h"
 
 const std::array<engine::Color, SelectMap_New::kDifficulties> SelectMap_New::kColourDifficulty{
@@ -261,7 +262,7 @@ void SelectMap_New::SaveData_SelectMap() {
   SetUI_Pass();
   SetUI();
   SetUI_Start_Once();
-  if (engine::GameObject* redon = Script_Redon.get()) redon->SendMessage("Check_Red_Icon");
+  if (engine::GameObject* redon = Script_Redon.get()) redon->SendMessage(MapSelect_UnlockManager::kMsgCheck_Red_Icon);
 }
 
 // ---- handlers ----
@@ -424,7 +425,7 @@ void SelectMap_New::toweapon() {
 }
 
 void SelectMap_New::torank() {
-  ILobbySocial::Get().ShowRanks();
+  GameServices().ShowRanks();
   Tab();
 }
 

@@ -17,7 +17,7 @@
 #include "economy/BTN_Skill_.h"
 #include "economy/BTN_WING.h"
 #include "economy/BTN_Weapon.h"
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "economy/UIButtonMessageInt.h"
 #include "economy/UIButtonMessageSkin.h"
 #include "engine/core/GameObject.h"

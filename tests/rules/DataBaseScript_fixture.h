@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/ILiveEvents.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/device/Culture.h"
@@ -82,7 +83,7 @@ class RulesTest : public ::testing::Test {
   FixedRecordSource recordSource{d};
   engine::Service<IRecordSource>::Installation recordInstalled;
   // Installed by a test that wants the double-drop event on.
-  struct AlwaysOnDropEvent final : IDropEventSource {
-    bool DropEventOn() const override { return true; }
+  struct AlwaysOnDropEvent final : ILiveEvents {
+    bool ON_Event_Drop2x() const override { return true; }
   } dropEventOn;
 };
