@@ -45,9 +45,6 @@ bool UiActive() {
   State_Main* s = State_Main::instance.get();
   return !s || s->UI_ACTIVE;
 }
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
-}
 void Tint(const engine::Ref<engine::UISprite>& s, bool on) {
   engine::UISprite* sp = s.get();
   if (!sp) return;
@@ -59,7 +56,7 @@ void Tint(const engine::Ref<engine::UISprite>& s, bool on) {
 // Shows page `index` of an area and hides the others; tab sprites follow when given.
 void ShowPage(const std::vector<engine::Ref<engine::GameObject>>& pages, int index,
               const std::vector<engine::Ref<engine::UISprite>>* taps = nullptr) {
-  for (std::size_t i = 0; i < pages.size(); ++i) Show(pages[i], static_cast<int>(i) == index);
+  for (std::size_t i = 0; i < pages.size(); ++i) engine::SetActive(pages[i], static_cast<int>(i) == index);
   if (taps)
     for (std::size_t i = 0; i < taps->size(); ++i) Tint((*taps)[i], static_cast<int>(i) == index);
 }
@@ -400,8 +397,8 @@ void Lobby_Script::toget_vip() {
 void Lobby_Script::SetUI_Vip() {
   DataManager* dm = DataManager::Instance();
   const bool claimed = dm && dm->gameData.GET_VIP_ITEM;
-  if (BTN_VIP.size() > 0) Show(BTN_VIP[0], !claimed);
-  if (BTN_VIP.size() > 1) Show(BTN_VIP[1], claimed);
+  if (BTN_VIP.size() > 0) engine::SetActive(BTN_VIP[0], !claimed);
+  if (BTN_VIP.size() > 1) engine::SetActive(BTN_VIP[1], claimed);
 }
 
 void Lobby_Script::toexit() { StartCoroutine("EXITAPP", EXITAPP()); }
@@ -427,8 +424,8 @@ void Lobby_Script::SetUI() {
       &UI_R_SAVE, &UI_R_LOAD, nullptr,   &UI_DAY7,   &UI_10_COUPON};
   const engine::Ref<engine::GameObject>* shown = byState[Lobby_State];
   for (const engine::Ref<engine::GameObject>* ob : byState)
-    if (ob && ob != shown) Show(*ob, false);
-  if (shown) Show(*shown, true);
+    if (ob && ob != shown) engine::SetActive(*ob, false);
+  if (shown) engine::SetActive(*shown, true);
 }
 
 void Lobby_Script::Check_UI_SPRITE() {
@@ -492,8 +489,8 @@ void Lobby_Script::Check_Auto_Login_Lobby() {
 
 void Lobby_Script::SetUI_Login_Btns() {
   const bool in = GameServices().IsLogined();
-  Show(BTN_TOLOGIN, !in);
-  Show(BTN_LOGINED, in);
+  engine::SetActive(BTN_TOLOGIN, !in);
+  engine::SetActive(BTN_LOGINED, in);
 }
 
 void Lobby_Script::SetUI_Once() {

@@ -16,10 +16,6 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-
 void Sound(int n) {
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(n);
 }
@@ -54,8 +50,8 @@ void Mine_Script::SetUI() {
     const std::string t = "Max(" + std::to_string(mine->MaxGetGem) + ")";
     if (l->text() != t) l->SetText(t);
   }
-  SetShown(BTN_START, !mine->Mine_Active);
-  SetShown(BTN_GETGEM, mine->Mine_Active);
+  engine::SetActive(BTN_START, !mine->Mine_Active);
+  engine::SetActive(BTN_GETGEM, mine->Mine_Active);
   if (mine->Mine_Active)
     if (engine::UILabel* l = LABEL_GETGEM.get()) {
       const std::string t = std::to_string(mine->GetGem);

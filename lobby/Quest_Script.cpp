@@ -25,10 +25,6 @@ bool UiActive() {
   return !s || s->UI_ACTIVE;
 }
 
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
-}
-
 // Saves and redraws through the player panel, or saves alone when the lobby has none.
 void SaveAndRedraw() {
   if (Lobby_Thornwhisk* p = Lobby_Thornwhisk::instance.get()) {
@@ -136,9 +132,9 @@ void Quest_Script::Check_Red_Icon() {
       }
     }
   }
-  Show(RedIcon_Quest, Bool_RedIcon_Quest);
+  engine::SetActive(RedIcon_Quest, Bool_RedIcon_Quest);
   for (std::size_t i = 0; i < RedIcon_Tap.size(); ++i)
-    Show(RedIcon_Tap[i], i < Bool_RedIcon_Tap.size() && Bool_RedIcon_Tap[i]);
+    engine::SetActive(RedIcon_Tap[i], i < Bool_RedIcon_Tap.size() && Bool_RedIcon_Tap[i]);
 }
 
 void Quest_Script::toyoutube() {

@@ -2,6 +2,7 @@
 // buttons, the repeat series and the pause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "BattleRunFixture.h"
@@ -91,6 +92,73 @@ TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
   EXPECT_EQ(Record().material, after.material);
   EXPECT_EQ(Record().WeaponHave, after.WeaponHave);
   EXPECT_EQ(Record().Quest_Daily_Value, after.Quest_Daily_Value);
+}
+
+// The record half of the clear on its own: a tally and a context in, the record changed and
+// what changed reported, nothing stored and no screen needed.
+TEST_F(GameScriptTest, CommitClearWritesTheRecordAndReportsWhatItWrote) {
+  Stage(1, 1, 1);
+  Boot(0, 1);
+  Frame();
+  DataManager& dm = *DataManager::Instance();
+  const std::string stored = engine::PlayerPrefs::GetString(HashedKeyName(DataManager::kSaveKey));
+  struct Case {
+    const char* what;
+    bool gold2x, exp2x, fullBag;
+    int mode;
+  };
+  for (Case c : {Case{"plain", false, false, false, 0}, Case{"both events", true, true, false, 0},
+                 Case{"full bag", false, true, true, 0}, Case{"boss raid", true, false, false, 1}}) {
+    SCOPED_TRACE(c.what);
+    if (c.fullBag) {
+      for (int& w : Record().WeaponHave) w = 5;
+    } else {
+      std::fill(Record().WeaponHave.begin() + 1, Record().WeaponHave.end(), 0);
+      Record().WeaponHave[0] = 6;
+    }
+    Record().Now_Ticket[1] = 2;
+    BattleTally t;
+    t.GetGold = 90;
+    t.GetExp = 25;
+    t.GETITEM_[7] = 4;
+    t.GETITEM_2[1] = 1;
+    t.GETITEM_WEAPON = 3;
+    t.GETITEM_B_COIN = c.mode == 1 ? 6 : 0;
+    ClearContext ctx;
+    ctx.mode = c.mode;
+    ctx.stage = 1;
+    ctx.potionsLeft = 4;
+    ctx.eventGold2x = c.gold2x;
+    ctx.eventExp2x = c.exp2x;
+    const GameData before = Record();
+    const ClearCommit r = t.CommitClear(dm, ctx);
+    const GameData& d = Record();
+
+    EXPECT_EQ(r.eventGold, c.gold2x ? 90 : 0);
+    EXPECT_EQ(r.eventExp, c.exp2x ? 25 : 0);
+    EXPECT_EQ(r.goldAdded, c.gold2x ? 180.0 : 90.0);
+    EXPECT_EQ(d.gold, before.gold + r.goldAdded);
+    EXPECT_EQ(r.expAdded, db.Get_Exp_by_PlayerLv(before, c.exp2x ? 50 : 25));
+    EXPECT_EQ(d.playerExp, before.playerExp + r.expAdded);
+    EXPECT_EQ(d.material[7], before.material[7] + 4);
+    EXPECT_EQ(d.Rare_Book, before.Rare_Book + 1);
+    EXPECT_EQ(d.b_coin, before.b_coin + t.GETITEM_B_COIN);
+    EXPECT_EQ(d.PotionHave, 4);
+    EXPECT_EQ(r.bagFull, c.fullBag);
+    if (c.fullBag) {
+      EXPECT_EQ(r.weaponSlot, -1);
+      EXPECT_EQ(d.WeaponHave, before.WeaponHave);
+    } else {
+      ASSERT_EQ(r.weaponSlot, 1);
+      EXPECT_EQ(d.WeaponHave[static_cast<std::size_t>(r.weaponSlot)], 3);
+      EXPECT_TRUE(d.Book_Weapon[3]);
+    }
+    EXPECT_EQ(r.ticketsSpent, c.mode == 1 ? 1 : 0);
+    EXPECT_EQ(d.Now_Ticket[1], c.mode == 1 ? 1 : 2);
+    EXPECT_EQ(c.mode == 1 ? d.Maxstageclear_BossRaid : d.Maxstageclear, 1);
+  }
+  EXPECT_EQ(engine::PlayerPrefs::GetString(HashedKeyName(DataManager::kSaveKey)), stored)
+      << "the commit leaves saving to its caller";
 }
 
 TEST_F(GameScriptTest, BestStageByModeAndDifficulty) {

@@ -69,10 +69,7 @@ class ListCellTest : public korvtest::GameFixture {
     target = GameObject::Create("Target");
     target->AddComponent<Probe>();
   }
-  void TearDown() override {
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
-  }
+  void TearDown() override { engineGuard.Stop(); }
 
   // A cell of kind T on an inactive object, configured by `setup`, then shown and started.
   template <class T, class Setup>
