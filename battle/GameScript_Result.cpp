@@ -24,7 +24,6 @@ namespace {
 
 using engine::SetText;
 // The result panel's name for engine::SetActive.
-void SetOn(const engine::Ref<engine::GameObject>& ob, bool on) { engine::SetActive(ob, on); }
 void SetColour(const engine::Ref<engine::UISprite>& s, const engine::Color& c) {
   if (engine::UISprite* sp = s.get()) sp->color = c;
 }
@@ -73,9 +72,9 @@ void GameScript::CheckItemGet() {
     SetColour(Sprite_C_GETITEM_Frame_Round[i], c);
     SetText(Label_C_GETITEM[i], std::to_string(getitem_i_number[i]));
     SetText(Label_no_GETITEM[i], index < 1 ? std::string() : "no." + std::to_string(index));
-    SetOn(OB_C_GETITEM[i], false);
+    engine::SetActive(OB_C_GETITEM[i], false);
   }
-  for (int i = 0; i < getitem_type_all; ++i) SetOn(OB_C_GETITEM[i], true);
+  for (int i = 0; i < getitem_type_all; ++i) engine::SetActive(OB_C_GETITEM[i], true);
   if (engine::GameObject* row = GetItemPos.get()) {
     row->transform().localPosition = {540.0f - 60.0f * static_cast<float>(getitem_type_all), 0.0f, 0.0f};
   }
@@ -103,7 +102,7 @@ void GameScript::SetClear() {
   const ClearCommit commit = CommitClear(*dm, context);
 
   // The next button only where the mode has a next stage.
-  SetOn(NextBtn, HasNextStage(mode, stage));
+  engine::SetActive(NextBtn, HasNextStage(mode, stage));
 
   // Result numbers.
   SetText(Label_C_EXP, std::to_string(GetExp));
@@ -114,9 +113,9 @@ void GameScript::SetClear() {
   SetText(Label_Book_Rare, std::to_string(GETITEM_2[1]));
 
   // Cells.
-  for (auto& c : UI_OB_GET_ITEMS_UP) SetOn(c, true);
-  if (GETITEM_2[0] < 1) SetOn(UI_OB_GET_ITEMS_UP[0], false);
-  if (GETITEM_2[1] < 1) SetOn(UI_OB_GET_ITEMS_UP[1], false);
+  for (auto& c : UI_OB_GET_ITEMS_UP) engine::SetActive(c, true);
+  if (GETITEM_2[0] < 1) engine::SetActive(UI_OB_GET_ITEMS_UP[0], false);
+  if (GETITEM_2[1] < 1) engine::SetActive(UI_OB_GET_ITEMS_UP[1], false);
 
   // Weapon cell.
   if (GETITEM_WEAPON != 0) {
@@ -129,17 +128,17 @@ void GameScript::SetClear() {
     SetColour(Flame_Get_Wp_Glow, c);
     if (engine::UISprite* f2 = Flame_Get_Wp[2].get()) f2->SetAlpha(0.3f);
   } else {
-    SetOn(UI_OB_GET_ITEMS_UP[2], false);
+    engine::SetActive(UI_OB_GET_ITEMS_UP[2], false);
   }
-  if (GETITEM_B_COIN == 0) SetOn(UI_OB_GET_ITEMS_UP[3], false);
+  if (GETITEM_B_COIN == 0) engine::SetActive(UI_OB_GET_ITEMS_UP[3], false);
 
   // Live events: the row shows only for the gold event.
-  SetOn(Ob_Event, false);
+  engine::SetActive(Ob_Event, false);
   SetText(Label_C_E_GOLD, "");
   SetText(Label_C_E_EXP, "");
   if (commit.eventGold >= 1) {
     SetText(Label_C_E_GOLD, "+" + std::to_string(commit.eventGold));
-    SetOn(Ob_Event, true);
+    engine::SetActive(Ob_Event, true);
   }
   if (commit.eventExp >= 1) SetText(Label_C_E_EXP, "+" + std::to_string(commit.eventExp));
   if (commit.bagFull) Toast(kTextInvenFull, 2);
@@ -153,7 +152,7 @@ void GameScript::SetClear() {
   // Bonus row.
   SetText(Label_C_B_EXP, commit.expBonus == 0 ? std::string() : "+" + std::to_string(commit.expBonus));
   SetText(Label_C_B_GOLD, commit.goldBonus == 0 ? std::string() : "+" + std::to_string(commit.goldBonus));
-  if (commit.goldBonus == 0 && commit.expBonus == 0) SetOn(Ob_Bonus, false);
+  if (commit.goldBonus == 0 && commit.expBonus == 0) engine::SetActive(Ob_Bonus, false);
 
   // Level and experience bar.
   if (Game_Script* hud = Game_Script::instance.get()) hud->Result_Player_UI();

@@ -4,7 +4,6 @@
 #include "engine/ui/UIButton.h"
 #include "lobby/Button_ToScene.h"
 #include "lobby/ToBackBtn.h"
-#include "scenes/CouponPanel.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/ScenePlaceholder.h"
 #include "core/SceneNames.h"
@@ -38,22 +37,18 @@ void BuildScene_2_DataUpdate() {
   fix->NextScene = kLobby;
 }
 
-void BuildScene_4_Shop() {
-  engine::GameObject* ui = StandIn(kShop);
-  PlaceTopBar(ui);
-  PlaceCouponPanel(ui, {380.0f, -190.0f});  // clear of the toasts and the way back
-}
+// "4_Shop" is built in Scene_Shop.cpp.
 void BuildScene_5_Weapon() {
   PlaceTopBar(StandIn(kWeapon));
 }
-void BuildScene_6_Character() { StandIn(kCharacter); }
+// "6_Character" is built in Scene_Character.cpp.
 // "10_Mine" is built in Scene_Mine.cpp.
 void BuildScene_11_Upgrade() {
   PlaceTopBar(StandIn(kUpgrade));
 }
-void BuildScene_12_Armor() { StandIn(kArmor); }
+// "12_Armor" is built in Scene_Armor.cpp.
 void BuildScene_13_Skill() { StandIn(kSkill); }
-void BuildScene_14_Craft() { StandIn(kCraft); }
+// "14_Craft" is built in Scene_Craft.cpp.
 // "15_Select" is built in Scene_Select.cpp.
 void BuildScene_16_Book() { StandIn(kBook); }
 void BuildScene_17_Passive() { StandIn(kPassive); }
