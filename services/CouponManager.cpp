@@ -3,9 +3,9 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 
-#include "core/DataStream_PFB.h"
-#include "core/EffectManager.h"
+#include "core/DataManager.h"
 #include "core/Main_Vip.h"
+#include "economy/Shop_Script.h"
 #include "engine/core/Debug.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/net/Http.h"
@@ -15,6 +15,8 @@
 
 void CouponManager::Awake() {
   instance = this;
+  couponService_ = engine::Service<IShopCoupon>::Install(*this);
+  timeService_ = engine::Service<IShopNetworkTime>::Install(*this);
   url = engine::Settings::GetString(kUrlSetting, "");
   secret = engine::Settings::GetString(kSecretSetting, "");
   timeoutMs = engine::Settings::GetInt(kTimeoutSetting, kDefaultTimeoutMs);
@@ -70,6 +72,10 @@ std::string CouponManager::ForLog(std::string_view text, std::size_t max) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
   if (cut) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
+}
+
+void CouponManager::SendCoupon(const std::string& coupon) {
+  SendCoupon(Singleton<DataManager>::Instance()->gameData.playerName.value_or(""), coupon);
 }
 
 void CouponManager::SendCoupon(const std::string& userId, const std::string& coupon) {
@@ -148,41 +154,15 @@ void CouponManager::GiveReward(const std::string& reward) {
 
 void CouponManager::FailReward(const std::string& reason) { Coupon_Korvalune::CouponFailed(reason); }
 
-void CouponManager::TLoadingStart() {
-  if (Coupon_Korvalune* panel = Coupon_Korvalune::instance.get()) panel->toLoading_Start();
-}
+void CouponManager::TLoadingStart() { Coupon_Korvalune::toLoading_Start(); }
 
-void CouponManager::TLoadingEnd() {
-  if (Coupon_Korvalune* panel = Coupon_Korvalune::instance.get()) panel->toLoading_End();
-}
+void CouponManager::TLoadingEnd() { Coupon_Korvalune::toLoading_End(); }
 
-void CouponManager::GrantProduct(int product) {
-  engine::Debug::LogError("CouponManager: product " + std::to_string(product) + " has no grant in this build");
-}
-
-void CouponManager::ResetCountdowns() {
-  constexpr float kResetSeconds = 20.0f;
-  if (DataStream_PFB* s = DataStream_PFB::instance.get()) {
-    s->Stream_Time.fill(kResetSeconds);
-    s->Stream_On.fill(false);
-    s->Time_Ticket_T.fill(kResetSeconds);
-    s->Save_Data_Time();
-  }
-  Singleton<DataManager>::Instance()->SaveData();
-  if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay_Success(0);
-  StartCoroutine("StampWithNetworkTime", StampWithNetworkTime());
-}
+void CouponManager::Request_Reset_Stamp() { StartCoroutine("StampWithNetworkTime", StampWithNetworkTime()); }
 
 engine::Routine CouponManager::StampWithNetworkTime() {
   NetworkTimeRequest request = Time_Manager_Main::GetNetworkTime();
   while (!request.IsDone()) co_await engine::NextFrame();
-  if (!request.Succeeded()) {
-    // 1900 would open the 7-day gate at once; the old stamp is the safe one.
-    engine::Debug::Log("CouponManager: no network time; the 7-day stamp is kept");
-    co_return;
-  }
-  DataManager* dm = Singleton<DataManager>::Instance();
-  dm->gameData.Saved_7_Day_Time_long = request.Result().ticks;
-  dm->SaveData();
-  engine::Debug::Log("CouponManager: the 7-day stamp is set from network time");
+  // A failure answers 1900, which the shop reads as no time and keeps the old stamp.
+  Shop_Script::Apply_Reset_Stamp(request.Result().ticks);
 }

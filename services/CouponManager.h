@@ -1,14 +1,17 @@
 #pragma once
 // CouponManager: sends a typed coupon to the redemption endpoint (one JSON POST with a salted
-// hash) and hands the reply's result to the coupon panel's grant. It lives for the run, so a
-// reply that comes after the shop has closed is still granted.
+// hash) and hands the reply's result to the coupon grant. It lives for the run, so a reply
+// that comes after the shop has closed is still granted; it is the shop's coupon service and
+// the network time of the shop's reward reset.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/Singleton.h"
+#include "core/IShopServices.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Service.h"
 
 // The reply: "result" and "reward" as the server sent them ("" when absent).
 struct CouponResponse {
@@ -17,7 +20,7 @@ struct CouponResponse {
   std::string reward;
 };
 
-class CouponManager : public Singleton<CouponManager> {
+class CouponManager : public Singleton<CouponManager>, public IShopCoupon, public IShopNetworkTime {
  public:
   static constexpr std::string_view kUrlSetting = "coupon_url";
   static constexpr std::string_view kSecretSetting = "coupon_secret";
@@ -36,6 +39,10 @@ class CouponManager : public Singleton<CouponManager> {
 
   // Starts one request; each confirm sends its own.
   void SendCoupon(const std::string& userId, const std::string& coupon);
+  // The shop's coupon page: the code as typed, for the player of the record.
+  void SendCoupon(const std::string& coupon) override;
+  // Asks network time for the reward reset's 7-day stamp; the shop keeps the old one on failure.
+  void Request_Reset_Stamp() override;
   void UseCoupon(const std::string& userId, const std::string& coupon) { SendCoupon(userId, coupon); }
 
   void HandleResult(const CouponResponse& response);
@@ -44,11 +51,6 @@ class CouponManager : public Singleton<CouponManager> {
   void TLoadingStart();
   void TLoadingEnd();
 
-  // The grants of a coupon value that belong to the record, so they need no open shop.
-  void GrantProduct(int product);
-  // Every countdown and ticket timer to 20 s, then the 7-day stamp from network time (kept
-  // when network time fails).
-  void ResetCountdowns();
 
   // Lower-case hex SHA-256 of userId + coupon + appId + salt.
   static std::string MakeHash(std::string_view userId, std::string_view coupon, std::string_view appId,
@@ -66,4 +68,6 @@ class CouponManager : public Singleton<CouponManager> {
   engine::Routine Send(std::string userId, std::string coupon);
   engine::Routine StampWithNetworkTime();
   int sent_ = 0;
+  engine::Service<IShopCoupon>::Installation couponService_;
+  engine::Service<IShopNetworkTime>::Installation timeService_;
 };

@@ -5,45 +5,28 @@
 
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
-#include "engine/core/Debug.h"
-#include "rules/DataBaseScript.h"
-#include "services/CouponManager.h"
+#include "economy/Shop_Script.h"
 
-const engine::MessageTable& Coupon_Korvalune::Messages() const {
-  static const engine::MessageTable t{
-      {"toinput_coupon", &Coupon_Korvalune::toinput_coupon},
-      {"toLoading_Start", &Coupon_Korvalune::toLoading_Start},
-      {"toLoading_End", &Coupon_Korvalune::toLoading_End},
-  };
-  return t;
+void Coupon_Korvalune::toLoading_Start() {
+  if (Shop_Script* shop = Shop_Script::instance.get()) shop->toLoading_Ing();
 }
 
-void Coupon_Korvalune::Awake() { instance = this; }
-
-void Coupon_Korvalune::toinput_coupon() {
-  engine::UIInput* field = Input_UIINPUT.get();
-  if (!field || field->value().empty()) return;
-  const std::string coupon = field->value();
-  CouponManager::Instance()->SendCoupon(Singleton<DataManager>::Instance()->gameData.playerName.value_or(""), coupon);
-  if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(0);
-  Reset_Text();
+void Coupon_Korvalune::toLoading_End() {
+  if (Shop_Script* shop = Shop_Script::instance.get()) shop->toLoading_End();
 }
-
-void Coupon_Korvalune::Reset_Text() {
-  if (engine::UIInput* field = Input_UIINPUT.get()) field->SetValue("");
-}
-
-void Coupon_Korvalune::toLoading_Start() { engine::SetActive(Loading, true); }
-void Coupon_Korvalune::toLoading_End() { engine::SetActive(Loading, false); }
 
 void Coupon_Korvalune::CouponSucceed(int value) {
   if (value <= 0) return;
   if (value <= kLastProduct) {
-    CouponManager::Instance()->GrantProduct(value);
+    Shop_Script::BuySuccess(value);
   } else if (value == kResetValue) {
-    CouponManager::Instance()->ResetCountdowns();
+    Shop_Script::GetReward_Reset();
   } else {
-    Plus_Gem(value);
+    // Gems stop at the largest count rather than running past what the game can show.
+    constexpr double kMaxGems = std::numeric_limits<std::int32_t>::max();
+    const double gems = Singleton<DataManager>::Instance()->gameData.gem;
+    const int room = gems >= kMaxGems ? 0 : static_cast<int>(std::min(kMaxGems - gems, static_cast<double>(value)));
+    Shop_Script::Plus_Gem(room);
   }
 }
 
@@ -52,16 +35,4 @@ void Coupon_Korvalune::CouponFailed(const std::string& reason) {
   if (!fx) return;
   fx->SystemMessage("ERROR : " + reason, 2);
   fx->AudioPlay_Error();
-}
-
-void Coupon_Korvalune::Plus_Gem(int value) {
-  DataManager* dm = Singleton<DataManager>::Instance();
-  constexpr double kMaxGems = std::numeric_limits<std::int32_t>::max();
-  if (dm->gameData.gem < kMaxGems) dm->gameData.gem = std::min(dm->gameData.gem + value, kMaxGems);
-  dm->SaveData();
-  engine::Debug::Log("coupon: +" + std::to_string(value) + " gems");
-  if (EffectManager* fx = EffectManager::instance.get()) {
-    fx->SystemMessage_Gem("+" + DataBaseScript::InstanceOrDefault().Get_String_Number_Gold(value));
-    fx->AudioPlay(1);
-  }
 }

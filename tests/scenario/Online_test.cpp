@@ -8,7 +8,7 @@
 #include "engine/prefs/PlayerPrefs.h"
 #include "scenario/OnlineFixture.h"
 #include "services/CouponManager.h"
-#include "services/Coupon_Korvalune.h"
+#include "economy/Shop_Script.h"
 #include "services/Policy_Main.h"
 
 namespace {
@@ -16,8 +16,9 @@ namespace {
 using online::OnlineTest;
 using nlohmann::json;
 
-constexpr const char* kField = "\"UI Root/Coupon/Input_UIINPUT\"";
-constexpr const char* kConfirm = "\"UI Root/Coupon/toinput_coupon\"";
+// The shop's coupon page, in its gifts section.
+constexpr const char* kField = "\"UI Root/Shop/UI_ALL_2/UI_2_GIFT_0/Coupon/Input_UIINPUT\"";
+constexpr const char* kConfirm = "\"UI Root/Shop/UI_ALL_2/UI_2_GIFT_0/Coupon/toinput_coupon\"";
 
 std::string Redeem(const std::string& code) {
   return std::string("type ") + kField + " \"" + code + "\"\nclick " + kConfirm + "\nwait 0.1\n";
@@ -115,7 +116,8 @@ class CouponTest : public OnlineTest {
     settings["coupon_url"] = settings.value("coupon_url", server->Url("/coupon"));
     settings["coupon_secret"] = settings.value("coupon_secret", std::string(online::kSalt));
     Boot(settings);
-    ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 3_Lobby\nload 4_Shop\nwait 0.2\n"), 0) << LastFailure();
+    ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 3_Lobby\npref SHOP_ALL 2\nload 4_Shop\nwait 0.2\n"), 0)
+        << LastFailure();
   }
   // The record without the counters that run with the frames (play time, countdowns).
   static json RecordJson() {
@@ -187,6 +189,22 @@ TEST_F(CouponTest, TheRequestCarriesTheSaltedHashAndEachResultWordIsShown) {
     EXPECT_FALSE(LabelShows("ERROR : "));
   }
   EXPECT_TRUE(session->Logged("is not a number; nothing is granted"));
+}
+
+TEST_F(CouponTest, ProductCouponsGrantThroughTheShopsProductGrant) {
+  StartWeb({{"PROD1", {{"reward", "1"}}}, {"PROD49", {{"reward", "49"}}}});
+  OpenShop(json::object());
+  const int bought = Record().INAPP_BUY;
+  const double gold = Record().gold;
+  ASSERT_EQ(Run(Redeem("PROD1")), 0) << LastFailure();
+  EXPECT_TRUE(session->Logged("BuySuccess: product 1"));
+  EXPECT_EQ(Record().INAPP_BUY, bought + 1);
+  EXPECT_GT(Record().gold + Record().gem, gold);  // product 1 has goods
+  // 49 is still a product number, though no product has it: the grant refuses it, no gems.
+  const double gems = Record().gem;
+  ASSERT_EQ(Run(Redeem("PROD49")), 0) << LastFailure();
+  EXPECT_TRUE(session->Logged("BuySuccess: no product 49"));
+  EXPECT_EQ(Record().gem, gems);
 }
 
 TEST_F(CouponTest, AWrongSaltIsRefusedByTheServer) {
@@ -286,7 +304,6 @@ TEST_F(CouponTest, HostileRepliesChangeNothingInTheRecord) {
 TEST_F(CouponTest, AHeadlessRunHoldsItsClockUntilTheReplyLands) {
   StartWeb();
   OpenShop({{"coupon_url", server->Url("/hostile/slow/300")}});
-  const double gems = Record().gem;
   ASSERT_EQ(Run(Redeem("SLOW")), 0) << LastFailure();
   double clicked = -1.0, replied = -1.0;
   for (const korv::RunEvent& e : session->Events()) {
@@ -296,12 +313,12 @@ TEST_F(CouponTest, AHeadlessRunHoldsItsClockUntilTheReplyLands) {
   ASSERT_GE(clicked, 0.0);
   // However long the server takes, the reply lands in the frame after the click.
   EXPECT_NEAR(replied - clicked, korv::GameSession::kFixedStep, 1e-6);
-  EXPECT_EQ(Record().gem, gems);  // the slow reply names product 1, which is no gem grant
+  EXPECT_TRUE(session->Logged("BuySuccess: product 1"));  // the slow reply names product 1
 }
 
 TEST_F(CouponTest, WithoutAnEndpointTheCouponFailsAtOnceAndNothingIsSent) {
   Boot({{"coupon_url", ""}});
-  ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 3_Lobby\nload 4_Shop\nwait 0.2\n" + Redeem("ANY")), 0)
+  ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 3_Lobby\npref SHOP_ALL 2\nload 4_Shop\nwait 0.2\n" + Redeem("ANY")), 0)
       << LastFailure();
   EXPECT_TRUE(LabelShows("ERROR : server"));
   EXPECT_TRUE(session->Logged("no \"coupon_url\" is set"));
@@ -314,7 +331,7 @@ TEST_F(CouponTest, AReplyThatComesAfterTheShopHasClosedIsStillGranted) {
   // The request goes out and the shop is gone before its reply can land.
   CouponManager::Instance()->SendCoupon(Record().playerName.value_or(""), "GEMS500");
   engine::SceneManager::LoadSceneNow("3_Lobby");
-  EXPECT_EQ(Coupon_Korvalune::instance.get(), nullptr);
+  EXPECT_EQ(Shop_Script::instance.get(), nullptr);
   ASSERT_EQ(Run("wait 0.5\n"), 0) << LastFailure();
   EXPECT_EQ(Record().gem, gems + 500);
 }
