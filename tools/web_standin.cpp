@@ -22,6 +22,8 @@
 // a code not in the table is "not_found"; an entry with "uses" answers "already_used" once
 // the same user has had a success, or "sold_out" once that many users have.
 #include <httplib.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <charconv>
@@ -257,6 +259,11 @@ int main(int argc, char** argv) {
     s.log = std::fopen(logFile.c_str(), "a");
     if (!s.log) return Usage("cannot write " + logFile);
   }
+
+  // A test that dies without stopping its server takes the server with it.
+  const pid_t parent = getppid();
+  prctl(PR_SET_PDEATHSIG, SIGTERM);
+  if (getppid() != parent) return 0;
 
   // The signals go to one thread that stops the server; handlers never run on the others.
   sigset_t signals;
