@@ -38,9 +38,7 @@ void BuildScene_2_DataUpdate() {
 }
 
 // "4_Shop" is built in Scene_Shop.cpp.
-void BuildScene_5_Weapon() {
-  PlaceTopBar(StandIn(kWeapon));
-}
+// "5_Weapon" is built in Scene_Weapon.cpp.
 // "6_Character" is built in Scene_Character.cpp.
 // "10_Mine" is built in Scene_Mine.cpp.
 void BuildScene_11_Upgrade() {
