@@ -79,6 +79,19 @@ TEST_F(CloudSaveTest, AnAutomaticUploadIsSilentAndCarriesItsOwnKind) {
   EXPECT_FALSE(Shows("Save_Error"));
 }
 
+TEST_F(CloudSaveTest, AnAnswerAfterTheLobbyHasGoneIsDropped) {
+  Boot(R"({"game_services_delay_ms": 1000})");
+  ReachLobby();
+  SignIn(1.1);
+  ASSERT_EQ(Run(Transfer(true, 1.1)), 0) << LastFailure();
+  ASSERT_EQ(Run("load 10_Mine\nwait 1.5\n"), 0);
+  EXPECT_TRUE(session->Logged("was updated successfully")) << "the upload itself went through";
+  EXPECT_FALSE(Shows("Data Save(Complete)")) << "no lobby to answer";
+  ASSERT_EQ(Run(std::string("load 3_Lobby\nwait 0.2\n") + Transfer(false, 0.1) + "load 10_Mine\nwait 1.5\n"), 0)
+      << LastFailure();
+  EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "10_Mine") << "a late download reloads no lobby";
+}
+
 // Each row starts a fresh game; a failed or refused download leaves the record as it was.
 TEST_F(CloudSaveTest, FailedAndRefusedTransfersShowAnErrorAndKeepTheRecord) {
   struct Row {
