@@ -1,0 +1,18 @@
+#pragma once
+// Texts the upgrade and skill screens share: a float in its shortest general form (5, 0.3,
+// no trailing zeros) with the culture's decimal mark, and the language texts they show.
+#include <string>
+
+namespace upgrade_text {
+
+std::string FloatText(float v);
+// Language text `id` in the player's language ("" without tables).
+std::string Text(int id);
+// The digit-grouped amount ("0" for zero).
+std::string Number(double v);
+
+// Captions and toasts of these screens that are not the rules' own texts.
+inline constexpr int kTextNotEnough = 172;
+inline constexpr int kTextAtMax = 1700;
+
+}  // namespace upgrade_text
