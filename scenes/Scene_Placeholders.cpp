@@ -49,11 +49,11 @@ void BuildScene_11_Upgrade() {
   PlaceTopBar(StandIn(kUpgrade));
 }
 void BuildScene_12_Armor() { StandIn(kArmor); }
-void BuildScene_13_Skill() { StandIn(kSkill); }
+// "13_Skill" is built in Scene_Skill.cpp.
 void BuildScene_14_Craft() { StandIn(kCraft); }
 // "15_Select" is built in Scene_Select.cpp.
-void BuildScene_16_Book() { StandIn(kBook); }
-void BuildScene_17_Passive() { StandIn(kPassive); }
+// "16_Book" is built in Scene_Book.cpp.
+// "17_Passive" is built in Scene_Passive.cpp.
 void BuildScene_Lobby() { StandIn(kLobbyOld); }
 
 // The battle scenes are built in Scene_Battle.cpp.

@@ -880,6 +880,7 @@ for _n in range(10):
 
 import svg_skills  # noqa: E402,F401  skill icons, battle marks, books, potions, tabs
 import svg_variants  # noqa: E402,F401  drop materials and costumes, one picture a row
+import svg_upgrades  # noqa: E402,F401  ability, potion, special and stat-point upgrades
 
 
 def main():
