@@ -118,16 +118,17 @@ TEST_F(AttackTriggerTest, HeldComboTimingTable) {
     }
     const double start = engine::Time::time;
     Hold(at, 2.5f);
-    ASSERT_GE(hits.size(), 4u);
+    EXPECT_GE(hits.size(), 4u);
+    if (hits.size() < 4) {
+      FreshRow();
+      continue;
+    }
     EXPECT_NEAR(hits[0] - start, 0.1, 2 * kFrame);
     EXPECT_NEAR(hits[1] - hits[0], c.stepGap, 2 * kFrame);
     EXPECT_NEAR(hits[2] - hits[1], c.stepGap, 2 * kFrame);
     EXPECT_NEAR(hits[3] - hits[2], c.endGap, 2 * kFrame);
     EXPECT_GE(hits[1] - hits[0], c.stepGap - 1e-6);
-    engine::Engine::Init();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    SetUp();
+    FreshRow();
   }
 }
 
@@ -169,10 +170,7 @@ TEST_F(AttackTriggerTest, RequestsThatDoNothingAndAreNotQueued) {
     at->atkDelay = false;
     Frames(30);
     EXPECT_TRUE(hits.empty());
-    engine::Engine::Init();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    SetUp();
+    FreshRow();
   }
 }
 
@@ -230,10 +228,7 @@ TEST_F(AttackTriggerTest, PushSpeedsTable) {
     c.start(*at);
     StepFor(c.seconds);
     EXPECT_NEAR(at->transform().position().x - x0, c.expectX, 0.15f);
-    engine::Engine::Init();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    SetUp();
+    FreshRow();
   }
 }
 

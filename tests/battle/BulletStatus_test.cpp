@@ -148,11 +148,7 @@ TEST_F(BulletStatusTest, SettingDamageTable) {
     EXPECT_EQ(b->Critical_Bool, c.critical);
     EXPECT_EQ(b->MagicAttack_Bool, c.magic);
     EXPECT_EQ(b->shooterTag, "Player");
-    engine::Random::ClearScript();
-    engine::Engine::Init();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    SetUp();
+    FreshRow();
   }
 }
 
@@ -234,7 +230,7 @@ TEST_F(BulletStatusTest, SidesAndTagsTable) {
     engine::Random::ScriptInts({0});
     BulletStatus* b = Box({0, 1, 0}, [](BulletStatus& bs) { bs.Attack_Type = Atk_Type::Player_Melee; }, 10,
                           c.side);
-    ASSERT_TRUE(b->Critical_Bool);
+    EXPECT_TRUE(b->Critical_Bool);
     engine::Ref<BulletStatus> ref(b);
     engine::Random::ScriptFloats({50.0f, 50.0f, 10.0f});
     Step();
@@ -243,11 +239,7 @@ TEST_F(BulletStatusTest, SidesAndTagsTable) {
     if (c.hits) {
       EXPECT_EQ(CountNamed(c.number), 1);
     }
-    engine::Random::ClearScript();
-    engine::Engine::Init();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    SetUp();
+    FreshRow();
   }
 }
 
@@ -317,10 +309,7 @@ TEST_F(BulletStatusTest, WallRangeStopsOnlyBoxesThatReactToIt) {
     Step();
     EXPECT_EQ(static_cast<bool>(ref), !reacts);
     EXPECT_EQ(CountNamed("HitFx"), reacts ? 1 : 0);
-    engine::Engine::Init();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    SetUp();
+    FreshRow();
   }
 }
 
@@ -423,11 +412,7 @@ TEST_F(BulletStatusTest, ConditionCarrierTable) {
     Step();
     EXPECT_EQ(enemy->BOOL_CONDITION[Poison], c.inflicted);
     EXPECT_NEAR(enemy->Time_Condition[Poison], c.inflicted ? 5.5f : 0.0f, 0.05f);
-    engine::Random::ClearScript();
-    engine::Engine::Init();
-    engine::Physics::Reset();
-    engine::Physics::Install();
-    SetUp();
+    FreshRow();
   }
 }
 

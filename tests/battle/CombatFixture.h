@@ -42,6 +42,12 @@ class CombatTest : public ::testing::Test {
     engine::Time::timeScale = 1.0f;
   }
 
+  // A fresh fixture for the next row of a table: everything the row made goes.
+  void FreshRow() {
+    TearDown();
+    SetUp();
+  }
+
   static void Step() { engine::Engine::Step(kStep); }
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) Step();

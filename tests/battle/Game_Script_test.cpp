@@ -87,7 +87,7 @@ TEST_F(HudTest, ZeroMaximumsShowFull) {
   // A player whose maximum health is 0 reads as full on the HP bar rather than dividing by 0.
   MakePlayer(0, 0);
   Frame();
-  EXPECT_FALSE(std::isnan(hud->BAR_HP->value()));
+  EXPECT_FLOAT_EQ(hud->BAR_HP->value(), 1.0f);
 }
 
 TEST_F(HudTest, PotionNeedsChargeStockAndMissingHealth) {

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "BattleRunFixture.h"
+#include "engine/core/Debug.h"
+#include "engine/core/World.h"
 #include "engine/ui/UIProgressBar.h"
 
 namespace battletest {
@@ -227,8 +229,13 @@ TEST_F(WaveDirectorTest, KillLootGoesToTheRun) {
   EXPECT_EQ(run->GetExp, 30);
   EXPECT_EQ(run->KILL_MON_BOSS, 1);
   EXPECT_EQ(run->KILL_MON_NORMAL, 2);
-  map->OutItemMake({1.0f, 2.0f});  // too short: skipped, no crash
-  map->OutItemBook({0.0f, 0.0f, 0.0f, 5.0f});  // book kind without template: skipped
+  // Drops it cannot make are skipped, and nothing is placed for them.
+  const std::size_t before = engine::World::Get().objectEntries().size();
+  engine::LogCapture log;
+  map->OutItemMake({1.0f, 2.0f});
+  map->OutItemBook({0.0f, 0.0f, 0.0f, 5.0f});
+  EXPECT_EQ(engine::World::Get().objectEntries().size(), before);
+  EXPECT_TRUE(log.Contains("material drop needs four values"));
 }
 
 }  // namespace

@@ -168,7 +168,10 @@ TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndANewGameStarts) {
     engine::PlayerPrefs::SetString(HashedKeyName("gameData"), text);
     engine::LogCapture log;
     DataManager* dm = Boot("OtherScene");  // not the new-game scene: recovery works anywhere
-    ASSERT_NE(dm, nullptr);
+    if (dm == nullptr) {
+      ADD_FAILURE() << "no save manager";  // the other rows still run
+      continue;
+    }
     EXPECT_TRUE(log.Contains("Data Load : 기존데이터"));
     EXPECT_TRUE(log.ContainsError("cannot be read"));
     EXPECT_TRUE(log.ContainsError("a new game starts"));
@@ -338,8 +341,12 @@ TEST_F(SaveTest, EventResetNeedsFortyEightHoursOfThisRun) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT1"), 0);
   EXPECT_EQ(events.cleared, 1);
 
+  // With no event object live the preference is cleared all the same.
   installed.Remove();
-  dm->Check_Delete_Event();  // no event object live: the preference alone
+  engine::PlayerPrefs::SetInt("EVENT1", 1);
+  dm->Check_Delete_Event();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("EVENT1"), 0);
+  EXPECT_EQ(events.cleared, 1);
 }
 
 TEST_F(SaveTest, DailyResetClearsQuestsTicketsAndDailyPacks) {
@@ -362,10 +369,12 @@ TEST_F(SaveTest, DailyResetClearsQuestsTicketsAndDailyPacks) {
   for (std::size_t i = 0; i < d.INAPP.size(); ++i)
     EXPECT_EQ(d.INAPP[i], (i == 5 || i == 6 || i == 10 || i == 11) ? 0 : 1) << i;
 
-  // A record read back with short arrays is reset as far as it goes.
-  d.Quest_Daily_Value.resize(10);
-  d.INAPP.resize(6);
+  // A record read back with short arrays is reset as far as it goes, and not grown.
+  d.Quest_Daily_Value.assign(10, 7);
+  d.INAPP.assign(6, 1);
   dm->Reset_All_Daily_Quest();
+  EXPECT_EQ(d.Quest_Daily_Value, std::vector<int>(10, 0));
+  EXPECT_EQ(d.INAPP, (std::vector<int>{1, 1, 1, 1, 1, 0}));
 }
 
 TEST_F(SaveTest, WeaponBookHintAndChestHelpers) {

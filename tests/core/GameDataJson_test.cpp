@@ -392,11 +392,18 @@ TEST(GameDataJson, TruncatedAndGarbageInputsNeverCrash) {
     // Flipping bytes of a real text reaches deeper into the reader.
     std::string mutated = text;
     for (int k = 0; k < 5; ++k) mutated[rng() % mutated.size()] = static_cast<char>(rng());
-    GameData out;
-    const GameDataReadResult a = GameDataFromJson(bytes, out);
-    EXPECT_TRUE(a.ok || !a.error.empty());
-    const GameDataReadResult b = GameDataFromJson(mutated, out);
-    EXPECT_TRUE(b.ok || !b.error.empty());
+    // Whatever reads as a record is a record: written out again it reads back the same.
+    for (const std::string* input : {&bytes, &mutated}) {
+      GameData out;
+      const GameDataReadResult r = GameDataFromJson(*input, out);
+      if (!r.ok) {
+        EXPECT_FALSE(r.error.empty());
+        continue;
+      }
+      GameData again;
+      EXPECT_TRUE(GameDataFromJson(GameDataToJson(out), again).ok);
+      EXPECT_EQ(again, out);
+    }
   }
 }
 

@@ -251,7 +251,6 @@ TEST(SynthAudio, UiCuesAreDistinctAndNamesKeepTheirTone) {
           << byRole[i] << " sounds like " << byRole[j];
     }
   }
-  EXPECT_FLOAT_EQ(CueFor("bgm_lobby").notes[0].f0, CueFor("bgm_lobby").notes[0].f0);
   EXPECT_NE(CueFor("bgm_lobby").notes[0].f0, CueFor("sword_swing").notes[0].f0);
 }
 

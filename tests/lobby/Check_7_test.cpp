@@ -112,12 +112,17 @@ TEST_F(CheckInTest, ReadyByCalendarDayNotByHours) {
     ClaimedAt(c.last);
     engine::Clock::SetFixed(c.now);
     Check_7* check = Open();
-    ASSERT_NE(check, nullptr);
+    if (check == nullptr) {
+      ADD_FAILURE() << "no check-in panel";  // the other rows still run
+      continue;
+    }
     EXPECT_TRUE(check->Connected_Internet);
     EXPECT_EQ(check->Ready_Get_Reward, c.ready);
     EXPECT_EQ(Offered(), c.ready ? "get" : "lock");
-    if (*c.label) EXPECT_EQ(check->Time_Left, c.label);
-    if (*c.label) EXPECT_EQ(check->Label_LastTime->text(), c.label);
+    if (*c.label) {
+      EXPECT_EQ(check->Time_Left, c.label);
+      EXPECT_EQ(check->Label_LastTime->text(), c.label);
+    }
     EXPECT_EQ(check->Nowed_Time_Long, c.now.ticks);
   }
 }

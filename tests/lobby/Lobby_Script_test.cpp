@@ -103,8 +103,11 @@ TEST_F(HubTest, OptionTogglesAndFrameRate) {
   EXPECT_EQ(effect->spriteName, "BTN_OFF");
   lobby->tofps(2);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("fps", 0), 2);
-  EXPECT_EQ(lobby->SPRITE_FPS[2].get()->color.g, lobby->SPRITE_FPS[2].get()->color.g);
-  EXPECT_NE(lobby->SPRITE_FPS[2].get()->color.r, lobby->SPRITE_FPS[0].get()->color.r);
+  // The chosen option is lit; the others share the unlit colour.
+  const engine::Color chosen = lobby->SPRITE_FPS[2].get()->color;
+  const engine::Color other0 = lobby->SPRITE_FPS[0].get()->color, other1 = lobby->SPRITE_FPS[1].get()->color;
+  EXPECT_TRUE(chosen.r != other0.r || chosen.g != other0.g || chosen.b != other0.b);
+  EXPECT_TRUE(other0.r == other1.r && other0.g == other1.g && other0.b == other1.b);
   lobby->tofps(7);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("fps", 0), 2) << "no such option";
 }

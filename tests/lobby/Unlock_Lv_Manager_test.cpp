@@ -4,7 +4,9 @@
 
 #include "Lobby_ScriptFixture.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "lobby/MapSelect_UnlockManager.h"
 
 namespace lobbytest {
 namespace {
@@ -89,6 +91,45 @@ TEST_F(UnlockTest, ButtonLocksAndDotsByLevel) {
   uiScript->Check_Red_Icon();
   EXPECT_TRUE(statusDot->activeSelf());
   EXPECT_TRUE(shopDot->activeSelf());
+}
+
+// The selection screen's dungeon buttons open by player level: the special dungeon and the
+// boss raid together, then the golem, then the death knight; each lock names its level.
+TEST_F(UnlockTest, SelectionDungeonButtonsOpenByLevel) {
+  engine::GameObject* screen = engine::GameObject::Create("Select");
+  screen->SetActive(false);
+  auto* m = screen->AddComponent<MapSelect_UnlockManager>();
+  struct Lock {
+    engine::Ref<engine::UIButton> MapSelect_UnlockManager::*collider;
+    engine::Ref<engine::GameObject> MapSelect_UnlockManager::*image;
+    engine::Ref<engine::UILabel> MapSelect_UnlockManager::*label;
+    int level;
+  };
+  using M = MapSelect_UnlockManager;
+  const Lock locks[] = {
+      {&M::BTN_BOT_COLLIDER_SPDUNGEON, &M::BTN_BOT_LOCKIMG_SPDUNGEON, &M::Label_Lock_Lv_SPDUNGEON, 5},
+      {&M::BTN_BOT_COLLIDER_BR, &M::BTN_BOT_LOCKIMG_BR, &M::Label_Lock_Lv_BR, 5},
+      {&M::BTN_BOT_COLLIDER_M2_GOLEM, &M::BTN_BOT_LOCKIMG_M2_GOLEM, &M::Label_Lock_Lv_M2_GOLEM, 7},
+      {&M::BTN_BOT_COLLIDER_M3, &M::BTN_BOT_LOCKIMG_M3, &M::Label_Lock_Lv_M3, 15},
+  };
+  for (const Lock& l : locks) {
+    engine::GameObject* b = engine::GameObject::Create("Btn", screen);
+    b->AddComponent<engine::UISprite>();
+    m->*l.collider = b->AddComponent<engine::UIButton>();
+    m->*l.image = engine::GameObject::Create("Lock", screen);
+    m->*l.label = engine::GameObject::Create("Lv", screen)->AddComponent<engine::UILabel>();
+  }
+  for (int level : {0, 4, 5, 6, 7, 14, 15, 50}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    DataBaseScript::Record().playerLevel = level;
+    m->Start();
+    for (const Lock& l : locks) {
+      const bool locked = level < l.level;
+      EXPECT_EQ((m->*l.image).get()->activeSelf(), locked);
+      EXPECT_EQ((m->*l.collider).get()->isEnabled(), !locked);
+      EXPECT_EQ((m->*l.label).get()->text(), "Lv." + std::to_string(l.level));
+    }
+  }
 }
 
 }  // namespace

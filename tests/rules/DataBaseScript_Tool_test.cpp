@@ -36,7 +36,7 @@ ToolRun RunTool(const std::string& args) {
 class RulesTool : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(KORV_BIN_DIR) / "korvalune-rules")) GTEST_SKIP() << "korvalune-rules not built";
+    if (!fs::exists(fs::path(KORV_BIN_DIR) / "korvalune-rules")) FAIL() << "korvalune-rules is not built";
     dir = fs::temp_directory_path() / ("korv-rules-tool-" + std::to_string(getpid()));
     fs::create_directories(dir);
   }

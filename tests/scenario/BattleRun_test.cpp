@@ -29,9 +29,9 @@ namespace {
 class BattleRunTest : public SessionTest {
  protected:
   // From a new game in the lobby into a battle with auto-play on.
-  void EnterBattle(int mode, int stage, int difficulty, std::string_view scene) {
+  void EnterBattle(int mode, int stage, int difficulty, std::string_view scene, int seed = 11) {
     ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
-    ASSERT_EQ(Run("seed 11\npref AUTOPLAY 1\npref MODE " + std::to_string(mode) + "\npref STAGE " +
+    ASSERT_EQ(Run("seed " + std::to_string(seed) + "\npref AUTOPLAY 1\npref MODE " + std::to_string(mode) + "\npref STAGE " +
                   std::to_string(stage) + "\npref DIFFICULT " + std::to_string(difficulty) +
                   "\nload 8_Loading_togame\n"),
               0);
@@ -56,8 +56,8 @@ class BattleRunTest : public SessionTest {
     return false;
   }
 
-  // The fighters' positions and health, folded into one number.
-  static std::uint64_t FighterHash() {
+  // The fighters' positions and health, folded into one number; fighters counts them.
+  static std::uint64_t FighterHash(std::size_t* fighters = nullptr) {
     std::uint64_t h = 1469598103934665603ull;
     auto mix = [&h](const void* p, std::size_t n) {
       const auto* b = static_cast<const unsigned char*>(p);
@@ -69,6 +69,7 @@ class BattleRunTest : public SessionTest {
       mix(&p.y, sizeof p.y);
       mix(&p.z, sizeof p.z);
       mix(&s->health, sizeof s->health);
+      if (fighters) ++*fighters;
     }
     return h;
   }
@@ -151,25 +152,32 @@ TEST_F(BattleRunTest, ALostBattleLeavesTheRecordAsItWas) {
 }
 
 TEST_F(BattleRunTest, SameSeedSameBattle) {
-  std::vector<std::uint64_t> first;
-  EnterBattle(0, 3, 0, scene_names::kBattleNormal[0]);
-  for (int i = 0; i < 60 * 40; ++i) {
-    session->Step();
-    first.push_back(FighterHash());
-  }
-  // A second session on a fresh folder, the same seed and clock.
-  session.reset();
-  std::filesystem::remove_all(dir);
-  session = std::make_unique<korv::GameSession>(dir.string());
-  session->Boot();
-  std::vector<std::uint64_t> second;
-  EnterBattle(0, 3, 0, scene_names::kBattleNormal[0]);
-  for (int i = 0; i < 60 * 40; ++i) {
-    session->Step();
-    second.push_back(FighterHash());
-  }
+  // Forty seconds of stage 3 on a fresh folder and the given seed, hashed frame by frame.
+  auto play = [this](int seed, std::size_t& mostFighters) {
+    std::vector<std::uint64_t> frames;
+    session.reset();
+    std::filesystem::remove_all(dir);
+    session = std::make_unique<korv::GameSession>(dir.string());
+    session->Boot();
+    EnterBattle(0, 3, 0, scene_names::kBattleNormal[0], seed);
+    for (int i = 0; i < 60 * 40; ++i) {
+      session->Step();
+      std::size_t fighters = 0;
+      frames.push_back(FighterHash(&fighters));
+      mostFighters = std::max(mostFighters, fighters);
+    }
+    return frames;
+  };
+  std::size_t most = 0;
+  const std::vector<std::uint64_t> first = play(11, most);
+  // The hash must see a fight, not an empty arena: the player and a wave at once.
+  ASSERT_GE(most, 3u);
+  const std::vector<std::uint64_t> second = play(11, most);
   ASSERT_EQ(first.size(), second.size());
   for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
+  // Another seed plays another battle, so the hash does tell battles apart.
+  const std::vector<std::uint64_t> other = play(12, most);
+  EXPECT_NE(first, other);
 }
 
 }  // namespace

@@ -22,10 +22,11 @@ TEST_F(LobbyServicesTest, FirstStartShowsTheTopBarAndRefillsTickets) {
             0)
       << LastFailure();
   ASSERT_TRUE(DataStream_PFB::instance);
-  // A new game holds no ticket; a mode below its cap gets one on the next frame.
+  // A new game holds no ticket; a mode below its cap gets one on the next frame, and the
+  // next one only after a whole refill time, far longer than these seconds.
   GameData& d = Singleton<DataManager>::Instance()->gameData;
-  EXPECT_GE(d.Now_Ticket[1], 1);
-  EXPECT_GE(d.Now_Ticket[2], 1);
+  EXPECT_EQ(d.Now_Ticket[1], 1);
+  EXPECT_EQ(d.Now_Ticket[2], 1);
 
   d.gold = 12345;
   ASSERT_EQ(Run("wait 0.1\nexpect text \"UI Root/UI_TOPFORM/LABEL_GOLD\" 12,345\n"), 0) << LastFailure();

@@ -142,7 +142,7 @@ TEST_F(SaveRecovery, OneGameAndNoWritingToolPerDataFolder) {
   ASSERT_EQ(Script("wait 0.5\n"), 0);
   const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
   const fs::path tool = fs::path(KORV_BIN_DIR) / "korvalune-save";
-  if (!fs::exists(tool) || !fs::exists(game)) GTEST_SKIP() << "the programs are not built";
+  ASSERT_TRUE(fs::exists(tool) && fs::exists(game)) << "the programs are not built";
   Shell second = RunShell(game.string() + " --headless --data-dir '" + dir.string() + "' --seconds 0");
   EXPECT_EQ(second.code, korv::GameSession::kExitCannotStart) << second.out;
   EXPECT_NE(second.out.find("another running game uses the data folder"), std::string::npos) << second.out;
@@ -179,7 +179,7 @@ TEST_F(SaveRecovery, AFolderThatCannotBeWrittenIsShownAndFailsTheRun) {
 
   // The program says so in its exit code: here a full disk (a file size limit of a few kB).
   const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
-  if (!fs::exists(game)) GTEST_SKIP() << "korvalune is not built";
+  ASSERT_TRUE(fs::exists(game)) << "korvalune is not built";
   const fs::path fresh = dir / "full";
   Shell run = RunShell("sh -c \"ulimit -f 16; trap '' XFSZ; exec '" + game.string() + "' --headless --data-dir '" +
                   fresh.string() + "' --seconds 0.5\"");
@@ -191,7 +191,7 @@ TEST_F(SaveRecovery, AFolderThatCannotBeWrittenIsShownAndFailsTheRun) {
 // passphrase is right again it is brought back; the record it replaces is kept in turn.
 TEST_F(SaveRecovery, TheSaveToolListsAndRestoresKeptRecords) {
   const fs::path tool = fs::path(KORV_BIN_DIR) / "korvalune-save";
-  if (!fs::exists(tool)) GTEST_SKIP() << "korvalune-save is not built";
+  ASSERT_TRUE(fs::exists(tool)) << "korvalune-save is not built";
   const std::string base = tool.string() + " --data-dir '" + dir.string() + "' ";
   PlayerPrefsPro2::Init("OLDPASSWRD");
   GameData old;

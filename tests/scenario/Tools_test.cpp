@@ -29,7 +29,7 @@ class ToolsTest : public ::testing::Test {
   void SetUp() override {
     game = fs::path(KORV_BIN_DIR) / "korvalune";
     save = fs::path(KORV_BIN_DIR) / "korvalune-save";
-    if (!fs::exists(game) || !fs::exists(save)) GTEST_SKIP() << "the programs are not built";
+    if (!fs::exists(game) || !fs::exists(save)) FAIL() << "the programs are not built";
     static std::atomic<int> n{0};
     dir = fs::temp_directory_path() / ("korv-tools-" + std::to_string(::getpid()) + "-" + std::to_string(n++));
     fs::remove_all(dir);
@@ -139,7 +139,7 @@ TEST_F(ToolsTest, BadInputFailsClearlyAndOverwritesNothing) {
 
 TEST_F(ToolsTest, TimeStandInListensOnLoopbackAndRefusesBadArguments) {
   const std::string sntp = (fs::path(KORV_BIN_DIR) / "korvalune-sntp").string();
-  if (!fs::exists(sntp)) GTEST_SKIP() << "korvalune-sntp is not built";
+  ASSERT_TRUE(fs::exists(sntp)) << "korvalune-sntp is not built";
   // It runs until stopped: it is stopped once it has said where it listens, however long
   // its start takes. The shell names its pid and becomes the stand-in.
   {
