@@ -26,9 +26,7 @@ void Shown(const engine::Ref<engine::GameObject>& r, bool on) {
   if (engine::GameObject* g = r.get(); g && g->activeSelf() != on) g->SetActive(on);
 }
 
-void Alpha(const engine::Ref<engine::UISprite>& r, float a) {
-  if (engine::UISprite* s = r.get()) s->color.a = a;
-}
+void Alpha(const engine::Ref<engine::UISprite>& r, float a) { upgrade_text::SetAlpha(r, a); }
 
 bool Owned(const GameData& d, int n) { return Skill_Script::ValidSkill(d, n) && d.PetHave[static_cast<std::size_t>(n)]; }
 int Level(const GameData& d, int n) { return Skill_Script::ValidSkill(d, n) ? d.PetLv[static_cast<std::size_t>(n)] : 0; }

@@ -40,7 +40,9 @@ void Upgrade_Panel::DrawPosition(const GameData& d, int pos, int slot, int price
   Price_Upgrade[static_cast<std::size_t>(pos)] = std::max(0, price);
   if (engine::UILabel* l = At(Label_LV_TEXT, pos)) l->SetText("Lv. " + std::to_string(Level(d, slot)));
   if (engine::UILabel* l = At(Label_Price_Upgrade, pos)) l->SetText(upgrade_text::Number(Price_Upgrade[static_cast<std::size_t>(pos)]));
-  if (engine::UISprite* s = At(SPRITE_BTN_UPGRADE, pos)) s->color.a = held >= Price_Upgrade[static_cast<std::size_t>(pos)] ? 1.0f : 0.3f;
+  if (pos < static_cast<int>(SPRITE_BTN_UPGRADE.size()))
+    upgrade_text::SetAlpha(SPRITE_BTN_UPGRADE[static_cast<std::size_t>(pos)],
+                           held >= Price_Upgrade[static_cast<std::size_t>(pos)] ? 1.0f : 0.3f);
 }
 
 void Upgrade_Panel::ShowButton(int pos, int slot, const GameData& d) {

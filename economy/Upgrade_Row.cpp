@@ -24,7 +24,7 @@ void Upgrade_Row::OnEnable() {
 }
 
 void Upgrade_Row::CheckBtn() {
-  if (engine::UISprite* s = Sprite_Upgrade.get()) s->color.a = Value_Need <= Value_Now ? 1.0f : ShortAlpha();
+  upgrade_text::SetAlpha(Sprite_Upgrade, Value_Need <= Value_Now ? 1.0f : ShortAlpha());
 }
 
 std::string Upgrade_Row::ValueText(bool atCap) const {

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/device/Culture.h"
+#include "engine/ui/UIButton.h"
 #include "rules/DataBaseScript.h"
 
 namespace upgrade_text {
@@ -27,5 +29,16 @@ std::string FloatText(float v) {
 std::string Text(int id) { return DataBaseScript::Text(id); }
 
 std::string Number(double v) { return DataBaseScript::InstanceOrDefault().Get_String_Number_Gold(v); }
+
+void SetAlpha(const engine::Ref<engine::UISprite>& sprite, float alpha) {
+  engine::UISprite* s = sprite.get();
+  if (!s) return;
+  if (engine::UIButton* b = s->gameObject()->GetComponent<engine::UIButton>()) {
+    engine::Color c = b->defaultColor();
+    c.a = alpha;
+    b->SetDefaultColor(c);
+  }
+  s->color.a = alpha;
+}
 
 }  // namespace upgrade_text

@@ -3,6 +3,9 @@
 // no trailing zeros) with the culture's decimal mark, and the language texts they show.
 #include <string>
 
+#include "engine/core/Object.h"
+#include "engine/ui/UISprite.h"
+
 namespace upgrade_text {
 
 std::string FloatText(float v);
@@ -10,6 +13,10 @@ std::string FloatText(float v);
 std::string Text(int id);
 // The digit-grouped amount ("0" for zero).
 std::string Number(double v);
+
+// Sets a sprite's opacity; on a button face it becomes the button's own colour, so hovering
+// or showing the button again keeps the hint.
+void SetAlpha(const engine::Ref<engine::UISprite>& sprite, float alpha);
 
 // Captions and toasts of these screens that are not the rules' own texts.
 inline constexpr int kTextNotEnough = 172;

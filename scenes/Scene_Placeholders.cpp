@@ -45,9 +45,7 @@ void BuildScene_5_Weapon() {
 }
 void BuildScene_6_Character() { StandIn(kCharacter); }
 // "10_Mine" is built in Scene_Mine.cpp.
-void BuildScene_11_Upgrade() {
-  PlaceTopBar(StandIn(kUpgrade));
-}
+// "11_Upgrade" is built in Scene_Upgrade.cpp.
 void BuildScene_12_Armor() { StandIn(kArmor); }
 // "13_Skill" is built in Scene_Skill.cpp.
 void BuildScene_14_Craft() { StandIn(kCraft); }

@@ -48,6 +48,8 @@ Status_Manager* PlaceStatPointPanel(GameObject* page) {
     MakeSprite(row, "Icon", kUiAtlas, "stat_" + std::to_string(slot), 62.0f, 62.0f, {-300.0f, 0.0f}, Color::white, 3);
     auto* r = row->AddComponent<Btn_Upgrade_Stat>();
     r->Numb = slot;
+    // Strength and vitality give flat damage and health; dexterity and intelligence percents.
+    if (slot == 1 || slot == 4) r->b_string.clear();
     r->Label_Infor = FitLabel(MakeTextLabel(row, "Label_Infor", "", 22.0f, 190.0f, {-160.0f, 14.0f}, upgrade_scene::kGold, 3), 190.0f);
     r->Label_Lv = MakeTextLabel(row, "Label_Lv", "", 20.0f, 190.0f, {-160.0f, -18.0f}, Color::white, 3);
     r->Label_Value = FitLabel(MakeTextLabel(row, "Label_Value", "", 22.0f, 230.0f, {70.0f, 0.0f}, Color::white, 3), 230.0f);
