@@ -104,7 +104,7 @@ void Skill_Script::SetUI() {
     if (engine::UISprite* s = Sprite_SkillIcon_Btn[static_cast<std::size_t>(i)].get())
       s->spriteName = IconName(EquippedSkill(d, i));
   for (std::size_t i = 0; i < Sprite_SideBtn.size(); ++i)
-    if (engine::UISprite* s = Sprite_SideBtn[i].get()) s->color = static_cast<int>(i) == Skill_State ? kTabOn : kTabOff;
+    upgrade_text::SetColour(Sprite_SideBtn[i], static_cast<int>(i) == Skill_State ? kTabOn : kTabOff);
 
   // Hidden and shown again, so every skill cell redraws itself.
   if (engine::GameObject* inven = OB_BTN_SKILL_INVEN.get()) {

@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "engine/core/Debug.h"
+#include "economy/Upgrade_Text.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/Database_etc.h"
@@ -34,7 +35,7 @@ void Upgrade_Pages::ShowPage() {
   for (std::size_t i = 0; i < Pages.size(); ++i)
     if (engine::GameObject* p = Pages[i].get()) p->SetActive(static_cast<int>(i) == State_Page);
   for (std::size_t i = 0; i < Tabs.size(); ++i)
-    if (engine::UISprite* t = Tabs[i].get()) t->color = static_cast<int>(i) == State_Page ? kTabOn : kTabOff;
+    upgrade_text::SetColour(Tabs[i], static_cast<int>(i) == State_Page ? kTabOn : kTabOff);
 }
 
 void Upgrade_Pages::totap(int page) {

@@ -28,8 +28,7 @@ void Upgrade_Passive::ShowPage() {
   for (std::size_t i = 0; i < INVEN_Upgrade.size(); ++i)
     if (engine::GameObject* page = INVEN_Upgrade[i].get()) page->SetActive(static_cast<int>(i) == State_Upgrade);
   for (std::size_t i = 0; i < Sprite_Tap_Upgrade.size(); ++i)
-    if (engine::UISprite* tab = Sprite_Tap_Upgrade[i].get())
-      tab->color = static_cast<int>(i) == State_Upgrade ? kTabOn : kTabOff;
+    upgrade_text::SetColour(Sprite_Tap_Upgrade[i], static_cast<int>(i) == State_Upgrade ? kTabOn : kTabOff);
 }
 
 void Upgrade_Passive::totap(int page) {

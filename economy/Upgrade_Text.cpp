@@ -41,4 +41,11 @@ void SetAlpha(const engine::Ref<engine::UISprite>& sprite, float alpha) {
   s->color.a = alpha;
 }
 
+void SetColour(const engine::Ref<engine::UISprite>& sprite, engine::Color colour) {
+  engine::UISprite* s = sprite.get();
+  if (!s) return;
+  if (engine::UIButton* b = s->gameObject()->GetComponent<engine::UIButton>()) b->SetDefaultColor(colour);
+  s->color = colour;
+}
+
 }  // namespace upgrade_text

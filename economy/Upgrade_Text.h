@@ -17,6 +17,8 @@ std::string Number(double v);
 // Sets a sprite's opacity; on a button face it becomes the button's own colour, so hovering
 // or showing the button again keeps the hint.
 void SetAlpha(const engine::Ref<engine::UISprite>& sprite, float alpha);
+// The same for a whole colour (the tabs).
+void SetColour(const engine::Ref<engine::UISprite>& sprite, engine::Color colour);
 
 // Captions and toasts of these screens that are not the rules' own texts.
 inline constexpr int kTextNotEnough = 172;

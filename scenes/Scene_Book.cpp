@@ -65,7 +65,7 @@ void BookCell(GameObject* page, int id, Vector2 pos, GameObject* screen) {
   cell->functionName = "SelectBook";
   cell->Sprite_Bg = bg;
   // A pale plate behind the picture, so a weapon never owned shows as a dark outline.
-  MakeSprite(go, "Plate", kUiAtlas, "white", 84.0f, 60.0f, {0.0f, 2.0f}, Color{0.55f, 0.58f, 0.66f, 0.45f}, 4);
+  MakeSprite(go, "Plate", kUiAtlas, "white", 84.0f, 60.0f, {0.0f, 2.0f}, Color{0.62f, 0.65f, 0.72f, 0.8f}, 4);
   cell->Sprite_Item = MakeSprite(go, "Sprite_Item", kUiAtlas, "S" + std::to_string(id), 70.0f, 70.0f, {0.0f, 2.0f}, Color::white, 5);
   cell->Label_Num = MakeTextLabel(go, "Label_Num", "", 16.0f, 90.0f, {0.0f, 38.0f}, Color::white, 6);
   cell->Ob_Star = Stars(go, "Ob_Star", {0.0f, -38.0f}, 14.0f)->gameObject();

@@ -48,7 +48,7 @@ void BuildCard(GameObject* root, Skill_Script* s) {
   Panel(card, 390.0f, 420.0f);
   s->Sprite_SkillIcon = MakeSprite(card, "Sprite_SkillIcon", kUiAtlas, "skill_1", 120.0f, 120.0f, {-110.0f, 120.0f}, Color::white, 4);
   s->Label_ItemName = FitLabel(MakeTextLabel(card, "Label_ItemName", "", 28.0f, 220.0f, {70.0f, 150.0f}, upgrade_scene::kGold, 4), 220.0f);
-  s->Label_Lv = MakeTextLabel(card, "Label_Lv", "+0", 30.0f, 220.0f, {70.0f, 100.0f}, Color::white, 4);
+  s->Label_Lv = MakeTextLabel(card, "Label_Lv", "+0", 30.0f, 220.0f, {70.0f, 92.0f}, Color::white, 4);
   s->Label_ItemInfor = FitLabel(MakeTextLabel(card, "Label_ItemInfor", "", 26.0f, 360.0f, {0.0f, 30.0f}, Color::white, 4), 360.0f);
   s->Label_ItemCooldown = FitLabel(MakeTextLabel(card, "Label_ItemCooldown", "", 22.0f, 360.0f, {0.0f, -10.0f}, kSoft, 4), 360.0f);
 
