@@ -1,6 +1,7 @@
 #include "core/Language_Set.h"
 
 #include "core/FontManager.h"
+#include "rules/DataTableManager.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -13,8 +14,7 @@ int Language_Set::FontIndexOf(int language) {
 }
 
 void Language_Set::Start() {
-  const int language = engine::PlayerPrefs::GetInt("Language", 0);
-  if (language < 0 || language > 9) return;
+  const int language = DataTableManager::LanguageIndex();
   engine::UILabel* label = gameObject()->GetComponent<engine::UILabel>();
   if (!label) {
     engine::Debug::LogError("Language_Set: no label on " + name());

@@ -16,7 +16,7 @@ void Language_Set_Csv::ShowTableText(engine::Component& self, int id, std::strin
     engine::Debug::LogError("Language_Set_Csv: no label on " + self.name());
     return;
   }
-  if (const std::string* font = FontManager::FontAt(engine::PlayerPrefs::GetInt("Language", 0)))
+  if (const std::string* font = FontManager::FontAt(DataTableManager::LanguageIndex()))
     label->SetFontName(*font);
   std::string text(before);
   text += DataBaseScript::Text(id);

@@ -1,7 +1,11 @@
 #include "lobby/Check_7.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
+#include "core/Language_Set_Csv.h"
 #include "core/State_Main.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +13,7 @@
 #include "lobby/ILobbySocial.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "lobby/Unlock_Lv_Manager.h"
+#include "rules/DataBaseScript.h"
 
 namespace {
 
@@ -20,13 +25,12 @@ DataManager* Dm() { return Singleton<DataManager>::Instance(); }
 
 }  // namespace
 
-std::string Check_7::TimeLeftText(int64_t span) {
-  // Components of the span, each truncated toward zero like the span's own fields.
-  const int64_t totalSeconds = span / engine::kTicksPerSecond;
-  const int64_t hours = (totalSeconds / 3600) % 24;
-  const int64_t minutes = (totalSeconds / 60) % 60;
-  const int64_t seconds = totalSeconds % 60;
-  return std::to_string(23 - hours) + ":" + std::to_string(60 - minutes) + ":" + std::to_string(60 - seconds);
+std::string Check_7::TimeLeftText(engine::DateTime last, engine::DateTime now) {
+  const int64_t opens = engine::Date(last).ticks + engine::kTicksPerDay;
+  // Whole seconds, rounded up, so the count reads 0 only once the claim is open.
+  const int64_t left = std::max<int64_t>(0, (opens - now.ticks + engine::kTicksPerSecond - 1) / engine::kTicksPerSecond);
+  auto two = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  return std::to_string(left / 3600) + ":" + two(left / 60 % 60) + ":" + two(left % 60);
 }
 
 void Check_7::Awake() { instance = this; }
@@ -77,12 +81,20 @@ void Check_7::FirstConnect() {
   } else {
     const engine::DateTime last{GetString_Time_Long};
     const int64_t days = (engine::Date(now).ticks - engine::Date(last).ticks) / engine::kTicksPerDay;
-    Time_Left = TimeLeftText(now.ticks - last.ticks);
+    Time_Left = TimeLeftText(last, now);
     Saved_Time = engine::FormatGeneral(last);
     Nowed_Time_Long = now.ticks;
     Ready_Get_Reward = days > 0;
   }
   firstConnect = true;
+}
+
+void Check_7::NoTimeCaption(int textId) {
+  engine::GameObject* button = BTN_NOTCONNECT.get();
+  engine::UILabel* caption = button ? button->GetComponentInChildren<engine::UILabel>(true) : nullptr;
+  if (!caption) return;
+  if (auto* lang = caption->gameObject()->GetComponent<Language_Set_Csv>()) lang->CSVNUM = textId;
+  caption->SetText(DataBaseScript::Text(textId));
 }
 
 void Check_7::SetUI_CheckIn() {
@@ -92,6 +104,7 @@ void Check_7::SetUI_CheckIn() {
     SetShown(BTN_GET, false);
     SetShown(BTN_LOCK, false);
     SetShown(BTN_NOTCONNECT, true);
+    NoTimeCaption(kTextNoValidTime);
   } else if (Ready_Get_Reward) {
     DataManager* dm = Dm();
     if (dm && dm->Check_Can_Get_7day()) {
@@ -99,8 +112,10 @@ void Check_7::SetUI_CheckIn() {
       SetShown(BTN_NOTCONNECT, false);
       SetShown(RedIcon_Event, dm->gameData.playerLevel >= Unlock_Lv_Manager::InstanceOrDefault().LV_EVENT_DAY7);
     } else {
+      // The clock is fine; the claim only waits for play time since the last one.
       SetShown(BTN_GET, false);
       SetShown(BTN_NOTCONNECT, true);
+      NoTimeCaption(EffectManager::kTextWait);
     }
     SetShown(BTN_LOCK, false);
   } else {

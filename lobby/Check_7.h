@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/device/Clock.h"
 #include "engine/ui/UILabel.h"
 
 class Check_7 : public engine::Component {
@@ -44,7 +45,13 @@ class Check_7 : public engine::Component {
 
   // The "time left" text of a span between the last claim and now: 23 - hours, 60 - minutes,
   // 60 - seconds of its components.
-  static std::string TimeLeftText(int64_t spanTicks);
+  // The wait until the next claim opens, as "h:mm:ss": from `now` to the midnight that ends
+  // the day of the last claim (a claim opens with a new calendar day); "0:00:00" once open.
+  // The no-time button's caption: no valid clock, or the wait before the next claim.
+  static constexpr int kTextNoValidTime = 1513;
+  static std::string TimeLeftText(engine::DateTime last, engine::DateTime now);
 
   const engine::MessageTable& Messages() const override;
+ private:
+  void NoTimeCaption(int textId);
 };

@@ -37,7 +37,13 @@ void FastQuest::OnDestroy() {
 }
 
 void FastQuest::Start() {
+  // Only open (0) and closed (1) are stored; anything else would show both views or neither.
   State_Open_FQ = engine::PlayerPrefs::GetInt(kPrefPopup, 0);
+  if (State_Open_FQ != 0 && State_Open_FQ != 1) {
+    engine::Debug::LogError("FastQuest: panel state " + std::to_string(State_Open_FQ) + " read as open");
+    State_Open_FQ = 0;
+    engine::PlayerPrefs::SetInt(kPrefPopup, 0);
+  }
   Check_Fast_Quest_Clear();
 }
 
@@ -179,6 +185,10 @@ void FastQuest::SetPanelState() {
 }
 
 void FastQuest::toopenclose(int state) {
+  if (state != 0 && state != 1) {
+    engine::Debug::LogError("FastQuest: no panel state " + std::to_string(state));
+    return;
+  }
   State_Open_FQ = state;
   engine::PlayerPrefs::SetInt(kPrefPopup, state);
   SetPanelState();

@@ -170,11 +170,12 @@ void Lobby_Script::totap_2(int index) { SetTab(State_2_Quest, index, UI_Inven_2_
 void Lobby_Script::totap_3(int index) { SetTab(State_3_Stat, index, UI_Inven_3_Stat.size(), "UI_Inven_3_Stat"); }
 
 void Lobby_Script::to_Start_Loading() {
-  Lobby_State = lobby_state::kLoading;
+  EnterLoading(Busy::Request);
   SetUI();
 }
 
 void Lobby_Script::to_End_Loading() {
+  StopCoroutine("CloudTimeout");
   Lobby_State = lobby_state::kCoupon;
   SetUI();
 }
@@ -287,34 +288,46 @@ void Lobby_Script::to_s_load() {
   ILobbySocial::Get().Check_Opened_And_OpenSave();
 }
 
-void Lobby_Script::EnterLoading(bool saving) {
+void Lobby_Script::EnterLoading(Busy what) {
   Lobby_State = lobby_state::kLoading;
-  // A services side that never answers must not leave the busy overlay up for good.
+  // A side that never answers must not leave the busy overlay up for good.
   StopCoroutine("CloudTimeout");
-  StartCoroutine("CloudTimeout", CloudTimeout(saving));
+  StartCoroutine("CloudTimeout", CloudTimeout(what));
 }
 
-engine::Routine Lobby_Script::CloudTimeout(bool saving) {
+engine::Routine Lobby_Script::CloudTimeout(Busy what) {
   co_await engine::WaitForSeconds(kCloudTimeout);
   if (Lobby_State != lobby_state::kLoading) co_return;
-  engine::Debug::LogError(saving ? "Lobby_Script: the cloud save did not answer"
-                                 : "Lobby_Script: the cloud load did not answer");
-  Toast(saving ? "Save_Error" : "Load_Error", 2);
+  switch (what) {
+    case Busy::CloudSave:
+      engine::Debug::LogError("Lobby_Script: the cloud save did not answer");
+      Toast("Save_Error", 2);
+      break;
+    case Busy::CloudLoad:
+      engine::Debug::LogError("Lobby_Script: the cloud load did not answer");
+      Toast("Load_Error", 2);
+      break;
+    case Busy::Request:
+      engine::Debug::LogError("Lobby_Script: the request did not answer");
+      Toast("ERROR : TIMEOUT", 2);
+      break;
+  }
   Lobby_State = lobby_state::kNormal;
+  SetUI();
 }
 
 void Lobby_Script::tosave() {
   ILobbySocial& social = ILobbySocial::Get();
   if (!CloudReady(social)) return;
   // The state goes up first: a services side that answers at once brings it down again.
-  EnterLoading(true);
+  EnterLoading(Busy::CloudSave);
   if (DataManager* dm = DataManager::Instance()) dm->SaveData_Cloud(0);
 }
 
 void Lobby_Script::toload_new() {
   ILobbySocial& social = ILobbySocial::Get();
   if (!CloudReady(social)) return;
-  EnterLoading(false);
+  EnterLoading(Busy::CloudLoad);
   social.Load_Cloud(*this);
 }
 

@@ -137,8 +137,10 @@ class Lobby_Script : public engine::Component {
   engine::Routine Wait_Check_Name();
   engine::Routine Wait_View_LoadedTime();
   engine::Routine EXITAPP();
-  engine::Routine CloudTimeout(bool saving);
-  void EnterLoading(bool saving);
+  // What the busy overlay waits for; each gives up after kCloudTimeout.
+  enum class Busy { CloudSave, CloudLoad, Request };
+  engine::Routine CloudTimeout(Busy what);
+  void EnterLoading(Busy what);
   void Load(std::string_view scene);
   // Sets the tab index of an area when the popup lock is open and the index is in range.
   bool SetTab(int& state, int index, std::size_t count, std::string_view what);

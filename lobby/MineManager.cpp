@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -29,12 +30,19 @@ void MineManager::OnDestroy() {
 }
 
 void MineManager::SetMine() {
-  GetGem = std::max(0, engine::PlayerPrefs::GetInt(kPrefMineGem, 0));
-  if (GetGem != 0) Mine_Active = true;
   const DataBaseScript& rules = DataBaseScript::InstanceOrDefault();
   const GameData& d = DataBaseScript::Record();
   GetInterval = std::max(kMinInterval, static_cast<float>(rules.Get_Mine_Data_Spdup(d)));
   MaxGetGem = rules.Get_Mine_Data_Maxup(d);
+  // The count lives in plain preferences: never trust more than the mine can hold.
+  const int stored = engine::PlayerPrefs::GetInt(kPrefMineGem, 0);
+  GetGem = std::clamp(stored, 0, std::max(0, MaxGetGem));
+  if (GetGem != stored) {
+    engine::Debug::LogError("MineManager: stored count " + std::to_string(stored) + " is outside 0 to the capacity " +
+                            std::to_string(MaxGetGem) + ", read as " + std::to_string(GetGem));
+    engine::PlayerPrefs::SetInt(kPrefMineGem, GetGem);
+  }
+  if (GetGem != 0) Mine_Active = true;
 }
 
 void MineManager::Update() {
@@ -52,7 +60,7 @@ void MineManager::Mine_Mining(float dt) {
   if (StreamInterval > GetInterval) {
     if (GetGem < MaxGetGem) {
       GetGem += 1;
-      engine::PlayerPrefs::SetInt(kPrefMineGem, engine::PlayerPrefs::GetInt(kPrefMineGem, 0) + 1);
+      engine::PlayerPrefs::SetInt(kPrefMineGem, GetGem);
     }
     StreamInterval = 0.0f;
   }

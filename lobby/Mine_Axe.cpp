@@ -5,8 +5,10 @@
 #include "engine/prefs/PlayerPrefs.h"
 
 void Mine_Axe::OnTriggerEnter(engine::Collider&) {
+  // Beside the axe, so an effect on a screen stays under its UI root and shows.
+  engine::Transform* parent = transform().parent();
   if (!FX_HIT.empty())
-    if (engine::GameObject* fx = engine::Instantiate(FX_HIT)) {
+    if (engine::GameObject* fx = engine::Instantiate(FX_HIT, parent ? parent->gameObject() : nullptr)) {
       fx->transform().SetPosition(transform().position());
       fx->transform().SetRotation(transform().rotation());
     }

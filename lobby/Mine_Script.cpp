@@ -1,6 +1,7 @@
 #include "lobby/Mine_Script.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
@@ -110,8 +111,10 @@ void Mine_Script::Collect(int factor) {
   // The record is read again first, so unsaved changes in memory never ride along.
   dm->LoadData();
   mine->Mine_Active = false;
-  const int n = mine->GetGem * factor;
-  dm->gameData.gem += n;
+  const int n = static_cast<int>(std::min<long long>(static_cast<long long>(mine->GetGem) * factor,
+                                                     std::numeric_limits<int>::max()));
+  dm->gameData.gem = static_cast<int>(
+      std::min<long long>(static_cast<long long>(dm->gameData.gem) + n, std::numeric_limits<int>::max()));
   toplus_potion(n);
   if (EffectManager* fx = EffectManager::instance.get()) fx->SystemMessage_Gem("+" + std::to_string(n));
   dm->SaveData();

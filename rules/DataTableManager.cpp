@@ -7,6 +7,7 @@
 #include "core/State_Main.h"
 #include "engine/core/AssetNames.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Numeric.h"
 
 #include "engine/prefs/PlayerPrefs.h"
 
@@ -15,9 +16,7 @@ namespace {
 DataTableManager* g_instance = nullptr;
 
 // Read at every lookup so a language change shows on the next redraw.
-int LanguagePreference() {
-  return engine::PlayerPrefs::GetInt("Language", 0);
-}
+int LanguagePreference() { return DataTableManager::LanguageIndex(); }
 
 const std::string kNoText;
 
@@ -69,6 +68,14 @@ bool HasTables(const std::filesystem::path& dir) {
 
 DataTableManager::~DataTableManager() {
   if (g_instance == this) g_instance = nullptr;
+}
+
+int DataTableManager::LanguageIndex() {
+  const int language = engine::PlayerPrefs::GetInt("Language", 0);
+  if (language >= 0 && language <= 9) return language;
+  numeric::LogErrorOnce("language:" + std::to_string(language),
+                        "DataTableManager: no language " + std::to_string(language) + "; English is shown");
+  return 0;
 }
 
 DataTableManager* DataTableManager::Instance() {

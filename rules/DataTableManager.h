@@ -70,8 +70,11 @@ class DataTableManager : public engine::Component {
   // installed share/korvalune/data), else the source tree's data folder.
   static std::string DefaultFolder();
 
-  // Text `id` in the language of the "Language" preference; "" for a language outside 0..9
-  // or an id with no row (the latter is logged).
+  // The language of the "Language" preference, 0 English to 9 Russian; a stored value outside
+  // that reads as English (logged once), so the player can still find the language buttons.
+  static int LanguageIndex();
+
+  // Text `id` in the language of the "Language" preference; "" for an id with no row (logged).
   // The reference stays valid while the manager lives (the tables never change after loading).
   const std::string& GetLanguageData(int id) const;
   const std::string& GetNameData(int id) const;

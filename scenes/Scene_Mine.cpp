@@ -1,10 +1,14 @@
 // The mine screen "10_Mine": the rock to tap, the miner's state, collect and video buttons,
 // and the shop panel of the two upgrades.
+#include <memory>
 #include <string>
 
 #include "core/Language_Set_Csv.h"
 #include "core/SceneNames.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/Tween.h"
+#include "engine/physics/Collider.h"
+#include "lobby/Mine_Axe.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -74,6 +78,54 @@ Row ShopRow(GameObject* panel, std::string_view name, int textId, float y, GameO
   return r;
 }
 
+// The miner works while the mine does: "Start_Mine" starts the swing, "End_Mine" rests it.
+engine::AnimatorControllerRef MinerController() {
+  static const engine::AnimatorControllerRef shared = [] {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Miner";
+    c->parameters = {{"Start_Mine", engine::AnimatorParameterType::Trigger},
+                     {"End_Mine", engine::AnimatorParameterType::Trigger}};
+    // One swing: down onto the rock, then back up.
+    engine::AnimatorState mining{"Mining", 0.8f, 1.0f, true, {}};
+    mining.events = {{0.0f, "PlayForward", {}}, {0.4f, "PlayReverse", {}}};
+    c->states = {{"Idle", 0.0f, 1.0f, false, {}}, mining};
+    c->defaultState = "Idle";
+    engine::AnimatorCondition start{"Start_Mine", engine::AnimatorCondition::Mode::If, 0.0f};
+    engine::AnimatorCondition end{"End_Mine", engine::AnimatorCondition::Mode::If, 0.0f};
+    engine::AnimatorTransition toMining;
+    toMining.to = "Mining";
+    toMining.conditions = {start};
+    engine::AnimatorTransition toIdle;
+    toIdle.to = "Idle";
+    toIdle.conditions = {end};
+    c->transitions = {toMining, toIdle};
+    return engine::AnimatorControllerRef(c);
+  }();
+  return shared;
+}
+
+// The miner's swing and its axe: the axe's head strikes the rock at the low point of each
+// swing, with its hit effect and sound.
+void PlaceMinerSwing(GameObject* miner, GameObject* rock) {
+  auto* swing = miner->AddComponent<engine::TweenPosition>();
+  swing->from = miner->transform().localPosition;
+  swing->to = swing->from + engine::Vector3{-40.0f, -60.0f, 0.0f};
+  swing->duration = 0.35f;
+  swing->SetEnabled(false);  // the animator's events play it
+  GameObject* axe = GameObject::Create("Mine_Axe", miner);
+  axe->transform().localPosition = {-50.0f, -40.0f, 0.0f};
+  auto* head = axe->AddComponent<engine::SphereCollider>();
+  head->radius = 14.0f;
+  head->isTrigger = true;
+  auto* strike = axe->AddComponent<Mine_Axe>();
+  strike->FX_HIT = kHitTemplate;
+  strike->SFX_HIT = engine::AudioClip{"ui_mine", 0.2f};
+  auto* face = rock->AddComponent<engine::BoxCollider>();
+  face->size = {300.0f, 120.0f, 60.0f};
+  face->center = {0.0f, 90.0f, 0.0f};
+  face->isTrigger = true;
+}
+
 }  // namespace
 
 void PlaceMineLobby(GameObject* mineButton) {
@@ -111,7 +163,8 @@ void BuildScene_10_Mine() {
   rockFace->spriteName = "m1";
   rockFace->color = Color::white;
   UISprite* miner = MakeSprite(root, "Miner", kUiAtlas, "S1", 120.0f, 120.0f, {-60.0f, 120.0f}, Color::white, 5);
-  screen->MinerAni = miner->gameObject()->AddComponent<engine::Animator>();
+  PlaceMinerSwing(miner->gameObject(), rock->gameObject());
+  screen->MinerAni = miner->gameObject()->AddComponent<engine::Animator>(MinerController());
   for (int i = 0; i < 3; ++i)
     screen->POS_EF.emplace_back(MakeUINode(root, "POS_EF_" + std::to_string(i),
                                            {-330.0f + 80.0f * static_cast<float>(i), 60.0f - 30.0f * static_cast<float>(i % 2)}));

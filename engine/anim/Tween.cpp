@@ -110,4 +110,12 @@ void TweenAlpha::OnUpdate(float f, bool) {
   a->SetTweenAlpha(from + (to - from) * f);
 }
 
+const MessageTable& Tweener::Messages() const {
+  static const MessageTable t{{"PlayForward", &Tweener::PlayForward},
+                              {"PlayReverse", &Tweener::PlayReverse},
+                              {"Toggle", &Tweener::Toggle},
+                              {"ResetToBeginning", &Tweener::ResetToBeginning}};
+  return t;
+}
+
 }  // namespace engine

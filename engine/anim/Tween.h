@@ -49,6 +49,9 @@ class Tweener : public Component {
   // Steps by dt seconds at `now` (what Update does with the frame's clock).
   void Advance(float dt, double now);
 
+  // Buttons and animation events play a tween by name.
+  const MessageTable& Messages() const override;
+
  protected:
   virtual void OnUpdate(float factor, bool finished) = 0;
 

@@ -43,12 +43,12 @@ TEST_F(PresentationTest, LanguageSetFallsBackToEnglishForEveryEmptyText) {
   }
 }
 
-TEST_F(PresentationTest, LanguageOutsideTheTenChangesNothingAndJustFontKeepsTheText) {
+TEST_F(PresentationTest, LanguageOutsideTheTenShowsEnglishAndJustFontKeepsTheText) {
   for (int language : {10, -1}) {
     engine::PlayerPrefs::SetInt("Language", language);
     engine::UILabel* label = Labelled<Language_Set>([](Language_Set& s) { s.ENG = "Hello"; });
-    EXPECT_EQ(label->text(), "old") << language;
-    EXPECT_EQ(label->fontName(), "none") << language;
+    EXPECT_EQ(label->text(), "Hello") << language;
+    EXPECT_EQ(label->fontName(), "F0") << language;
   }
   engine::PlayerPrefs::SetInt("Language", 2);
   engine::UILabel* label = Labelled<Language_Set>([](Language_Set& s) {

@@ -29,6 +29,7 @@ class CheckInTest : public LobbyTest {
  protected:
   void SetUp() override {
     LobbyTest::SetUp();
+    FillLanguage(1500, 1520);  // the check-in panel's captions
     social = engine::Service<ILobbySocial>::Install(services);
     engine::Clock::SetFixed(MakeDateTime(2026, 3, 10, 12, 0, 0));
     payer = engine::GameObject::Create("Payer")->AddComponent<Lobby_Thornwhisk>();
@@ -65,6 +66,12 @@ class CheckInTest : public LobbyTest {
     if (Shown("BTN_NOTCONNECT")) out += "notime";
     return out;
   }
+  std::string NoTimeCaption() const {
+    Check_7* check = Check_7::instance.get();
+    engine::GameObject* b = check ? check->BTN_NOTCONNECT.get() : nullptr;
+    engine::UILabel* l = b ? b->GetComponentInChildren<engine::UILabel>(true) : nullptr;
+    return l ? l->text() : "<no caption>";
+  }
   static bool Toasted(std::string_view text) {
     for (engine::GameObject* go : engine::AllGameObjects())
       if (engine::UILabel* l = go->GetComponent<engine::UILabel>(); l && !go->IsDestroyed() && l->text() == text)
@@ -93,19 +100,25 @@ TEST_F(CheckInTest, ReadyByCalendarDayNotByHours) {
     const char* label;  // "" when not pinned
   };
   const Case cases[] = {
+      // The label counts down to the midnight that opens the next claim.
       {"one minute, across midnight", MakeDateTime(2026, 3, 9, 23, 59, 0), MakeDateTime(2026, 3, 10, 0, 0, 0), true,
-       "23:59:60"},
-      {"the same day, hours later", MakeDateTime(2026, 3, 10, 0, 1, 0), MakeDateTime(2026, 3, 10, 23, 59, 59), false, ""},
-      {"two hours ago", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2026, 3, 10, 12, 0, 0), false, "21:60:60"},
+       "0:00:00"},
+      {"the same day, hours later", MakeDateTime(2026, 3, 10, 0, 1, 0), MakeDateTime(2026, 3, 10, 23, 59, 59), false,
+       "0:00:01"},
+      {"two hours ago", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2026, 3, 10, 12, 0, 0), false, "12:00:00"},
+      {"nine minutes and five seconds to go", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2026, 3, 10, 23, 50, 55),
+       false, "0:09:05"},
       {"a day and five minutes ago", MakeDateTime(2026, 3, 9, 11, 55, 0), MakeDateTime(2026, 3, 10, 12, 0, 0), true,
-       "23:55:60"},
+       "0:00:00"},
       {"across a month and a year end", MakeDateTime(2025, 12, 31, 22, 0, 0), MakeDateTime(2026, 1, 1, 1, 0, 0), true,
        ""},
       // A clock set back before the last claim never makes a claim ready, nor does one set
       // back to earlier the same day.
-      {"clock set back a day", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2026, 3, 9, 12, 0, 0), false, ""},
+      {"clock set back a day", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2026, 3, 9, 12, 0, 0), false,
+       "36:00:00"},
       {"clock set back a year", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2025, 3, 10, 10, 0, 0), false, ""},
-      {"clock set back an hour", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2026, 3, 10, 9, 0, 0), false, ""},
+      {"clock set back an hour", MakeDateTime(2026, 3, 10, 10, 0, 0), MakeDateTime(2026, 3, 10, 9, 0, 0), false,
+       "15:00:00"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -153,6 +166,7 @@ TEST_F(CheckInTest, AClockBefore2000OffersNothing) {
     Check_7* check = Open();
     EXPECT_FALSE(check->Connected_Internet);
     EXPECT_EQ(Offered(), "notime");
+    EXPECT_EQ(NoTimeCaption(), "T1513");
     EXPECT_FALSE(dot->activeSelf());
     check->toGetReward();
     EXPECT_EQ(D().DAY7_GET_NUM, before.DAY7_GET_NUM);
@@ -248,6 +262,7 @@ TEST_F(CheckInTest, LaterClaimsResetTheDailiesAfterTheirPlayTimeGate) {
   D().Delay_Stream_7Day = 99.0f;
   Check_7* check = Open();
   EXPECT_EQ(Offered(), "notime") << "the gate holds the claim button back";
+  EXPECT_EQ(NoTimeCaption(), "T912") << "it says to wait, not that the time is unknown";
   const GameData before = D();
   check->toGetReward();
   EXPECT_TRUE(Toasted("T912"));

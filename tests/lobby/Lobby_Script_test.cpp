@@ -150,6 +150,24 @@ TEST_F(HubTest, ACloudCallThatNeverAnswersTimesOut) {
   EXPECT_EQ(lobby->Lobby_State, lobby_state::kOption) << "a stale timeout changes nothing";
 }
 
+// The busy overlay a request raises (the coupon's) gives up like the cloud calls do, and an
+// answer in time takes it down to the coupon page with no stale timeout left behind.
+TEST_F(HubTest, ARequestThatNeverAnswersTimesOut) {
+  lobby->to_Start_Loading();
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+  StepFor(Lobby_Script::kCloudTimeout - 1.0f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+  StepFor(1.5f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
+  EXPECT_FALSE(Named("SystemMessageOb_2").empty()) << "an error toast";
+
+  lobby->to_Start_Loading();
+  lobby->to_End_Loading();
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kCoupon);
+  StepFor(Lobby_Script::kCloudTimeout + 1.0f);
+  EXPECT_EQ(lobby->Lobby_State, lobby_state::kCoupon) << "a stale timeout changes nothing";
+}
+
 TEST_F(HubTest, AnUnreadableCloudCopyKeepsTheLocalRecord) {
   D().gold = 1234;
   dm->SaveData();

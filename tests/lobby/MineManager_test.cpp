@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "Lobby_ScriptFixture.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Debug.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
 #include "lobby/ILobbySocial.h"
 #include "lobby/MineManager.h"
@@ -222,6 +225,16 @@ TEST_F(MineTest, CollectingPaysGemsAndCappedPotionsAndStopsTheMine) {
     Step();
     EXPECT_TRUE(Shown("BTN_START"));
   }
+  // A hand-edited count pays a full mine at most, and the gems stop at the largest count.
+  D().gem = 2147483647 - 5;
+  D().PotionHave = 0;
+  dm->SaveData();
+  PlayerPrefs::SetInt("MineGem", 2147483647);
+  m->SetMine();
+  Step();
+  ASSERT_TRUE(Press("BTN_GETGEM/BTN_VIDEO"));
+  EXPECT_EQ(D().gem, 2147483647);
+  EXPECT_EQ(D().PotionHave, 15) << "20 potions, capped";
   // Nothing mined: the button pays nothing and the video is not offered.
   m->Mine_Active = true;
   const int gems = D().gem;
@@ -253,13 +266,16 @@ TEST_F(MineTest, ARestartFindsTheMineAsItWasLeft) {
   };
   // A mine started but closed before its first gem comes back stopped; a damaged count reads
   // as nothing mined.
-  const Case cases[] = {{5, true, 5}, {10, true, 10}, {0, false, 0}, {-3, false, 0}};
+  // A count past the capacity (a hand-edited preference) reads as a full mine.
+  const Case cases[] = {{5, true, 5},    {10, true, 10},          {0, false, 0},
+                        {-3, false, 0},  {500, true, 10},         {2147483647, true, 10}};
   for (const Case& c : cases) {
     SCOPED_TRACE("MineGem " + std::to_string(c.stored));
     PlayerPrefs::SetInt("MineGem", c.stored);
     MineManager* m = Restart();
     EXPECT_EQ(m->Mine_Active, c.working);
     EXPECT_EQ(m->GetGem, c.gems);
+    EXPECT_EQ(PlayerPrefs::GetInt("MineGem"), c.gems) << "the preference is put right";
     EXPECT_LT(m->StreamInterval, 0.1f) << "the wait starts again";
   }
   // Mined gems survive the store itself: the count is written as each gem comes.
@@ -275,6 +291,39 @@ TEST_F(MineTest, ARestartFindsTheMineAsItWasLeft) {
   Mine(*m, 61.0f);
   EXPECT_EQ(m->GetGem, 3);
   EXPECT_EQ(PlayerPrefs::GetInt("MineGem"), 3);
+}
+
+
+// The miner swings while the mine works and rests once it is collected; each swing strikes
+// the rock with the axe's effect and sound, and neither animator trigger is missing.
+TEST_F(MineTest, TheMinerSwingsWhileTheMineWorks) {
+  engine::Physics::Install();
+  Restart();
+  Mine_Script* screen = OpenScreen();
+  engine::Animator* miner = screen->MinerAni.get();
+  ASSERT_NE(miner, nullptr);
+  EXPECT_TRUE(miner->IsInState("Idle"));
+  engine::LogCapture log;
+  engine::Audio::ClearPlayedLog();
+  ASSERT_TRUE(Press("BTN_START"));
+  bool effect = false;
+  for (int i = 0; i < 120; ++i) {  // two seconds: two swings
+    Step();
+    for (engine::GameObject* fx : Named("Mine_Hit")) effect = effect || fx->activeInHierarchy();
+  }
+  EXPECT_TRUE(miner->IsInState("Mining"));
+  EXPECT_GE(engine::Audio::PlayedCount("ui_mine"), 2);
+  EXPECT_TRUE(effect) << "the axe's hit effect shows on the screen";
+  MineManager::Instance.get()->GetGem = 1;
+  ASSERT_TRUE(Press("BTN_GETGEM/BTN_COLLECT"));
+  Step();
+  EXPECT_TRUE(miner->IsInState("Idle"));
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  // At rest the axe strikes no more.
+  for (int i = 0; i < 60; ++i) Step();
+  engine::Audio::ClearPlayedLog();
+  for (int i = 0; i < 120; ++i) Step();
+  EXPECT_EQ(engine::Audio::PlayedCount("ui_mine"), 0);
 }
 
 // The game services as the shop sees them: which achievements it marked.

@@ -185,6 +185,28 @@ TEST_F(ChainTest, AllStepsDoneHidesBothViews) {
   EXPECT_FALSE(fq->UI_INVENS_CLOSE.get()->activeSelf());
 }
 
+// The stored panel state is open or closed; a damaged one opens the panel rather than showing
+// both views or hiding it for good.
+TEST_F(ChainTest, TheStoredPanelStateIsOpenOrClosed) {
+  Row(1, 6, 0, 99, 2, 5);
+  const struct {
+    int stored;
+    bool open;
+  } cases[] = {{0, true}, {1, false}, {2, true}, {5, true}, {-1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("stored " + std::to_string(c.stored));
+    engine::PlayerPrefs::SetInt(FastQuest::kPrefPopup, c.stored);
+    FastQuest* fq = MakeChain();
+    EXPECT_EQ(fq->UI_INVENS_OPEN.get()->activeSelf(), c.open);
+    EXPECT_EQ(fq->UI_INVENS_CLOSE.get()->activeSelf(), !c.open);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(FastQuest::kPrefPopup), c.open ? 0 : 1);
+    fq->toopenclose(5);  // no such state: nothing changes
+    EXPECT_EQ(fq->UI_INVENS_OPEN.get()->activeSelf(), c.open);
+    engine::Destroy(fq->gameObject());
+    Step();
+  }
+}
+
 TEST_F(QuestTest, CountersTable) {
   TrackingManager t;
   GameData d;

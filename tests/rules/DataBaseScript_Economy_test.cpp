@@ -282,8 +282,11 @@ TEST_F(RulesEconomy, CostumePricesTypesAndNames) {
   EXPECT_EQ(db.DataGet_Helmet_Name(0), "N3002");
   EXPECT_EQ(db.DataGet_Wing_Name(0), "N3003");
   EXPECT_EQ(db.DataGet_Skin_Name(0), "N3004");
+  // A stored language outside the ten reads as English.
+  engine::PlayerPrefs::SetInt("Language", 0);
+  const std::string english = db.DataGet_Skin_Name(3);
   engine::PlayerPrefs::SetInt("Language", 12);
-  EXPECT_EQ(db.DataGet_Skin_Name(3), "");
+  EXPECT_EQ(db.DataGet_Skin_Name(3), english);
 }
 
 TEST_F(RulesEconomy, SkillValuesAndPrices) {

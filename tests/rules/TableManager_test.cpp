@@ -53,14 +53,20 @@ TEST_F(TableManager, EachLanguageValuePicksItsColumnAtEveryCall) {
   EXPECT_EQ(m.GetNameData(3), "Axe-RU");
 }
 
-TEST_F(TableManager, LanguageOutsideTheTenGivesEmptyTextsWithoutLogging) {
+// A damaged preference never blanks the screen (the language buttons included): English,
+// with one logged error per bad value rather than one per caption.
+TEST_F(TableManager, LanguageOutsideTheTenReadsEnglishLoggedOnce) {
+  engine::PlayerPrefs::SetInt("Language", 0);
+  const std::string english = m.GetLanguageData(170), englishName = m.GetNameData(3);
+  ASSERT_FALSE(english.empty());
   for (int lang : {10, -1, 1000}) {
+    SCOPED_TRACE(lang);
     engine::PlayerPrefs::SetInt("Language", lang);
     engine::LogCapture cap;
-    EXPECT_EQ(m.GetLanguageData(170), "");
-    EXPECT_EQ(m.GetNameData(3), "");
-    EXPECT_EQ(m.GetLanguageData(999999), "");  // not even looked up
-    EXPECT_TRUE(cap.Errors().empty());
+    EXPECT_EQ(m.GetLanguageData(170), english);
+    EXPECT_EQ(m.GetNameData(3), englishName);
+    EXPECT_EQ(DataTableManager::LanguageIndex(), 0);
+    EXPECT_EQ(cap.Errors().size(), 1u);
   }
 }
 
