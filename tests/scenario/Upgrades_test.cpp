@@ -150,6 +150,18 @@ TEST_F(AbilityTest, CombatPowerRisesOnTheScreenAndInTheLobby) {
             std::string::npos);
 }
 
+TEST_F(AbilityTest, TheTabsRedDotsFollowWhatCanBeBought) {
+  D().gold = 50;  // exactly one level of a gold row
+  D().b_coin = 0;
+  D().material[32] = 0;
+  Open("17_Passive");
+  EXPECT_TRUE(Shown("Upgrade_Passive/TAB_4/RedIcon"));
+  EXPECT_FALSE(Shown("Upgrade_Passive/TAB_3/RedIcon"));
+  EXPECT_FALSE(Shown("Upgrade_Passive/TAB_0/RedIcon"));
+  ASSERT_TRUE(Click("Upgrade_Passive/PAGES/INVEN_Upgrade_4/Btn_Upgrade_Gold_13/Btn_Upgrade"));
+  EXPECT_FALSE(Shown("Upgrade_Passive/TAB_4/RedIcon"));
+}
+
 class PotionSpecialTest : public UpgradeScreensTest {};
 
 TEST_F(PotionSpecialTest, EachUpgradeAtItsCapBoundaryAndTheRulesPrice) {
