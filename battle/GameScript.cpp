@@ -22,14 +22,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
 
-namespace {
-
-void SetOn(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* g = ob.get()) g->SetActive(on);
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- engine callbacks
 
 void GameScript::Awake() {
@@ -129,23 +121,23 @@ void GameScript::GETUSERDATA_Start() {
 }
 
 void GameScript::Set_Start_Mode_Once() {
-  for (auto& b : BTN_ON_MODE_0) SetOn(b, false);
-  for (auto& b : BTN_ON_MODE_1) SetOn(b, false);
+  for (auto& b : BTN_ON_MODE_0) engine::SetActive(b, false);
+  for (auto& b : BTN_ON_MODE_1) engine::SetActive(b, false);
   switch (Mode()) {
     case 0:
       GETITEM_B_COIN = 0;
-      for (auto& b : BTN_ON_MODE_0) SetOn(b, true);
+      for (auto& b : BTN_ON_MODE_0) engine::SetActive(b, true);
       break;
     case 1:
     case 2: {
       const DB_Dungeon_Manager* dm = DB_Dungeon_Manager::instance();
       GETITEM_B_COIN = dm ? dm->Get_Drop_Boss_Coin(NowStage()) : NowStage() + engine::Random::Range(0, 3);
-      for (auto& b : BTN_ON_MODE_1) SetOn(b, true);
+      for (auto& b : BTN_ON_MODE_1) engine::SetActive(b, true);
       break;
     }
     case 3:
       GETITEM_B_COIN = 0;
-      for (auto& b : BTN_ON_MODE_1) SetOn(b, true);
+      for (auto& b : BTN_ON_MODE_1) engine::SetActive(b, true);
       break;
     default:
       break;
@@ -225,29 +217,29 @@ float GameScript::Get_Player_Critical_Damage() const { return static_cast<float>
 void GameScript::SETUI() {
   switch (GameState) {
     case game_state::kPlaying:
-      SetOn(UI_GAME, true);
-      SetOn(UI_PAUSE, false);
-      SetOn(UI_CLEAR, false);
-      SetOn(UI_OVER, false);
+      engine::SetActive(UI_GAME, true);
+      engine::SetActive(UI_PAUSE, false);
+      engine::SetActive(UI_CLEAR, false);
+      engine::SetActive(UI_OVER, false);
       if (engine::UILabel* l = Label_GetGold.get()) l->SetText(std::to_string(GetGold));
       FloatTime += engine::Time::deltaTime;
       break;
     case game_state::kPaused:
-      SetOn(UI_GAME, false);
-      SetOn(UI_PAUSE, true);
-      SetOn(UI_CLEAR, false);
-      SetOn(UI_OVER, false);
+      engine::SetActive(UI_GAME, false);
+      engine::SetActive(UI_PAUSE, true);
+      engine::SetActive(UI_CLEAR, false);
+      engine::SetActive(UI_OVER, false);
       break;
     case game_state::kClearBanner:
-      SetOn(UI_GAME, false);
-      SetOn(UI_PAUSE, false);
-      SetOn(UI_CLEAR, false);
-      SetOn(UI_OVER, false);
+      engine::SetActive(UI_GAME, false);
+      engine::SetActive(UI_PAUSE, false);
+      engine::SetActive(UI_CLEAR, false);
+      engine::SetActive(UI_OVER, false);
       break;
     case game_state::kOver:
-      SetOn(UI_GAME, false);
-      SetOn(UI_PAUSE, false);
-      SetOn(UI_CLEAR, false);
+      engine::SetActive(UI_GAME, false);
+      engine::SetActive(UI_PAUSE, false);
+      engine::SetActive(UI_CLEAR, false);
       if (!gameend) {
         StartCoroutine(kWaitOverUI, WaitOverUI());
         StopBattleMusic();
@@ -255,10 +247,10 @@ void GameScript::SETUI() {
       }
       break;
     case game_state::kClear:
-      SetOn(UI_GAME, false);
-      SetOn(UI_PAUSE, false);
-      SetOn(UI_CLEAR, true);
-      SetOn(UI_OVER, false);
+      engine::SetActive(UI_GAME, false);
+      engine::SetActive(UI_PAUSE, false);
+      engine::SetActive(UI_CLEAR, true);
+      engine::SetActive(UI_OVER, false);
       if (!gameend) {
         StopBattleMusic();
         CheckItemGet();
@@ -272,22 +264,22 @@ void GameScript::SETUI() {
 }
 
 engine::Routine GameScript::Waittoclear() {
-  SetOn(UI_CLEAR_1, true);
+  engine::SetActive(UI_CLEAR_1, true);
   co_await engine::WaitForSeconds(3.0f);
-  SetOn(UI_CLEAR_1, false);
+  engine::SetActive(UI_CLEAR_1, false);
 }
 
 engine::Routine GameScript::Waittoover() {
-  SetOn(UI_OVER_1, true);
+  engine::SetActive(UI_OVER_1, true);
   co_await engine::WaitForSeconds(3.0f);
-  SetOn(UI_OVER_1, false);
+  engine::SetActive(UI_OVER_1, false);
 }
 
 engine::Routine GameScript::WaitOverUI() {
-  SetOn(UI_OVER, false);
+  engine::SetActive(UI_OVER, false);
   toover();
   co_await engine::WaitForSeconds(3.0f);
-  SetOn(UI_OVER, true);
+  engine::SetActive(UI_OVER, true);
 }
 
 // ---------------------------------------------------------------- pause

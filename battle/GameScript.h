@@ -45,10 +45,11 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   static constexpr std::string_view kWaittoclear = "Waittoclear";
   static constexpr std::string_view kWaittoover = "Waittoover";
   static constexpr std::string_view kWaitOverUI = "WaitOverUI";
-  // Message the star widget of the weapon cell answers.
-  static constexpr std::string_view kMsgSetStar = "SetStar";
   // Preferences.
   static constexpr std::string_view kPlay10x = "play10x";
+  // Sent to this object when the ad-free pack pays the tripled reward at once; the reward
+  // button's component beside the run answers it.
+  static constexpr std::string_view kViewEndReward3xMessage = "view_end_reward3x";
   static constexpr std::string_view kAutoPlay = "AUTOPLAY";
   static constexpr std::string_view kAutoSkill = "AUTOSKILL";
   static constexpr std::string_view kAutoPotion = "AUTOPOTION";
@@ -181,7 +182,6 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   void tolobby();
   void toexit();
   void torank();
-  void ViewViedeo();  // the result's video button, through the ads hook
   void Button_Autoplay();
   void Btn_AutoSkill();
   void Button_Autopotion();

@@ -1,13 +1,14 @@
 // GameScript: the leave buttons, the repeat series and the pause panel's toggles.
 #include <string>
 
-#include "battle/BattleServices.h"
 #include "core/DB_Dungeon_Manager.h"
 #include "battle/GameScript.h"
 #include "battle/InGame_MapManager.h"
 #include "core/BGM_MANAGER.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
+#include "core/IAds.h"
+#include "core/IGameServices.h"
 #include "core/SceneNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
@@ -58,7 +59,7 @@ bool GameScript::CanStartAgain(int mode) {
 }
 
 void GameScript::LeaveTo(std::string_view scene) {
-  IBattleAds::Get().Ready_Ads_NextScene();
+  Ads().Ready_Ads_NextScene();
   engine::SceneManager::LoadScene(scene);
 }
 
@@ -88,7 +89,7 @@ void GameScript::tonext() {
 void GameScript::torestart_10x() {
   engine::Time::timeScale = 1.0f;
   if (!CanStartAgain(Mode())) return;
-  IBattleAds::Get().Ready_Ads_NextScene();
+  Ads().Ready_Ads_NextScene();
   PlayerPrefs::SetInt(kPlay10x, 10);
   engine::SceneManager::LoadScene(scene_names::kLoadingToGame);
 }
@@ -147,11 +148,9 @@ void GameScript::toexit() {
 }
 
 void GameScript::torank() {
-  IBattleSocial::Get().ShowRanks();
+  GameServices().ShowRanks();
   Click();
 }
-
-void GameScript::ViewViedeo() { IBattleAds::Get().ViewViedeo(*this); }
 
 // ---------------------------------------------------------------- pause toggles
 
@@ -246,7 +245,6 @@ const engine::MessageTable& GameScript::Messages() const {
       {"tonext", &GameScript::tonext},
       {"torestart_10x", &GameScript::torestart_10x},
       {"torank", &GameScript::torank},
-      {"ViewViedeo", &GameScript::ViewViedeo},
       {"Button_Autoplay", &GameScript::Button_Autoplay},
       {"Btn_AutoSkill", &GameScript::Btn_AutoSkill},
       {"Button_Autopotion", &GameScript::Button_Autopotion},

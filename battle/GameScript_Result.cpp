@@ -1,28 +1,29 @@
 // GameScript: the result screen and the clear commit.
 #include <string>
 
-#include "battle/BattleServices.h"
+#include "battle/BattleMessages.h"
 #include "core/DB_Dungeon_Manager.h"
 #include "battle/GameScript.h"
 #include "battle/Game_Script.h"
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
 #include "core/EffectManager.h"
+#include "core/IAnalytics.h"
+#include "core/IGameServices.h"
+#include "core/ILiveEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
+#include "rules/QuestCounters.h"
 
 namespace {
 
-void SetOn(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* g = ob.get()) g->SetActive(on);
-}
-void SetText(const engine::Ref<engine::UILabel>& l, const std::string& t) {
-  if (engine::UILabel* label = l.get()) label->SetText(t);
-}
+using engine::SetText;
+// The result panel's name for engine::SetActive.
+void SetOn(const engine::Ref<engine::GameObject>& ob, bool on) { engine::SetActive(ob, on); }
 void SetColour(const engine::Ref<engine::UISprite>& s, const engine::Color& c) {
   if (engine::UISprite* sp = s.get()) sp->color = c;
 }
@@ -111,7 +112,7 @@ void GameScript::SetClear() {
   if (GETITEM_WEAPON != 0) {
     const int star = tables.Weapon(GETITEM_WEAPON).ITEM_RARITY;
     SetText(Label_Get_Wp, "no." + std::to_string(GETITEM_WEAPON));
-    if (engine::GameObject* st = Star_Ob_Get_Wp.get()) st->SendMessage(kMsgSetStar, star);
+    if (engine::GameObject* st = Star_Ob_Get_Wp.get()) st->SendMessage(battle_messages::kSetStar, star);
     if (engine::UISprite* s = Sprite_Get_Wp.get()) s->spriteName = "S" + std::to_string(GETITEM_WEAPON);
     const engine::Color c = rules.Get_Color_Star(star);
     for (auto& f : Flame_Get_Wp) SetColour(f, c);
@@ -129,7 +130,7 @@ void GameScript::SetClear() {
       rules.Get_Data_End_Persent_Up(static_cast<float>(GetExp), EXP_PERUP, false), "exp bonus");
 
   // 6. Live events.
-  const IBattleEvents& events = IBattleEvents::Get();
+  const ILiveEvents& events = LiveEvents();
   const int eventGold = events.ON_Event_Gold2x() ? GetGold : 0;
   const int eventExp = events.ON_Event_Exp2x() ? GetExp : 0;
   SetOn(Ob_Event, false);
@@ -207,11 +208,10 @@ void GameScript::SetClear() {
   }
 
   // 14. Quest counters and the potions left.
-  IBattleTracking& tracking = IBattleTracking::Get();
-  tracking.Clear_Mode(d, mode);
+  quest_counters::Clear_Mode(d, mode);
   d.PotionHave = Potion_Have;
-  tracking.TRK_KILL_ENEMY(d, KILL_MON_NORMAL);
-  tracking.TRK_KILL_ENEMY_BOSS(d, KILL_MON_BOSS);
+  quest_counters::TRK_KILL_ENEMY(d, KILL_MON_NORMAL);
+  quest_counters::TRK_KILL_ENEMY_BOSS(d, KILL_MON_BOSS);
 
   // 15. The one save of the clear.
   dm->SaveData();
@@ -227,7 +227,7 @@ void GameScript::SetClear() {
   if (Game_Script* hud = Game_Script::instance.get()) hud->Result_Player_UI();
 
   // 18. Achievements.
-  IBattleSocial& social = IBattleSocial::Get();
+  IGameServices& social = GameServices();
   if (mode == 0) {
     const int stages[6] = {1, 10, 20, 30, 40, 50};
     for (int i = 0; i < 6; ++i) {
@@ -239,7 +239,7 @@ void GameScript::SetClear() {
   SaveCountdowns();
 
   // 20. The ad-free pack pays the tripled reward at once.
-  if (d.INAPP.size() > 4 && d.INAPP[4] >= 1) IBattleAds::Get().view_end_reward3x(*this);
+  if (d.INAPP.size() > 4 && d.INAPP[4] >= 1) gameObject()->SendMessage(kViewEndReward3xMessage);
 
   // 21. Repeat series.
   tostart_auto_10x();
@@ -248,11 +248,11 @@ void GameScript::SetClear() {
   switch (mode) {
     case 0:
       if (difficult >= 0 && difficult <= 4) social.RankEnd(difficult, stage);
-      social.Clear_Stage(stage);
+      Analytics().Clear_Stage(stage);
       break;
     case 1:
       social.RankEnd(7, stage);
-      social.Clear_BR(stage);
+      Analytics().Clear_BR(stage);
       break;
     case 2: social.RankEnd(8, stage); break;
     case 3: social.RankEnd(9, stage); break;

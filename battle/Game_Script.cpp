@@ -36,9 +36,6 @@ int Trunc(float v) {
   return static_cast<int>(v);
 }
 
-void SetLabel(const engine::Ref<engine::UILabel>& l, const std::string& text) {
-  if (auto* p = l.get()) p->SetText(text);
-}
 void ShowObject(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
@@ -221,7 +218,7 @@ void Game_Script::Get_Hitted_Enemy_Object(GameObject* enemy) {
     Status* st = enemy->GetComponent<Status>();
     Status_Enemy_Ins_In = st;
     if (st) {
-      SetLabel(Label_Enemy_Name, "[Lv." + std::to_string(st->level) + "] " + st->characterName);
+      engine::SetText(Label_Enemy_Name, "[Lv." + std::to_string(st->level) + "] " + st->characterName);
       Max_Enemy_Hp_Ins = st->maxHealth;
     }
     if (GameObject* mv = UI_MOVE_Active_Enemy_Hp.get()) mv->SendMessage(kMsgStarAnimation);
@@ -240,10 +237,10 @@ void Game_Script::SetUI_Stream_Hp() {
   Status* st = run ? run->Player_Status.get() : nullptr;
   if (st) {
     Float_Hp = st->float_hp;
-    SetLabel(Label_Player_Hp, std::to_string(st->health) + " / " + std::to_string(st->maxHealth));
+    engine::SetText(Label_Player_Hp, std::to_string(st->health) + " / " + std::to_string(st->maxHealth));
   } else {
     Float_Hp = 0.0f;
-    SetLabel(Label_Player_Hp, "0 / " + std::to_string(run ? run->MAX_HP : 0));
+    engine::SetText(Label_Player_Hp, "0 / " + std::to_string(run ? run->MAX_HP : 0));
   }
   SetBar(BAR_HP, Float_Hp);
   // "AUTOPOTION" 0 means on.
@@ -263,11 +260,12 @@ void Game_Script::SETUI_BAR_ENEMY_HP() {
   }
   if (Status* st = Status_Enemy_Ins_In.get()) {
     Float_Enemy_Hp = st->maxHealth > 0 ? static_cast<float>(st->health) / static_cast<float>(st->maxHealth) : 1.0f;
-    SetLabel(Label_Enemy_Hp, rules.Get_String_Number_Gold(st->health) + " / " +
-                                 rules.Get_String_Number_Gold(st->maxHealth));
+    engine::SetText(Label_Enemy_Hp,
+                    rules.Get_String_Number_Gold(st->health) + " / " + rules.Get_String_Number_Gold(st->maxHealth));
   } else {
     Float_Enemy_Hp = 0.0f;
-    SetLabel(Label_Enemy_Hp, rules.Get_String_Number_Gold(0) + " / " + rules.Get_String_Number_Gold(Max_Enemy_Hp_Ins));
+    engine::SetText(Label_Enemy_Hp,
+                    rules.Get_String_Number_Gold(0) + " / " + rules.Get_String_Number_Gold(Max_Enemy_Hp_Ins));
   }
   SetBar(Bar_Enemy_Hp, std::clamp(Float_Enemy_Hp, 0.0f, 1.0f));
 }
@@ -278,8 +276,8 @@ void Game_Script::SETUI() {
   float v = Fill(Float_Ult_stream, static_cast<float>(run->Ult_Max));
   SetBar(BAR_ULT, v);
   std::string pct = std::to_string(Trunc(v * 100.0f)) + "%";
-  SetLabel(Label_Ult, pct);
-  SetLabel(Label_Coldtime[5], pct);
+  engine::SetText(Label_Ult, pct);
+  engine::SetText(Label_Coldtime[5], pct);
   SetFill(BAR_ULT_CIRCLE, v);
   if (auto* l = Label_Coldtime[5].get()) l->gameObject()->SetActive(v < 1.0f);
 
@@ -289,7 +287,7 @@ void Game_Script::SETUI() {
   SetCounter(Label_Coldtime_Jump, run->Coldtime_Jump, Float_Jump_stream);
   SetFill(BAR_POTION, Fill(Float_Potion_stream, run->Coldtime_Potion));
   SetCounter(Label_Coldtime[3], run->Coldtime_Potion, Float_Potion_stream);
-  SetLabel(Label_PotionNum, std::to_string(run->Potion_Have));
+  engine::SetText(Label_PotionNum, std::to_string(run->Potion_Have));
   for (int i = 0; i < 3; ++i) {
     SetFill(Sprite_Bar_Slider_Skill[i], Fill(Float_Skill_Stream[i], run->Float_Skill[i]));
     SetCounter(Label_Coldtime[i], run->Float_Skill[i], Float_Skill_Stream[i]);
@@ -320,7 +318,7 @@ void Game_Script::Check_Skill_Unlock_Btn() {
                                                                   &Label_SK_LOCK_LV_3, &Label_SK_LOCK_LV_ULT};
   for (int i = 0; i < 4; ++i) {
     int threshold = Unlock_Lv_Btn[i];
-    SetLabel(*labels[i], "Lv." + std::to_string(threshold));
+    engine::SetText(*labels[i], "Lv." + std::to_string(threshold));
     if (d.playerLevel < threshold) {
       ShowObject(covers[i], true);
       ShowObject(buttons[i], false);
@@ -342,8 +340,8 @@ void Game_Script::Result_Player_UI() {
   int need = rules.Need_Exp(d.playerLevel);
   float f = need > 0 ? std::min(static_cast<float>(d.playerExp / need), 1.0f) : 1.0f;
   SetBar(BAR_EXP_PLAYER_Result_End, f);
-  SetLabel(Label_Lv_Result, "LV." + std::to_string(d.playerLevel));
-  SetLabel(Label_Exp_Result, "EXP : " + rules.View_Persent_Exp_String(f) + "%");
+  engine::SetText(Label_Lv_Result, "LV." + std::to_string(d.playerLevel));
+  engine::SetText(Label_Exp_Result, "EXP : " + rules.View_Persent_Exp_String(f) + "%");
   ShowObject(BTN_LVUP_GOLOBBY.get(), f >= 1.0f);
 }
 

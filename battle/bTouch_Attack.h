@@ -10,8 +10,6 @@
 
 class bTouch_Attack : public engine::Component {
  public:
-  static constexpr std::string_view kMsgTriggerAttack = "TriggerAttack";
-
   std::string buttonkey = "BTN_ATTACK";
   engine::Ref<engine::GameObject> PlayerOb;
 

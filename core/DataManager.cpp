@@ -6,7 +6,8 @@
 
 #include "core/EffectManager.h"
 #include "core/PlayerPrefsPro2.h"
-#include "core/ISocialService.h"
+#include "core/IGameServices.h"
+#include "core/ILiveEvents.h"
 #include "core/SceneNames.h"
 #include "core/State_Main.h"
 #include "rules/DataBaseScript.h"
@@ -179,16 +180,17 @@ void DataManager::LoadData() {
   if (ReadStoredRecord()) recordReady_ = true;
 }
 
-void DataManager::SaveData_Cloud(int index) {
+void DataManager::SaveData_Cloud(int index, IGameServices::SaveDone done) {
   engine::PlayerPrefs::SetInt("SAVE_INT", index);
-  ISocialService& social = SocialService();
+  IGameServices& social = GameServices();
   if (!social.IsLogined()) return;
   if (!social.Check_Bool_Opend()) {
     social.Check_Data_Opened();
     return;
   }
   const std::string text = PlayerPrefsPro2::GetStringData(kSaveKey, gameData);
-  social.Save_Cloud(std::vector<std::uint8_t>(text.begin(), text.end()));
+  social.Save_Cloud(std::vector<std::uint8_t>(text.begin(), text.end()),
+                    index == 0 ? IGameServices::Upload::Manual : IGameServices::Upload::Automatic, std::move(done));
 }
 
 void DataManager::SaveData_Cloud_Auto() { SaveData_Cloud(1); }
@@ -213,7 +215,7 @@ void DataManager::LoadData_Cloud(const std::string& text) {
 
 void DataManager::Check_Social_ID() {
   if (gameData.UserName && !gameData.UserName->empty()) return;
-  std::string name = SocialService().CheckGPC_Name();
+  std::string name = GameServices().CheckGPC_Name();
   if (name.empty()) return;
   gameData.UserName = std::move(name);
   gameData.Logined_Once = true;
@@ -269,7 +271,7 @@ void DataManager::Reset_All_Daily_Quest() {
 void DataManager::Check_Delete_Event() {
   if (Play_Time_Stream < kEventResetPlaySeconds) return;
   engine::PlayerPrefs::SetInt("EVENT1", 0);
-  engine::Service<IEventFlags>::Get().ClearEventFlags();
+  LiveEvents().ClearEventFlags();
 }
 
 bool DataManager::Check_Can_Get_7day() const {

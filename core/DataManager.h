@@ -7,6 +7,7 @@
 
 #include "core/GameData.h"
 #include "core/Singleton.h"
+#include "core/IGameServices.h"
 #include "engine/core/Service.h"
 
 // What the save manager asks of the countdown component when it stores the record; the
@@ -17,13 +18,6 @@ class IDataStreamSave {
   virtual ~IDataStreamSave() = default;
   virtual void Save_Data_Time() {}   // copies the live countdowns into the record
   virtual void Save_Time_Added() {}  // writes "TIME_SAVE"
-};
-
-// The live-event flags the event reset clears, installed by their owner while it lives.
-class IEventFlags {
- public:
-  virtual ~IEventFlags() = default;
-  virtual void ClearEventFlags() {}  // ON_Event_Drop2x, ON_Event_Gold2x, ON_Event_Exp2x := false
 };
 
 class DataManager : public Singleton<DataManager> {
@@ -52,7 +46,9 @@ class DataManager : public Singleton<DataManager> {
   void SaveData_Pass();
   void SaveData_All();
   void LoadData();
-  void SaveData_Cloud(int index);
+  // Uploads the stored record text: index 0 is the player's own upload, 1 an automatic one
+  // ("SAVE_INT"). done hears the outcome once, and only when an upload was started.
+  void SaveData_Cloud(int index, IGameServices::SaveDone done = {});
   void SaveData_Cloud_Auto();
   void LoadData_Cloud(const std::string& text);
   void Check_Social_ID();

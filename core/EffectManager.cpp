@@ -1,10 +1,9 @@
 #include "core/EffectManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
-#include "core/IItemsPopup.h"
-#include "core/ITextPopup.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -37,18 +36,15 @@ bool Bounds(engine::GameObject* go, engine::UIRect& out) {
   return any;
 }
 
-// The first live component under go that implements the interface I.
-template <class I>
-I* FindReceiver(engine::GameObject* go, engine::Ref<engine::Component>& slot) {
-  for (engine::Component* c : go->GetComponentsInChildren<engine::Component>(true)) {
-    if (I* i = dynamic_cast<I*>(c)) {
-      slot = c;
-      return i;
-    }
-  }
-  slot.reset();
+// The first component of go that answers the message, or none.
+engine::Component* Receiver(engine::GameObject* go, std::string_view message) {
+  for (const auto& c : go->components())
+    for (const engine::MessageBinding& b : c->Messages())
+      if (b.name == message && !c->IsDestroyed()) return c.get();
   return nullptr;
 }
+
+int Millionths(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * 1e6f)); }
 
 bool Overlap(const engine::UIRect& a, const engine::UIRect& b) {
   return a.x < b.xMax() && b.x < a.xMax() && a.y < b.yMax() && b.y < a.yMax();
@@ -154,10 +150,14 @@ void EffectManager::Make_Popup_Text(const std::string& text, const engine::Color
   if (!go) return;
   Ob_Ins_Msg = go;
   Stack(go);
-  if (ITextPopup* popup = FindReceiver<ITextPopup>(go, Script_Msg))
-    popup->SetText_with_Color(text, colour);
-  else
+  Script_Msg = Receiver(go, kSetLabelColor);
+  if (!Script_Msg) {
     engine::Debug::LogError("EffectManager: text popup '" + Ob_SystemMsg + "' has no text receiver");
+    return;
+  }
+  go->SendMessage(kSetLabelColor, std::vector<int>{Millionths(colour.r), Millionths(colour.g), Millionths(colour.b),
+                                                   Millionths(colour.a)});
+  go->SendMessage(kSetLabelMessage, text);
 }
 
 // ---- popups and effects ----
@@ -190,10 +190,12 @@ void EffectManager::MakeGetItem3(const std::string& templateName, int weapon, in
                                  int count2, int count3) {
   engine::GameObject* go = Make(templateName, "sweep popup");
   if (!go) return;
-  if (IItemsPopup* popup = FindReceiver<IItemsPopup>(go, Script_Ins_Item_3))
-    popup->Set_Items_wp_item1_item2_item_3(weapon, count1, count2, count3);
-  else
+  Script_Ins_Item_3 = Receiver(go, kSet_Items);
+  if (!Script_Ins_Item_3) {
     engine::Debug::LogError("EffectManager: sweep popup '" + templateName + "' has no items receiver");
+    return;
+  }
+  go->SendMessage(kSet_Items, std::vector<int>{weapon, count1, count2, count3});
 }
 
 void EffectManager::Make_Popup_Get_Item_3_Wp_Item1_Item2_bcoin(int weapon, int count1, int count2,

@@ -36,6 +36,10 @@ class EffectManager : public engine::Component {
   static constexpr const char* kSetUI_Eq = "SetUI_Eq";
   static constexpr const char* kSetEq_10x = "SetEq_10x";
   static constexpr const char* kGetNum_ = "GetNum_";
+  // A text popup's colour, {r, g, b, a} in millionths, sent before its text.
+  static constexpr const char* kSetLabelColor = "SetLabelColor";
+  // A sweep popup's content, {weapon, count1, count2, count3}.
+  static constexpr const char* kSet_Items = "Set_Items_wp_item1_item2_item_3";
 
   // Toasts made in one frame are moved down until they no longer overlap, this far apart.
   static constexpr float kToastGap = 8.0f;
@@ -68,8 +72,7 @@ class EffectManager : public engine::Component {
   // The live copy of each one-at-a-time family.
   engine::Ref<engine::GameObject> OB_INS_TXTUP, OB_POPUP_INGAME_GETMAT, INS_OB_UPGRADE, OB_UI_INS,
       Ob_Ins_Msg;
-  // The component of the last popup of each kind (text popup: an ITextPopup; sweep popup:
-  // an IItemsPopup; the draw popups hear their content by name).
+  // The component of the last popup of each kind: the one that answered its content message.
   engine::Ref<engine::Component> Script_Msg;
   engine::Ref<engine::Component> Script_Ins_Item_3;
   engine::Ref<engine::Component> Script_Ins_Draw_1x, Script_Ins_Draw_10x;

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "economy/ICellScreens.h"
+#include "battle/BattleMessages.h"
+#include "core/ICellScreens.h"
 #include "economy/SetGradeStar.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
@@ -21,14 +22,14 @@ void BTN_Book::OnEnable() {
 
 void BTN_Book::SETUI() {
   ACTIVE_BUTTON = true;
-  SetText(Label_Num, "No." + std::to_string(num));
+  engine::SetText(Label_Num, "No." + std::to_string(num));
   if (engine::UISprite* s = Sprite_Item.get()) s->spriteName = "S" + std::to_string(num);
   const int rarity = DataBaseScript::Tables().Weapon(num).ITEM_RARITY;
-  if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(SetGradeStar::kMsgSetStar, rarity);
+  if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(battle_messages::kSetStar, rarity);
   Tint(Sprite_Bg, DataBaseScript::InstanceOrDefault().Get_Color_Star(rarity));
   const bool owned = Flag(DataBaseScript::Record().Book_Weapon, num);
-  Show(OB_ACTIVE, owned);
-  Show(OB_LOCK, !owned);
+  engine::SetActive(OB_ACTIVE, owned);
+  engine::SetActive(OB_LOCK, !owned);
   Tint(Sprite_Item, owned ? engine::Color::white : engine::Color::black, owned ? 1.0f : 0.3f);
   if (engine::UISprite* bg = Sprite_Bg.get()) bg->color.a = owned ? 1.0f : 0.3f;
   ShowObjectOf(Sprite_Color, ICellScreens::Get().State_Book() == num);

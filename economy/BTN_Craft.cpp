@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
 
@@ -20,14 +20,14 @@ void BTN_Craft::OnEnable() {
 
 void BTN_Craft::SETUI() {
   if (!ACTIVE_BUTTON) {
-    Show(Ob_Active, false);
-    Show(Ob_Deactive, true);
+    engine::SetActive(Ob_Active, false);
+    engine::SetActive(Ob_Deactive, true);
     Tint(Sprite_Flame, engine::Color::grey);
     ShowObjectOf(Sprite_Flame, false);
     return;
   }
-  Show(Ob_Active, true);
-  Show(Ob_Deactive, false);
+  engine::SetActive(Ob_Active, true);
+  engine::SetActive(Ob_Deactive, false);
   const GameData& d = DataBaseScript::Record();
   const DataTableManager& tables = DataBaseScript::Tables();
   // Each tab keeps its recipes at its own hundred; sprite numbers are 1-based for skins only.
@@ -69,7 +69,7 @@ void BTN_Craft::SETUI() {
       break;
   }
   if (engine::UISprite* s = Sprite_Item.get()) s->spriteName = prefix + std::to_string(number);
-  Show(Ob_Lock, !owned);
+  engine::SetActive(Ob_Lock, !owned);
   Tint(Sprite_Item, owned ? engine::Color::white : engine::Color::grey, owned ? 1.0f : 0.4f);
   const ICellScreens& screens = ICellScreens::Get();
   ShowObjectOf(Sprite_Flame, screens.Inven_State_Selected() == Type && screens.Inven_Num() == num);

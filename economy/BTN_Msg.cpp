@@ -1,5 +1,7 @@
 #include "economy/BTN_Msg.h"
 
+#include "economy/UIButtonMessageInt.h"
+
 void BTN_Msg::Start() {
   mStarted = true;
   Start_Bool = true;
@@ -10,6 +12,6 @@ void BTN_Msg::OnEnable() {
 }
 
 const engine::MessageTable& BTN_Msg::Messages() const {
-  static const engine::MessageTable t{{kMsgSetNum, &BTN_Msg::SetNum}};
+  static const engine::MessageTable t{{UIButtonMessageInt::kMsgSetNum, &BTN_Msg::SetNum}};
   return t;
 }

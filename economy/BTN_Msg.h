@@ -6,7 +6,6 @@
 
 class BTN_Msg : public CellButton {
  public:
-  static constexpr std::string_view kMsgSetNum = "SetNum";
 
   int num = 0;
   bool Num_Set = false;  // set by the first "SetNum"

@@ -1,6 +1,6 @@
 #include "economy/BTN_SHD.h"
 
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 
 CostumeCell::CostumeLook BTN_SHD::Look(const GameData& d, int i) const {
   CostumeLook look;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
 
@@ -20,26 +20,26 @@ void BTN_Skill_::OnEnable() {
 
 void BTN_Skill_::SETUI() {
   if (!ACTIVE_BUTTON) {
-    Show(Ob_Deactive, true);
+    engine::SetActive(Ob_Deactive, true);
     Tint(Sprite_Flame, engine::Color::grey);
     ShowObjectOf(Label_Lv, false);
-    Show(Ob_Lock, false);
-    Show(Ob_Selected, false);
+    engine::SetActive(Ob_Lock, false);
+    engine::SetActive(Ob_Selected, false);
     return;
   }
   const GameData& d = DataBaseScript::Record();
   const ICellScreens& screens = ICellScreens::Get();
-  Show(Ob_Deactive, false);
+  engine::SetActive(Ob_Deactive, false);
   ShowObjectOf(Label_Lv, true);
   ShowObjectOf(Sprite_Flame, screens.Skill_Num() == num);
   bool equipped = false;
   for (int slot = 0; slot < 3; ++slot) equipped = equipped || Value(d.SkillEquip, slot) == num;
-  Show(Ob_Selected, equipped);
+  engine::SetActive(Ob_Selected, equipped);
   if (engine::UISprite* s = Sprite_Select.get())
     s->color.a = Value(d.SkillEquip, screens.Skill_State()) == num ? 1.0f : 0.5f;
   const bool owned = Flag(d.PetHave, num);
-  Show(Ob_Lock, !owned);
+  engine::SetActive(Ob_Lock, !owned);
   ShowObjectOf(Label_Lv, owned);
   Tint(Sprite_Item, owned ? engine::Color::white : engine::Color::grey, owned ? 1.0f : 0.4f);
-  SetText(Label_Lv, "+" + std::to_string(Value(d.PetLv, num)));
+  engine::SetText(Label_Lv, "+" + std::to_string(Value(d.PetLv, num)));
 }

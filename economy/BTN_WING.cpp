@@ -1,6 +1,6 @@
 #include "economy/BTN_WING.h"
 
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 
 CostumeCell::CostumeLook BTN_WING::Look(const GameData& d, int i) const {
   CostumeLook look;

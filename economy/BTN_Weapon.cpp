@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "economy/ICellScreens.h"
+#include "battle/BattleMessages.h"
+#include "core/ICellScreens.h"
 #include "economy/SetGradeStar.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
@@ -25,21 +26,21 @@ void BTN_Weapon::SETUI() {
   if (engine::UISprite* s = Sprite_Item.get()) s->spriteName = "S" + std::to_string(id);
   if (id != 0) {
     const int level = Value(d.WeaponLv, num);
-    SetText(Label_Plus, level == 0 ? "" : "+" + std::to_string(level));
+    engine::SetText(Label_Plus, level == 0 ? "" : "+" + std::to_string(level));
     ACTIVE_BUTTON = true;
-    Show(Ob_Star, true);
+    engine::SetActive(Ob_Star, true);
     const int rarity = DataBaseScript::Tables().Weapon(id).ITEM_RARITY;
-    if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(SetGradeStar::kMsgSetStar, rarity);
+    if (engine::GameObject* star = Ob_Star.get()) star->SendMessage(battle_messages::kSetStar, rarity);
     const engine::Color c = DataBaseScript::InstanceOrDefault().Get_Color_Star(rarity);
     for (const auto& bg : Sprite_Bg) Tint(bg, c);
-    Show(Ob_Lock, Flag(d.Weapon_Locked, num));
+    engine::SetActive(Ob_Lock, Flag(d.Weapon_Locked, num));
   } else {
-    SetText(Label_Plus, "");
+    engine::SetText(Label_Plus, "");
     ACTIVE_BUTTON = false;
-    Show(Ob_Select, false);
-    Show(Ob_Lock, false);
-    Show(Ob_Star, false);
+    engine::SetActive(Ob_Select, false);
+    engine::SetActive(Ob_Lock, false);
+    engine::SetActive(Ob_Star, false);
     for (const auto& bg : Sprite_Bg) Tint(bg, engine::Color::grey);
   }
-  Show(Ob_Select, ICellScreens::Get().SelectedW_I_Num() == num);
+  engine::SetActive(Ob_Select, ICellScreens::Get().SelectedW_I_Num() == num);
 }

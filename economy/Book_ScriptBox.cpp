@@ -5,7 +5,7 @@
 
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
-#include "economy/SetGradeStar.h"
+#include "battle/BattleMessages.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
@@ -112,7 +112,7 @@ void Book_ScriptBox::SetUI_INFOR() {
   engine::SetText(Label_As, std::to_string(db.Data_Attack_Speed_Change(speed)) + " (" +
                                 db.Get_String_Attack_Speed_Name(speed) + ")");
   engine::SetText(Label_Max_Lv, "MAX LV (" + std::to_string(max) + ")");
-  if (engine::GameObject* stars = Star_Grade.get()) stars->SendMessage(SetGradeStar::kMsgSetStar, static_cast<int>(row.ITEM_RARITY));
+  if (engine::GameObject* stars = Star_Grade.get()) stars->SendMessage(battle_messages::kSetStar, static_cast<int>(row.ITEM_RARITY));
   if (engine::UILabel* l = Label_Sp.get()) {
     l->SetText(db.DataGet_Text_WeaponSkill(row.ITEM_SP_NUM));
     l->color = row.ITEM_SP_NUM != 0 ? kSpOn : kSpOff;

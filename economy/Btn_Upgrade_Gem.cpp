@@ -1,7 +1,7 @@
 #include "economy/Btn_Upgrade_Gem.h"
 
 #include "core/DataManager.h"
-#include "economy/BTN_Msg.h"
+#include "economy/UIButtonMessageInt.h"
 #include "engine/core/Time.h"
 
 void Btn_Upgrade_Gem::Update() {
@@ -18,7 +18,7 @@ void Btn_Upgrade_Gem::SetUI() {
   if (!dm) return;
   const GameData& d = dm->gameData;
   if (DrawAbility(d, d.gem, "+", Label_UpgradePrice))
-    if (engine::GameObject* button = Btn_Upgrade.get()) button->SendMessage(BTN_Msg::kMsgSetNum, Numb);
+    if (engine::GameObject* button = Btn_Upgrade.get()) button->SendMessage(UIButtonMessageInt::kMsgSetNum, Numb);
 }
 
 const engine::MessageTable& Btn_Upgrade_Gem::Messages() const {

@@ -1,7 +1,7 @@
 #include "economy/Btn_Upgrade_Pupple.h"
 
 #include "core/DataManager.h"
-#include "economy/BTN_Msg.h"
+#include "economy/UIButtonMessageInt.h"
 #include "engine/core/Time.h"
 
 void Btn_Upgrade_Pupple::Update() {
@@ -18,7 +18,7 @@ void Btn_Upgrade_Pupple::SetUI() {
   if (!dm) return;
   const GameData& d = dm->gameData;
   if (DrawAbility(d, d.b_coin, "+", Label_UpgradePrice))
-    if (engine::GameObject* button = Btn_Upgrade.get()) button->SendMessage(BTN_Msg::kMsgSetNum, Numb);
+    if (engine::GameObject* button = Btn_Upgrade.get()) button->SendMessage(UIButtonMessageInt::kMsgSetNum, Numb);
 }
 
 const engine::MessageTable& Btn_Upgrade_Pupple::Messages() const {

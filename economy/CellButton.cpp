@@ -61,16 +61,12 @@ void CellButton::Send() {
     if (engine::GameObject* go = r.get()) go->SendMessage(functionName, payload);
 }
 
-void CellButton::Show(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-
 void CellButton::ShowObjectOf(const engine::Ref<engine::UISprite>& s, bool on) {
-  if (engine::UISprite* p = s.get()) Show(engine::Ref<engine::GameObject>(p->gameObject()), on);
+  if (engine::UISprite* p = s.get()) p->gameObject()->SetActive(on);
 }
 
 void CellButton::ShowObjectOf(const engine::Ref<engine::UILabel>& l, bool on) {
-  if (engine::UILabel* p = l.get()) Show(engine::Ref<engine::GameObject>(p->gameObject()), on);
+  if (engine::UILabel* p = l.get()) p->gameObject()->SetActive(on);
 }
 
 void CellButton::Tint(const engine::Ref<engine::UISprite>& s, engine::Color c) {
@@ -79,10 +75,6 @@ void CellButton::Tint(const engine::Ref<engine::UISprite>& s, engine::Color c) {
 
 void CellButton::Tint(const engine::Ref<engine::UISprite>& s, engine::Color c, float alpha) {
   if (engine::UISprite* p = s.get()) p->color = engine::Color{c.r, c.g, c.b, alpha};
-}
-
-void CellButton::SetText(const engine::Ref<engine::UILabel>& l, const std::string& text) {
-  if (engine::UILabel* p = l.get()) p->SetText(text);
 }
 
 bool CellButton::Flag(const std::vector<bool>& v, int i) {

@@ -47,12 +47,10 @@ class CellButton : public engine::Component, public engine::UIEventHandler {
   void HoverRuleNow();
 
   // What the cells' draws share. Record reads outside their arrays read as none.
-  static void Show(const engine::Ref<engine::GameObject>& go, bool on);
   static void ShowObjectOf(const engine::Ref<engine::UISprite>& s, bool on);
   static void ShowObjectOf(const engine::Ref<engine::UILabel>& l, bool on);
   static void Tint(const engine::Ref<engine::UISprite>& s, engine::Color c);
   static void Tint(const engine::Ref<engine::UISprite>& s, engine::Color c, float alpha);
-  static void SetText(const engine::Ref<engine::UILabel>& l, const std::string& text);
   static bool Flag(const std::vector<bool>& v, int i);
   static int Value(const std::vector<int>& v, int i);
 
@@ -70,22 +68,22 @@ class CellButton : public engine::Component, public engine::UIEventHandler {
   template <class Cell>
   static void DrawCostume(Cell& c, bool active, const CostumeLook& look) {
     c.First = false;
-    Show(c.Ob_Select, look.worn);
+    engine::SetActive(c.Ob_Select, look.worn);
     if (look.hasChoice) ShowObjectOf(c.Sprite_Flame, look.chosen);
     if (look.owned) {
-      Show(c.Ob_Lock, false);
+      engine::SetActive(c.Ob_Lock, false);
       if (look.hasLevel) {
         ShowObjectOf(c.Label_Lv, true);
-        SetText(c.Label_Lv, "+" + std::to_string(look.level));
+        engine::SetText(c.Label_Lv, "+" + std::to_string(look.level));
       }
       Tint(c.Sprite_Skin, engine::Color::white, 1.0f);
     } else {
-      Show(c.Ob_Lock, true);
+      engine::SetActive(c.Ob_Lock, true);
       ShowObjectOf(c.Label_Lv, false);
       if (look.lockedAlpha < 0.0f) Tint(c.Sprite_Skin, engine::Color::grey);
       else Tint(c.Sprite_Skin, engine::Color::grey, look.lockedAlpha);
     }
     // A cell that cannot be chosen shows no lock, owned or not.
-    if (!active) Show(c.Ob_Lock, false);
+    if (!active) engine::SetActive(c.Ob_Lock, false);
   }
 };

@@ -55,7 +55,7 @@ void Draw_Eq::Desthis() {
 }
 
 const engine::MessageTable& Draw_Eq::Messages() const {
-  static const engine::MessageTable t{{kMsgSetUI_Eq, &Draw_Eq::SetUI_Eq},
+  static const engine::MessageTable t{{EffectManager::kSetUI_Eq, &Draw_Eq::SetUI_Eq},
                                       {"toSFX_Click", &Draw_Eq::toSFX_Click},
                                       {"Desthis", &Draw_Eq::Desthis}};
   return t;

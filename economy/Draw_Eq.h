@@ -14,7 +14,6 @@
 
 class Draw_Eq : public engine::Component {
  public:
-  static constexpr std::string_view kMsgSetUI_Eq = "SetUI_Eq";
 
   bool UI_DEACTIVE = false;
   engine::Ref<engine::UILabel> Label_No;

@@ -5,7 +5,7 @@
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
 #include "core/EffectManager.h"
-#include "economy/IUpgradeLobby.h"
+#include "economy/Upgrade_Lobby.h"
 #include "economy/Upgrade_Text.h"
 #include "engine/core/Debug.h"
 #include "rules/DataBaseScript.h"
@@ -76,13 +76,13 @@ bool OrbCharmScript::Buy(int slot, Pay pay, int material) {
       break;
   }
   d.Upgrade_Ability_Lv[static_cast<std::size_t>(slot)] += 1;
-  IUpgradeLobby::Get().Savedata_Lobby();
+  upgrade_lobby::Savedata_Lobby();
   SetUI_Onoff();
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(4);
   // A gem slot may raise a dungeon ticket maximum, which the countdowns hold.
   if (pay == Pay::Gem)
     if (DataStream_PFB* stream = DataStream_PFB::instance.get()) stream->Change_SetTimeData_Research_data();
-  IUpgradeLobby::PlayEffect(IUpgradeLobby::kMake_Passive_Lvup, slot);
+  upgrade_lobby::PlayEffect(upgrade_lobby::kMake_Passive_Lvup, slot);
   return true;
 }
 

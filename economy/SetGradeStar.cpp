@@ -1,5 +1,7 @@
 #include "economy/SetGradeStar.h"
 
+#include "battle/BattleMessages.h"
+
 #include <algorithm>
 #include <string>
 
@@ -13,6 +15,6 @@ void SetGradeStar::SetStar(int n) {
 }
 
 const engine::MessageTable& SetGradeStar::Messages() const {
-  static const engine::MessageTable t{{kMsgSetStar, &SetGradeStar::SetStar}};
+  static const engine::MessageTable t{{battle_messages::kSetStar, &SetGradeStar::SetStar}};
   return t;
 }

@@ -9,7 +9,6 @@
 
 class SetGradeStar : public engine::Component {
  public:
-  static constexpr std::string_view kMsgSetStar = "SetStar";
   static constexpr std::string_view kStarFull = "star_full";
   static constexpr std::string_view kStarEmpty = "star_empty";
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"

@@ -5,7 +5,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/State_Main.h"
-#include "economy/IUpgradeLobby.h"
+#include "economy/Upgrade_Lobby.h"
 #include "economy/Upgrade_Text.h"
 #include "engine/core/Debug.h"
 #include "rules/DataBaseScript.h"
@@ -70,11 +70,10 @@ void Status_Manager::toupgrade_stat(int slot) {
     Refuse(upgrade_text::kTextNotEnough);
     return;
   }
-  IUpgradeLobby& lobby = IUpgradeLobby::Get();
-  lobby.Minus_Sp(1);
+  upgrade_lobby::Minus_Sp(1);
   level = std::max(0, level) + 1;
-  lobby.Savedata_Lobby();
-  IUpgradeLobby::PlayEffect(IUpgradeLobby::kMake_Status_Lvup, slot);
+  upgrade_lobby::Savedata_Lobby();
+  upgrade_lobby::PlayEffect(upgrade_lobby::kMake_Status_Lvup, slot);
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay_Upgrade(0);
 }
 
@@ -90,10 +89,9 @@ void Status_Manager::toreset_stat() {
     return;
   }
   std::fill(d.Status_Player.begin(), d.Status_Player.end(), 0);
-  IUpgradeLobby& lobby = IUpgradeLobby::Get();
-  lobby.Set_Sp(total);
-  lobby.Savedata_Lobby();
-  IUpgradeLobby::PlayEffect(IUpgradeLobby::kMake_Status_Reset);
+  upgrade_lobby::Set_Sp(total);
+  upgrade_lobby::Savedata_Lobby();
+  upgrade_lobby::PlayEffect(upgrade_lobby::kMake_Status_Reset);
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay_Success(0);
 }
 

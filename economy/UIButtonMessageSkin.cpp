@@ -1,6 +1,6 @@
 #include "economy/UIButtonMessageSkin.h"
 
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 
 CostumeCell::CostumeLook UIButtonMessageSkin::Look(const GameData& d, int i) const {
   CostumeLook look;

@@ -4,7 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
-#include "economy/IUpgradeLobby.h"
+#include "economy/Upgrade_Lobby.h"
 #include "economy/Upgrade_Text.h"
 
 namespace {
@@ -71,7 +71,7 @@ void Upgrade_Panel::Buy(int pos, int slot, Pay pay) {
   }
   held -= price;
   d.UpgradeLv[static_cast<std::size_t>(slot)] = std::max(0, d.UpgradeLv[static_cast<std::size_t>(slot)]) + 1;
-  IUpgradeLobby::Get().Savedata_Lobby();
+  upgrade_lobby::Savedata_Lobby();
   SetUI();
   if (EffectManager* fx = EffectManager::instance.get()) {
     fx->AudioPlay(4);

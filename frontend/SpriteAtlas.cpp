@@ -7,23 +7,16 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "engine/core/CsvFile.h"
 #include "engine/core/Debug.h"
+#include "engine/device/DataFolder.h"
 
 namespace frontend {
 namespace {
 
 constexpr int kPad = 2;  // transparent gap, so filtering never reads a neighbour
-
-// The next comma-separated field of a line.
-std::string_view Field(std::string_view& line) {
-  const size_t comma = line.find(',');
-  std::string_view f = line.substr(0, comma);
-  line = comma == std::string_view::npos ? std::string_view{} : line.substr(comma + 1);
-  return f;
-}
 
 // A plain file name under sprites/: anything that could climb out of the folder is refused.
 bool SafeFileName(std::string_view f) {
@@ -43,22 +36,7 @@ void SpriteAtlas::Release() {
   texture_ = 0;
 }
 
-std::string SpriteAtlas::DefaultDataFolder() {
-  namespace fs = std::filesystem;
-  auto has = [](const fs::path& p) {
-    std::error_code ec;
-    return fs::is_regular_file(p / "sprites.csv", ec);
-  };
-  if (const char* env = std::getenv("KORV_TABLES"); env && *env && has(env)) return env;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path bin = exe.parent_path();
-    for (const fs::path& c : {bin / ".." / ".." / ".." / "data", bin / ".." / "share" / "korvalune" / "data"})
-      if (has(c)) return fs::weakly_canonical(c, ec).string();
-  }
-  return (fs::path(__FILE__).parent_path().parent_path() / "data").string();
-}
+std::string SpriteAtlas::DefaultDataFolder() { return engine::FindDataFolder(); }
 
 bool SpriteAtlas::Place(int w, int h, Rect& at) {
   if (w + kPad > width_ || h + kPad > limit_) return false;
@@ -125,38 +103,24 @@ bool SpriteAtlas::Build(const std::string& dataFolder, int maxTextureSize) {
   };
   placeFixed();
 
-  const std::filesystem::path list = std::filesystem::path(dataFolder) / "sprites.csv";
-  std::ifstream in(list, std::ios::binary);
-  if (!in) {
-    finishFixed();
-    engine::Debug::LogError("Sprites: cannot read " + list.string() + "; every sprite is a placeholder");
-    return false;
-  }
+  const std::string list = (std::filesystem::path(dataFolder) / "sprites.csv").string();
   // The list first: names in order, each picture file once.
   std::vector<std::pair<std::string, int>> names;  // name, file index (-1: refused)
   std::vector<std::string> files;
   std::unordered_map<std::string, int> fileIndex;
-  std::string line;
-  int lineNo = 0;
-  while (std::getline(in, line)) {
-    ++lineNo;
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (lineNo == 1 || line.empty()) continue;  // the header
-    std::string_view rest = line;
-    const std::string name(Field(rest));
-    const std::string_view kind = Field(rest);
-    const std::string file(Field(rest));
-    if (kind != "sprite") continue;
+  const int rows = engine::CsvFile::Load(list, [&](const engine::CsvRow& row) {
+    if (row.size() < 3 || row[1] != "sprite") return;
+    const std::string name(row[0]);
+    const std::string file(row[2]);
     if (name.empty()) {
-      engine::Debug::LogError("Sprites: " + list.string() + " line " + std::to_string(lineNo) + ": no name");
-      continue;
+      engine::Debug::LogError("Sprites: " + row.where() + ": no name");
+      return;
     }
     int index = -1;
     if (auto known = fileIndex.find(file); known != fileIndex.end()) {
       index = known->second;
     } else if (!SafeFileName(file)) {
-      engine::Debug::LogError("Sprites: " + list.string() + " line " + std::to_string(lineNo) +
-                              ": refused picture name '" + file + "'");
+      engine::Debug::LogError("Sprites: " + row.where() + ": refused picture name '" + file + "'");
       fileIndex.emplace(file, -1);
     } else {
       index = static_cast<int>(files.size());
@@ -164,6 +128,11 @@ bool SpriteAtlas::Build(const std::string& dataFolder, int maxTextureSize) {
       fileIndex.emplace(file, index);
     }
     names.emplace_back(name, index);
+  });
+  if (rows < 0) {
+    finishFixed();
+    engine::Debug::LogError("Sprites: cannot read " + list + "; every sprite is a placeholder");
+    return false;
   }
 
   // Rasterise and pack, tallest first; when the room runs out, all of them again smaller.

@@ -1,14 +1,15 @@
 #include "frontend/SynthAudio.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <cmath>
-#include <string>
-
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+#include <set>
+#include <string>
+
+#include "engine/core/AssetNames.h"
 #include "engine/core/Debug.h"
 
 namespace frontend {
@@ -48,26 +49,47 @@ Cue Make(std::initializer_list<Note> notes, float gain = 1.0f) {
   return c;
 }
 
-bool Has(const std::string& lower, std::string_view word) { return lower.find(word) != std::string::npos; }
+Cue Music(float root) {
+  // A slow, quiet arpeggio, so a looping track hums along rather than beeping.
+  return Make({{root, root, 0.6f, Note::Triangle},
+               {root * 1.2f, root * 1.2f, 0.6f, Note::Triangle},
+               {root * 1.5f, root * 1.5f, 0.6f, Note::Triangle},
+               {root * 1.2f, root * 1.2f, 0.6f, Note::Triangle}},
+              0.18f);
+}
 
-int RoleOf(std::string_view name) {
-  std::string lower(name);
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  if (Has(lower, "great")) return 7;
-  if (Has(lower, "advance")) return 5;
-  if (Has(lower, "mine") || Has(lower, "hit")) return 6;
-  if (Has(lower, "error") || Has(lower, "refuse") || Has(lower, "fail") || Has(lower, "deny")) return 2;
-  if (Has(lower, "buy") || Has(lower, "purchase") || Has(lower, "upgrade") || Has(lower, "success") ||
-      Has(lower, "done"))
-    return 4;
-  if (Has(lower, "gain") || Has(lower, "reward") || Has(lower, "coin") || Has(lower, "get")) return 1;
-  if (Has(lower, "click") || Has(lower, "select") || Has(lower, "tap")) return 0;
-  // "ui_sound_4", "AudioSound_2": the index the game plays it by.
-  size_t end = name.size(), begin = end;
-  while (begin > 0 && std::isdigit(static_cast<unsigned char>(name[begin - 1]))) --begin;
-  int n = -1;
-  if (begin < end) std::from_chars(name.data() + begin, name.data() + end, n);
-  return n;
+struct NamedCueRow {
+  std::string_view name;
+  Cue cue;
+};
+
+const std::vector<NamedCueRow>& Cues() {
+  static const std::vector<NamedCueRow> cues = {
+      {"click", Make({{1400, 1100, 0.035f, Note::Square}}, 0.5f)},
+      {"gain", Make({{660, 660, 0.07f}, {880, 880, 0.07f}, {1320, 1320, 0.12f}})},
+      {"refused", Make({{240, 160, 0.2f, Note::Square}}, 0.6f)},
+      {"done", Make({{880, 880, 0.08f}, {1175, 1175, 0.16f}})},
+      {"advance", Make({{400, 1600, 0.32f, Note::Triangle}})},
+      {"mine", Make({{0, 0, 0.05f, Note::Noise}, {160, 70, 0.1f}})},
+      {"great", Make({{523, 523, 0.08f, Note::Triangle},
+                      {659, 659, 0.08f, Note::Triangle},
+                      {784, 784, 0.08f, Note::Triangle},
+                      {1047, 1047, 0.2f, Note::Triangle}})},
+      {"slash", Make({{0, 0, 0.04f, Note::Noise}, {900, 300, 0.07f, Note::Square}}, 0.45f)},
+      {"music_lobby", Music(220.0f)},
+      {"music_battle", Music(196.0f)},
+  };
+  return cues;
+}
+
+// A tone of the name's own: the same name always sounds the same (FNV-1a).
+Cue ToneOf(std::string_view name) {
+  unsigned h = 2166136261u;
+  for (char ch : name) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
+  const float f = 300.0f + static_cast<float>(h % 900u);
+  const float slide = ((h >> 10) & 1u) ? 1.5f : 1.0f;
+  const Note::Wave wave = ((h >> 11) & 1u) ? Note::Square : Note::Sine;
+  return Make({{f, f * slide, 0.12f + static_cast<float>((h >> 12) % 12u) * 0.01f, wave}}, 0.6f);
 }
 
 }  // namespace
@@ -78,36 +100,30 @@ float Cue::length() const {
   return s;
 }
 
+const Cue* NamedCue(std::string_view source) {
+  for (const NamedCueRow& row : Cues())
+    if (row.name == source) return &row.cue;
+  return nullptr;
+}
+
+std::vector<std::string_view> CueNames() {
+  std::vector<std::string_view> names;
+  for (const NamedCueRow& row : Cues()) names.push_back(row.name);
+  return names;
+}
+
 Cue CueFor(std::string_view clipName) {
-  // Music clips ("bgm_lobby", "bgm_battle"): a slow, quiet arpeggio instead of a cue, so a
-  // looping track hums along rather than beeping.
-  if (clipName.substr(0, 3) == "bgm") {
-    const bool battle = clipName.find("battle") != std::string_view::npos;
-    const float root = battle ? 196.0f : 220.0f;
-    return Make({{root, root, 0.6f, Note::Triangle},
-                 {root * 1.2f, root * 1.2f, 0.6f, Note::Triangle},
-                 {root * 1.5f, root * 1.5f, 0.6f, Note::Triangle},
-                 {root * 1.2f, root * 1.2f, 0.6f, Note::Triangle}},
-                0.18f);
+  const engine::AssetEntry* row = engine::AssetNames::Find(clipName);
+  if (!row || row->kind != engine::AssetKind::Sound) return ToneOf(clipName);  // unlisted: reported by the list
+  if (const Cue* cue = NamedCue(row->source)) return *cue;
+  static std::mutex mutex;
+  static std::set<std::string, std::less<>> reported;
+  {
+    std::lock_guard lock(mutex);
+    if (reported.emplace(clipName).second)
+      engine::Debug::LogError("sound '" + std::string(clipName) + "': no cue named '" + row->source + "'");
   }
-  switch (RoleOf(clipName)) {
-    case 0: return Make({{1400, 1100, 0.035f, Note::Square}}, 0.5f);
-    case 1: return Make({{660, 660, 0.07f}, {880, 880, 0.07f}, {1320, 1320, 0.12f}});
-    case 2: return Make({{240, 160, 0.2f, Note::Square}}, 0.6f);
-    case 4: return Make({{880, 880, 0.08f}, {1175, 1175, 0.16f}});
-    case 5: return Make({{400, 1600, 0.32f, Note::Triangle}});
-    case 6: return Make({{0, 0, 0.05f, Note::Noise}, {160, 70, 0.1f}});
-    case 7: return Make({{523, 523, 0.08f, Note::Triangle}, {659, 659, 0.08f, Note::Triangle},
-                         {784, 784, 0.08f, Note::Triangle}, {1047, 1047, 0.2f, Note::Triangle}});
-    default: break;
-  }
-  // FNV-1a: the same name always sounds the same.
-  unsigned h = 2166136261u;
-  for (char ch : clipName) h = (h ^ static_cast<unsigned char>(ch)) * 16777619u;
-  const float f = 300.0f + static_cast<float>(h % 900u);
-  const float slide = ((h >> 10) & 1u) ? 1.5f : 1.0f;
-  const Note::Wave wave = ((h >> 11) & 1u) ? Note::Square : Note::Sine;
-  return Make({{f, f * slide, 0.12f + static_cast<float>((h >> 12) % 12u) * 0.01f, wave}}, 0.6f);
+  return ToneOf(clipName);
 }
 
 SynthAudio::~SynthAudio() { Close(); }

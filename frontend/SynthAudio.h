@@ -1,6 +1,6 @@
 #pragma once
-// The game's sounds made on the fly: each clip name maps to a short synthesised cue (the UI
-// cues by their role, anything else to a tone from its name), mixed on an SDL audio device.
+// The game's sounds made on the fly: each clip plays the synthesised cue its row of the sprite
+// and sound list names in its source column, mixed on an SDL audio device.
 #include <SDL.h>
 
 #include <string_view>
@@ -25,9 +25,13 @@ struct Cue {
   float length() const;
 };
 
-// The cue for a clip: UI cues 0 click, 1 gain, 2 refused, 4 purchase or upgrade done,
-// 5 advance, 6 mine hit, 7 great upgrade, chosen by a word of the name or its trailing
-// number; any other name gets a tone of its own.
+// The cue a source names ("click", "gain", "refused", "done", "advance", "mine", "great",
+// "slash", "music_lobby", "music_battle"), or null.
+const Cue* NamedCue(std::string_view source);
+std::vector<std::string_view> CueNames();
+
+// The cue a clip plays: the one its sound row's source names. A clip without a sound row, or
+// whose source names no cue (logged once), gets a tone of its own name.
 Cue CueFor(std::string_view clipName);
 
 class SynthAudio final : public engine::AudioBackend {

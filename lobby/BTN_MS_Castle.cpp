@@ -2,17 +2,12 @@
 
 #include <string>
 
+#include "battle/BattleMessages.h"
 #include "core/EffectManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "lobby/SelectMap_New.h"
 #include "rules/DataBaseScript.h"
-
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-}  // namespace
 
 int BTN_MS_Castle::StarValue(int c) {
   if (c < 2) return 0;
@@ -38,26 +33,26 @@ void BTN_MS_Castle::SetButtonStage() {
   const int max = SelectMap_New::BestStage(DataBaseScript::Record(), SelectMap_New::Difficult_Int);
   const long long first = 10LL * n;
   if (max < first) {
-    SetShown(this_btn, false);
-    SetShown(OB_LOCK, true);
+    engine::SetActive(this_btn, false);
+    engine::SetActive(OB_LOCK, true);
     ActiveStage = false;
-    if (Label_Stage) SetShown(engine::Ref<engine::GameObject>(Label_Stage->gameObject()), false);
-    SetShown(StarOb, false);
+    if (Label_Stage) Label_Stage->gameObject()->SetActive(false);
+    engine::SetActive(StarOb, false);
   } else {
-    SetShown(this_btn, true);
-    SetShown(OB_LOCK, false);
+    engine::SetActive(this_btn, true);
+    engine::SetActive(OB_LOCK, false);
     ActiveStage = true;
-    if (Label_Stage) SetShown(engine::Ref<engine::GameObject>(Label_Stage->gameObject()), true);
-    SetShown(StarOb, true);
-    if (engine::GameObject* star = StarOb.get()) star->SendMessage("SetStar", StarValue(static_cast<int>(max - first)));
+    if (Label_Stage) Label_Stage->gameObject()->SetActive(true);
+    engine::SetActive(StarOb, true);
+    if (engine::GameObject* star = StarOb.get()) star->SendMessage(battle_messages::kSetStar, StarValue(static_cast<int>(max - first)));
   }
   const SelectMap_New* screen = SelectMap_New::instance.get();
   const bool here = screen && screen->MAPNUM == n &&
                     engine::PlayerPrefs::GetInt(SelectMap_New::kPrefDifficult, 0) == SelectMap_New::Difficult_Int;
-  SetShown(OB_PORTAL, here);
+  engine::SetActive(OB_PORTAL, here);
   const bool boss = max < first + 10;
-  SetShown(OB_BOSS, boss);
-  SetShown(OB_CLEAR, !boss);
+  engine::SetActive(OB_BOSS, boss);
+  engine::SetActive(OB_CLEAR, !boss);
   if (engine::UILabel* l = Label_Stage.get()) l->SetText(std::to_string(n + 1));
 }
 

@@ -7,12 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
 
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-}  // namespace
-
 void BTN_STAGE_BOSS::Start() {
   mStarted = true;
   SetButtonStage();
@@ -49,16 +43,16 @@ void BTN_STAGE_BOSS::SetButtonStage() {
       if (!TicketOn) s->color.a = 0.5f;
     }
     ActiveStage = true;
-    SetShown(OB_CLEAR, !next);
-    SetShown(OB_LOCK, false);
-    SetShown(OB_FIGHT, next);
+    engine::SetActive(OB_CLEAR, !next);
+    engine::SetActive(OB_LOCK, false);
+    engine::SetActive(OB_FIGHT, next);
     return;
   }
   if (s) s->spriteName = "ButtonDefault";
   ActiveStage = false;
-  SetShown(OB_CLEAR, false);
-  SetShown(OB_LOCK, true);
-  SetShown(OB_FIGHT, false);
+  engine::SetActive(OB_CLEAR, false);
+  engine::SetActive(OB_LOCK, true);
+  engine::SetActive(OB_FIGHT, false);
 }
 
 bool BTN_STAGE_BOSS::ClickGate() {

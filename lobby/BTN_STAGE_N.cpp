@@ -5,12 +5,6 @@
 #include "lobby/SelectMap_New.h"
 #include "rules/DataBaseScript.h"
 
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-}  // namespace
-
 std::string BTN_STAGE_N::StageText(int n) {
   if (n % 10 == 0) return "BOSS";
   return std::to_string((n + 10) / 10) + "-" + std::to_string((n + 10) % 10);
@@ -41,21 +35,21 @@ void BTN_STAGE_N::SetButtonStage() {
   if (n == max + 1) {
     if (s) s->spriteName = "ButtonPressed_Blue";
     ActiveStage = true;
-    SetShown(OB_CLEAR, false);
-    SetShown(OB_LOCK, false);
-    SetShown(OB_FIGHT, true);
+    engine::SetActive(OB_CLEAR, false);
+    engine::SetActive(OB_LOCK, false);
+    engine::SetActive(OB_FIGHT, true);
   } else if (n <= max) {
     if (s) s->spriteName = "ButtonPressed_Green";
     ActiveStage = true;
-    SetShown(OB_CLEAR, true);
-    SetShown(OB_LOCK, false);
-    SetShown(OB_FIGHT, false);
+    engine::SetActive(OB_CLEAR, true);
+    engine::SetActive(OB_LOCK, false);
+    engine::SetActive(OB_FIGHT, false);
   } else {
     if (s) s->spriteName = "ButtonDefault";
     ActiveStage = false;
-    SetShown(OB_CLEAR, false);
-    SetShown(OB_LOCK, true);
-    SetShown(OB_FIGHT, false);
+    engine::SetActive(OB_CLEAR, false);
+    engine::SetActive(OB_LOCK, true);
+    engine::SetActive(OB_FIGHT, false);
   }
 }
 

@@ -7,12 +7,6 @@
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
-}
-}  // namespace
-
 void Btn_Quest::Start() {
   StartBool = true;
   SetUI();
@@ -23,8 +17,8 @@ void Btn_Quest::OnEnable() {
 }
 
 void Btn_Quest::SetUI() {
-  Show(Btn_Reward, true);
-  Show(Btn_Video, true);
+  engine::SetActive(Btn_Reward, true);
+  engine::SetActive(Btn_Video, true);
   for (const engine::Ref<engine::GameObject>* b : {&Btn_Reward, &Btn_Video})
     if (engine::GameObject* go = b->get()) go->SendMessage(kGetNumb_, Numb);
   DataManager* dm = DataManager::Instance();
@@ -45,9 +39,9 @@ void Btn_Quest::SetUI() {
   if (engine::UILabel* l = Label_GetGem.get()) l->SetText(std::to_string(Value_GetGem));
   if (engine::UILabel* l = Label_Name.get())
     l->SetText(atMax ? db.Quest_Text(Numb) : db.Quest_Text(Numb) + "-" + std::to_string(Quest_Lv + 1));
-  Show(Btn_Reward, !atMax);
-  Show(Btn_Video, !atMax);
-  Show(Btn_AllClear, atMax);
+  engine::SetActive(Btn_Reward, !atMax);
+  engine::SetActive(Btn_Video, !atMax);
+  engine::SetActive(Btn_AllClear, atMax);
   const float alpha = Value_Now < Value_Need ? 0.7f : 1.0f;
   if (engine::UISprite* s = Sprite_Btn_Reward.get()) s->SetAlpha(alpha);
   if (engine::UISprite* s = Sprite_Btn_Video.get()) s->SetAlpha(alpha);

@@ -11,9 +11,6 @@
 namespace {
 constexpr int kTextGift = 335;
 
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
-}
 }  // namespace
 
 void Btn_Quest_Gift::Start() {
@@ -27,8 +24,8 @@ void Btn_Quest_Gift::OnEnable() {
 
 void Btn_Quest_Gift::SetUI() {
   Bool_Can_Get = false;
-  Show(Btn_Reward, true);
-  Show(UI_GETTED_REWARD, false);
+  engine::SetActive(Btn_Reward, true);
+  engine::SetActive(UI_GETTED_REWARD, false);
   DataManager* dm = DataManager::Instance();
   if (!dm) return;
   const GameData& d = dm->gameData;
@@ -49,20 +46,20 @@ void Btn_Quest_Gift::SetUI() {
       l->SetText(std::to_string(Now_Value) + " / " + std::to_string(Need_Value));
   }
   if (numeric::At(d.Quest_Gift, Numb, "Quest_Gift", false)) {
-    Show(Btn_Rewarded, true);
-    Show(UI_GETTED_REWARD, true);
-    Show(Btn_Reward, false);
-    Show(Btn_Locked, false);
+    engine::SetActive(Btn_Rewarded, true);
+    engine::SetActive(UI_GETTED_REWARD, true);
+    engine::SetActive(Btn_Reward, false);
+    engine::SetActive(Btn_Locked, false);
   } else if (Now_Value >= Need_Value && Need_Value > 0) {
     // A row without a gift (need 0) is never claimable.
-    Show(Btn_Reward, true);
-    Show(Btn_Rewarded, false);
-    Show(Btn_Locked, false);
+    engine::SetActive(Btn_Reward, true);
+    engine::SetActive(Btn_Rewarded, false);
+    engine::SetActive(Btn_Locked, false);
     Bool_Can_Get = true;
   } else {
-    Show(Btn_Locked, true);
-    Show(Btn_Reward, false);
-    Show(Btn_Rewarded, false);
+    engine::SetActive(Btn_Locked, true);
+    engine::SetActive(Btn_Reward, false);
+    engine::SetActive(Btn_Rewarded, false);
   }
 }
 

@@ -10,16 +10,12 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/device/Clock.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "rules/DataBaseScript.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
 
 DataManager* Dm() { return Singleton<DataManager>::Instance(); }
 
@@ -98,37 +94,38 @@ void Check_7::NoTimeCaption(int textId) {
 }
 
 void Check_7::SetUI_CheckIn() {
-  SetShown(RedIcon_Event, false);
-  for (int i = 0; i < kDays; ++i) SetShown(UI_REWARD_END[i], GetReward_7[i]);
+  engine::SetActive(RedIcon_Event, false);
+  for (int i = 0; i < kDays; ++i) engine::SetActive(UI_REWARD_END[i], GetReward_7[i]);
   if (!Connected_Internet) {
-    SetShown(BTN_GET, false);
-    SetShown(BTN_LOCK, false);
-    SetShown(BTN_NOTCONNECT, true);
+    engine::SetActive(BTN_GET, false);
+    engine::SetActive(BTN_LOCK, false);
+    engine::SetActive(BTN_NOTCONNECT, true);
     NoTimeCaption(kTextNoValidTime);
   } else if (Ready_Get_Reward) {
     DataManager* dm = Dm();
     if (dm && dm->Check_Can_Get_7day()) {
-      SetShown(BTN_GET, true);
-      SetShown(BTN_NOTCONNECT, false);
-      SetShown(RedIcon_Event, dm->gameData.playerLevel >= Unlock_Lv_Manager::InstanceOrDefault().LV_EVENT_DAY7);
+      engine::SetActive(BTN_GET, true);
+      engine::SetActive(BTN_NOTCONNECT, false);
+      engine::SetActive(RedIcon_Event,
+                        dm->gameData.playerLevel >= Unlock_Lv_Manager::InstanceOrDefault().LV_EVENT_DAY7);
     } else {
       // The clock is fine; the claim only waits for play time since the last one.
-      SetShown(BTN_GET, false);
-      SetShown(BTN_NOTCONNECT, true);
+      engine::SetActive(BTN_GET, false);
+      engine::SetActive(BTN_NOTCONNECT, true);
       NoTimeCaption(EffectManager::kTextWait);
     }
-    SetShown(BTN_LOCK, false);
+    engine::SetActive(BTN_LOCK, false);
   } else {
-    SetShown(BTN_GET, false);
-    SetShown(BTN_NOTCONNECT, false);
-    SetShown(BTN_LOCK, true);
+    engine::SetActive(BTN_GET, false);
+    engine::SetActive(BTN_NOTCONNECT, false);
+    engine::SetActive(BTN_LOCK, true);
   }
   if (engine::UILabel* l = Label_LastTime.get()) l->SetText(Time_Left);
 }
 
 void Check_7::toGetReward() {
   EffectManager* fx = EffectManager::instance.get();
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   if (!social.IsLogined()) {
     if (fx) fx->SYS_MSG_NEED_LOGIN();
     social.Login_Go();
@@ -141,9 +138,9 @@ void Check_7::toGetReward() {
   // A claim the panel never offered (no valid time, or already claimed today) pays nothing.
   if (!Connected_Internet || !Ready_Get_Reward) return;
   if (!dm->Check_Can_Get_7day()) {
-    SetShown(BTN_GET, false);
-    SetShown(BTN_NOTCONNECT, false);
-    SetShown(BTN_LOCK, true);
+    engine::SetActive(BTN_GET, false);
+    engine::SetActive(BTN_NOTCONNECT, false);
+    engine::SetActive(BTN_LOCK, true);
     if (fx) fx->SYS_MSG_WAIT();
     return;
   }

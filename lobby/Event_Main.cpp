@@ -4,16 +4,17 @@ void Event_Main::Awake() {
   instance = this;
   ON_Event_Drop2x = ON_Event_Gold2x = ON_Event_Exp2x = false;
   answers_.owner = this;
-  battle_ = engine::Service<IBattleEvents>::Install(answers_);
-  flags_ = engine::Service<IEventFlags>::Install(answers_);
-  drops_ = engine::Service<IDropEventSource>::Install(answers_);
+  installed_ = engine::Service<ILiveEvents>::Install(answers_);
 }
 
 void Event_Main::OnDestroy() {
-  battle_.Remove();
-  flags_.Remove();
-  drops_.Remove();
+  installed_.Remove();
   if (instance.get() == this) instance = nullptr;
+}
+
+bool Event_Main::Answers::ON_Event_Drop2x() const {
+  const Event_Main* e = owner.get();
+  return e && e->ON_Event_Drop2x;
 }
 
 bool Event_Main::Answers::ON_Event_Gold2x() const {
@@ -28,9 +29,4 @@ bool Event_Main::Answers::ON_Event_Exp2x() const {
 
 void Event_Main::Answers::ClearEventFlags() {
   if (Event_Main* e = owner.get()) e->ON_Event_Drop2x = e->ON_Event_Gold2x = e->ON_Event_Exp2x = false;
-}
-
-bool Event_Main::Answers::DropEventOn() const {
-  const Event_Main* e = owner.get();
-  return e && e->ON_Event_Drop2x;
 }

@@ -1,13 +1,10 @@
 #pragma once
 // Event_Main: the live-event flags of the run (double drops, gold, experience). Lives on the
-// persistent object; while it does, it answers the battle, the drop rules and the event
-// reset through their interfaces.
-#include "battle/BattleServices.h"
-#include "core/DataManager.h"
+// persistent object and answers every layer as the live-event service while it does.
+#include "core/ILiveEvents.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Service.h"
-#include "rules/DataBaseScript.h"
 
 class Event_Main : public engine::Component {
  public:
@@ -21,16 +18,14 @@ class Event_Main : public engine::Component {
   void OnDestroy() override;
 
  private:
-  // The flags seen through the lower layers' interfaces (their names are the flags' own).
-  struct Answers final : IBattleEvents, IEventFlags, IDropEventSource {
+  // The flags as the service reads them (the interface's names are the flags' own).
+  struct Answers final : ILiveEvents {
     engine::Ref<Event_Main> owner;
+    bool ON_Event_Drop2x() const override;
     bool ON_Event_Gold2x() const override;
     bool ON_Event_Exp2x() const override;
     void ClearEventFlags() override;
-    bool DropEventOn() const override;
   };
   Answers answers_;
-  engine::Service<IBattleEvents>::Installation battle_;
-  engine::Service<IEventFlags>::Installation flags_;
-  engine::Service<IDropEventSource>::Installation drops_;
+  engine::Service<ILiveEvents>::Installation installed_;
 };

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kMaterialBlackGem = 32;
 
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
-}
-
 std::string T(int id) { return DataBaseScript::Text(id); }
 
 }  // namespace
@@ -142,9 +138,9 @@ void FastQuest::Check_Fast_Quest_Clear() {
   if (Bool_All_Clear || !row) {
     // A step without a row cannot be shown or claimed: the panel offers nothing.
     QUEST_TYPE_INS = 0;
-    Show(OB_RED_ICON, false);
-    Show(BTN_REWARD_OFF, true);
-    Show(BTN_REWARD_ON, false);
+    engine::SetActive(OB_RED_ICON, false);
+    engine::SetActive(BTN_REWARD_OFF, true);
+    engine::SetActive(BTN_REWARD_ON, false);
     if (!Bool_All_Clear) {
       if (engine::UILabel* l = Label_Quest_Name.get()) l->SetText("");
       if (engine::UILabel* l = Label_Quest_Reward.get()) l->SetText("");
@@ -167,9 +163,9 @@ void FastQuest::Check_Fast_Quest_Clear() {
     if (engine::UILabel* l = Label_Quest_Name.get())
       l->SetText(fq_quest_text + (Bool_Clear_This_Quest ? " ([99FF66]" : " ([FF0000]") +
                  std::to_string(fq_now_value) + "[-] / " + std::to_string(fq_need_value) + ")");
-    Show(OB_RED_ICON, Bool_Clear_This_Quest);
-    Show(BTN_REWARD_ON, Bool_Clear_This_Quest);
-    Show(BTN_REWARD_OFF, !Bool_Clear_This_Quest);
+    engine::SetActive(OB_RED_ICON, Bool_Clear_This_Quest);
+    engine::SetActive(BTN_REWARD_ON, Bool_Clear_This_Quest);
+    engine::SetActive(BTN_REWARD_OFF, !Bool_Clear_This_Quest);
   }
   if (Bool_All_Clear) State_Open_FQ = 2;
   SetPanelState();
@@ -177,9 +173,18 @@ void FastQuest::Check_Fast_Quest_Clear() {
 
 void FastQuest::SetPanelState() {
   switch (State_Open_FQ) {
-    case 0: Show(UI_INVENS_OPEN, true); Show(UI_INVENS_CLOSE, false); break;
-    case 1: Show(UI_INVENS_CLOSE, true); Show(UI_INVENS_OPEN, false); break;
-    case 2: Show(UI_INVENS_OPEN, false); Show(UI_INVENS_CLOSE, false); break;
+    case 0:
+      engine::SetActive(UI_INVENS_OPEN, true);
+      engine::SetActive(UI_INVENS_CLOSE, false);
+      break;
+    case 1:
+      engine::SetActive(UI_INVENS_CLOSE, true);
+      engine::SetActive(UI_INVENS_OPEN, false);
+      break;
+    case 2:
+      engine::SetActive(UI_INVENS_OPEN, false);
+      engine::SetActive(UI_INVENS_CLOSE, false);
+      break;
     default: break;
   }
 }

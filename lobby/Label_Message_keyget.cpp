@@ -7,14 +7,10 @@
 
 namespace {
 
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-  if (engine::UILabel* l = label.get()) l->SetText(text);
-}
-
 void SetMaterial(const engine::Ref<engine::UISprite>& icon, const engine::Ref<engine::UILabel>& count,
                  const engine::Ref<engine::UISprite>& frame, int material, int n) {
   if (engine::UISprite* s = icon.get()) s->spriteName = "m" + std::to_string(material);
-  SetText(count, "+" + std::to_string(n));
+  engine::SetText(count, "+" + std::to_string(n));
   if (engine::UISprite* f = frame.get())
     f->color = DataBaseScript::InstanceOrDefault().Get_Color_Material(material);
 }
@@ -28,8 +24,8 @@ void Label_Message_keyget::SetLabelMessage(const std::vector<int>& values) {
   }
   const int silver = values[0], gold = values[1];
   if (engine::GameObject* row = OB_GOLDKEY.get()) row->SetActive(true);
-  SetText(Label_S, "+" + std::to_string(silver));
-  SetText(Label_G, "+" + std::to_string(gold));
+  engine::SetText(Label_S, "+" + std::to_string(silver));
+  engine::SetText(Label_G, "+" + std::to_string(gold));
   SetMaterial(Sprite_Material, Label_Material, Sprite_Frame_Mat1, values[2], values[3]);
   SetMaterial(Sprite_Mat2, Label_Mat2, Sprite_Frame_Mat2, values[4], values[5]);
   if (gold <= 0) {

@@ -6,12 +6,6 @@
 
 #include "core/Main_Vip.h"
 
-namespace {
-void Set(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-  if (engine::UILabel* l = label.get()) l->SetText(text);
-}
-}  // namespace
-
 void Label_Version::Start() {
   std::string version, bundle, ornix, platform, package;
   engine::Ref<Main_Vip> vip = Main_Vip::instance;
@@ -24,9 +18,9 @@ void Label_Version::Start() {
   } else {
     engine::Debug::LogError("Label_Version: no build facts; labels left empty");
   }
-  Set(Label_This_Version, "v" + version);
-  Set(Label_Bundle_Version, bundle);
-  Set(Label_Ornix_Version, ornix);
-  Set(Label_Platform_Name, platform);
-  Set(Label_Package_Name, package);
+  engine::SetText(Label_This_Version, "v" + version);
+  engine::SetText(Label_Bundle_Version, bundle);
+  engine::SetText(Label_Ornix_Version, ornix);
+  engine::SetText(Label_Platform_Name, platform);
+  engine::SetText(Label_Package_Name, package);
 }

@@ -12,10 +12,6 @@ namespace {
 constexpr const char* kGrey = "[9a9a9a]";
 constexpr const char* kGreen = "[99ff00]";
 
-void Set(const engine::Ref<engine::UILabel>& l, const std::string& text) {
-  if (engine::UILabel* label = l.get()) label->SetText(text);
-}
-
 std::string Bonus(int v) { return std::string(v > 0 ? kGreen : kGrey) + "+" + std::to_string(v) + "%[-]"; }
 }  // namespace
 
@@ -58,17 +54,18 @@ void Lobby_Infor_New::SetUI(const GameData& d) {
                                      "potion heal");
   String_Potion_Back = " ([FF0078]" + std::to_string(Total_Potion_Heal) + "[-])";
 
-  Set(Label_Power, db.Get_String_Number_Gold(Power));
-  Set(Label_Dam, db.Get_String_Number_Gold(Dam));
-  Set(Label_As, std::to_string(As) + " (" + String_As + ")");
-  Set(Label_Cri_Per, FloatText(Cri_Per) + "%");
-  Set(Label_Cri_Dam, FloatText(Cri_Dam) + "%");
-  Set(Label_Hp, db.Get_String_Number_Gold(Hp));
-  Set(Label_Def, db.Get_String_Number_Gold(Def) + " ([99ff00]" + db.Get_String_DamDown_Total(d) + "[-])");
-  Set(Label_MoveSpeed, Bonus(Move_Speed));
-  Set(Label_MagicChance, Bonus(MagicChance));
+  engine::SetText(Label_Power, db.Get_String_Number_Gold(Power));
+  engine::SetText(Label_Dam, db.Get_String_Number_Gold(Dam));
+  engine::SetText(Label_As, std::to_string(As) + " (" + String_As + ")");
+  engine::SetText(Label_Cri_Per, FloatText(Cri_Per) + "%");
+  engine::SetText(Label_Cri_Dam, FloatText(Cri_Dam) + "%");
+  engine::SetText(Label_Hp, db.Get_String_Number_Gold(Hp));
+  engine::SetText(Label_Def, db.Get_String_Number_Gold(Def) + " ([99ff00]" + db.Get_String_DamDown_Total(d) + "[-])");
+  engine::SetText(Label_MoveSpeed, Bonus(Move_Speed));
+  engine::SetText(Label_MagicChance, Bonus(MagicChance));
   if (Potion_Plus > 0)
-    Set(Label_Potion_Ability, std::to_string(Potion_Per) + "% + " + std::to_string(Potion_Plus) + String_Potion_Back);
+    engine::SetText(Label_Potion_Ability,
+                    std::to_string(Potion_Per) + "% + " + std::to_string(Potion_Plus) + String_Potion_Back);
   else
-    Set(Label_Potion_Ability, std::to_string(Potion_Per) + "%" + String_Potion_Back);
+    engine::SetText(Label_Potion_Ability, std::to_string(Potion_Per) + "%" + String_Potion_Back);
 }

@@ -7,6 +7,8 @@
 #include "core/DataStream_PFB.h"
 #include "core/EffectManager.h"
 #include "core/FrameManager.h"
+#include "core/IAds.h"
+#include "core/IGameServices.h"
 #include "core/Main_Vip.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/SceneNames.h"
@@ -17,8 +19,6 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
-#include "lobby/ILobbyAds.h"
-#include "lobby/ILobbySocial.h"
 #include "lobby/Lobby_State.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "rules/DataBaseScript.h"
@@ -45,9 +45,6 @@ bool UiActive() {
   State_Main* s = State_Main::instance.get();
   return !s || s->UI_ACTIVE;
 }
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
-}
 void Tint(const engine::Ref<engine::UISprite>& s, bool on) {
   engine::UISprite* sp = s.get();
   if (!sp) return;
@@ -59,13 +56,13 @@ void Tint(const engine::Ref<engine::UISprite>& s, bool on) {
 // Shows page `index` of an area and hides the others; tab sprites follow when given.
 void ShowPage(const std::vector<engine::Ref<engine::GameObject>>& pages, int index,
               const std::vector<engine::Ref<engine::UISprite>>* taps = nullptr) {
-  for (std::size_t i = 0; i < pages.size(); ++i) Show(pages[i], static_cast<int>(i) == index);
+  for (std::size_t i = 0; i < pages.size(); ++i) engine::SetActive(pages[i], static_cast<int>(i) == index);
   if (taps)
     for (std::size_t i = 0; i < taps->size(); ++i) Tint((*taps)[i], static_cast<int>(i) == index);
 }
 
 // A cloud transfer needs a signed-in player and an open saved game; asks for whichever is missing.
-bool CloudReady(ILobbySocial& social) {
+bool CloudReady(IGameServices& social) {
   if (!social.IsLogined()) {
     social.Login_Go();
     return false;
@@ -99,10 +96,10 @@ void Lobby_Script::Start() {
   StartCoroutine("Wait_Check_Name", Wait_Check_Name());
   Send_RankData();
   if (Main_Vip* v = Main_Vip::instance.get(); v && v->Bool_Check_Lobby_Ads_Request()) {
-    ILobbyAds::Get().Request_Ads_On();
-    if (!v->Vip) ILobbyAds::Get().Request_Ads();
+    Ads().Request_Ads_On();
+    if (!v->Vip) Ads().Request_Ads();
   }
-  ILobbySocial::Get().Check_Data_Opened();
+  GameServices().Check_Data_Opened();
   StartCoroutine("Wait_View_LoadedTime", Wait_View_LoadedTime());
   Start_Score_Rank_Load();
   Check_Auto_Login_Lobby();
@@ -257,7 +254,7 @@ void Lobby_Script::tofps(int value) {
 // ---- game services and the cloud ----
 
 void Lobby_Script::tologin() {
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   if (social.IsLogined()) Check_Auto_Login_Lobby();
   SetUI_Login_Btns();
   if (!social.IsLogined()) social.Login_Go();
@@ -265,27 +262,27 @@ void Lobby_Script::tologin() {
 }
 
 void Lobby_Script::toleader() {
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   if (social.IsLogined()) Check_Auto_Login_Lobby();
   social.ShowRanks();
   Click();
 }
 
 void Lobby_Script::toachieve() {
-  ILobbySocial::Get().ShowAchieves();
+  GameServices().ShowAchieves();
   Click();
 }
 
 void Lobby_Script::to_s_save() {
   Click();
   Lobby_State = lobby_state::kSave;
-  ILobbySocial::Get().Check_Opened_And_OpenSave();
+  GameServices().Check_Opened_And_OpenSave();
 }
 
 void Lobby_Script::to_s_load() {
   Click();
   Lobby_State = lobby_state::kLoad;
-  ILobbySocial::Get().Check_Opened_And_OpenSave();
+  GameServices().Check_Opened_And_OpenSave();
 }
 
 void Lobby_Script::EnterLoading(Busy what) {
@@ -317,18 +314,25 @@ engine::Routine Lobby_Script::CloudTimeout(Busy what) {
 }
 
 void Lobby_Script::tosave() {
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   if (!CloudReady(social)) return;
   // The state goes up first: a services side that answers at once brings it down again.
   EnterLoading(Busy::CloudSave);
-  if (DataManager* dm = DataManager::Instance()) dm->SaveData_Cloud(0);
+  engine::Ref<Lobby_Script> self(this);
+  if (DataManager* dm = DataManager::Instance())
+    dm->SaveData_Cloud(0, [self](bool ok) {
+      if (Lobby_Script* lobby = self.get()) ok ? lobby->saveend() : lobby->saveend_error();
+    });
 }
 
 void Lobby_Script::toload_new() {
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   if (!CloudReady(social)) return;
   EnterLoading(Busy::CloudLoad);
-  social.Load_Cloud(*this);
+  engine::Ref<Lobby_Script> self(this);
+  social.Load_Cloud([self](bool ok, std::string text) {
+    if (Lobby_Script* lobby = self.get()) ok ? lobby->loadend(text) : lobby->loadend_error();
+  });
 }
 
 void Lobby_Script::load_cancel_new() { Lobby_State = lobby_state::kNormal; }
@@ -393,8 +397,8 @@ void Lobby_Script::toget_vip() {
 void Lobby_Script::SetUI_Vip() {
   DataManager* dm = DataManager::Instance();
   const bool claimed = dm && dm->gameData.GET_VIP_ITEM;
-  if (BTN_VIP.size() > 0) Show(BTN_VIP[0], !claimed);
-  if (BTN_VIP.size() > 1) Show(BTN_VIP[1], claimed);
+  if (BTN_VIP.size() > 0) engine::SetActive(BTN_VIP[0], !claimed);
+  if (BTN_VIP.size() > 1) engine::SetActive(BTN_VIP[1], claimed);
 }
 
 void Lobby_Script::toexit() { StartCoroutine("EXITAPP", EXITAPP()); }
@@ -420,8 +424,8 @@ void Lobby_Script::SetUI() {
       &UI_R_SAVE, &UI_R_LOAD, nullptr,   &UI_DAY7,   &UI_10_COUPON};
   const engine::Ref<engine::GameObject>* shown = byState[Lobby_State];
   for (const engine::Ref<engine::GameObject>* ob : byState)
-    if (ob && ob != shown) Show(*ob, false);
-  if (shown) Show(*shown, true);
+    if (ob && ob != shown) engine::SetActive(*ob, false);
+  if (shown) engine::SetActive(*shown, true);
 }
 
 void Lobby_Script::Check_UI_SPRITE() {
@@ -459,7 +463,7 @@ void Lobby_Script::SetUI_Start() {
 }
 
 void Lobby_Script::Send_RankData() {
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
   DataManager* dm = DataManager::Instance();
   if (!dm) return;
@@ -468,7 +472,7 @@ void Lobby_Script::Send_RankData() {
 }
 
 void Lobby_Script::Start_Score_Rank_Load() {
-  ILobbySocial::Get().Get_Score_Player_by_Server();
+  GameServices().Get_Score_Player_by_Server();
   SetUI_Score_Rank();
 }
 
@@ -479,18 +483,18 @@ void Lobby_Script::SetUI_Score_Rank() {
 }
 
 void Lobby_Script::Check_Auto_Login_Lobby() {
-  if (PlayerPrefs::GetInt(kPrefAutoLogin, 0) == 0 && ILobbySocial::Get().IsLogined())
+  if (PlayerPrefs::GetInt(kPrefAutoLogin, 0) == 0 && GameServices().IsLogined())
     PlayerPrefs::SetInt(kPrefAutoLogin, 1);
 }
 
 void Lobby_Script::SetUI_Login_Btns() {
-  const bool in = ILobbySocial::Get().IsLogined();
-  Show(BTN_TOLOGIN, !in);
-  Show(BTN_LOGINED, in);
+  const bool in = GameServices().IsLogined();
+  engine::SetActive(BTN_TOLOGIN, !in);
+  engine::SetActive(BTN_LOGINED, in);
 }
 
 void Lobby_Script::SetUI_Once() {
-  ILobbySocial& social = ILobbySocial::Get();
+  IGameServices& social = GameServices();
   DataManager* dm = DataManager::Instance();
   if (!dm) return;
   GameData& d = dm->gameData;
@@ -511,7 +515,7 @@ void Lobby_Script::SetUI_Once() {
 }
 
 void Lobby_Script::SetUI_Social_Saved_Time() {
-  if (engine::UILabel* l = Label_SavedTime.get()) l->SetText(ILobbySocial::Get().Get_String_Saved_Time());
+  if (engine::UILabel* l = Label_SavedTime.get()) l->SetText(GameServices().Get_String_Saved_Time());
 }
 
 engine::Routine Lobby_Script::Wait_Check_Name() {

@@ -7,11 +7,12 @@
 #include "core/EffectManager.h"
 #include "core/SceneNames.h"
 #include "core/State_Main.h"
+#include "economy/Upgrade_Lobby.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/Lobby_Infor_New.h"
 #include "lobby/Lobby_Script.h"
 #include "lobby/Lobby_State.h"
@@ -52,7 +53,7 @@ void GrantLevel(int level) {
 
 void Lobby_Thornwhisk::Awake() {
   instance = this;
-  upgradeLobbyInstalled_ = engine::Service<IUpgradeLobby>::Install(upgradeLobby_);
+  upgradeLobbyInstalled_ = engine::Service<ILobbyPanel>::Install(upgradeLobby_);
   if (State_Main* s = State_Main::instance.get()) s->State_Scene_This = STATE_SCENE::LOBBY;
 }
 
@@ -123,7 +124,7 @@ void Lobby_Thornwhisk::SetUI_INFOR() {
   if (engine::UILabel* l = PlayerLv.get()) l->SetText("Lv." + std::to_string(d.playerLevel));
   if (engine::UILabel* l = Label_Power.get()) {
     std::string text = DataBaseScript::Text(kTextPower) + " : " + db.Get_String_Number_Gold(db.Get_Total_Power(d));
-    const ILobbySocial& social = ILobbySocial::Get();
+    const IGameServices& social = GameServices();
     if (social.Bool_Get_Score_Rank()) text += " (" + social.Get_String_Rank_Score() + ")";
     l->SetText(text);
   }
@@ -148,7 +149,7 @@ void Lobby_Thornwhisk::Levelup_Get_Item(int level) { GrantLevel(level); }
 
 void Lobby_Thornwhisk::Savedata_Lobby() {
   // Saves, and redraws the stat-point panel and ability summary when they are up.
-  IUpgradeLobby::SaveAndRedrawEconomy();
+  upgrade_lobby::SaveAndRedrawEconomy();
   SetUI_Lobby_Material();
   SendToScene(kSetUI_CheckIn);
   if (Quest_Script* q = Quest_Script::instance.get()) {

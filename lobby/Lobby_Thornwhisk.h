@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "economy/IUpgradeLobby.h"
+#include "core/ILobbyPanel.h"
 #include "engine/core/Component.h"
 #include "engine/core/Service.h"
 #include "engine/core/Object.h"
@@ -66,7 +66,7 @@ class Lobby_Thornwhisk : public engine::Component {
 
  private:
   // The upgrade screens' road to this panel while the lobby lives.
-  class UpgradeLobby final : public IUpgradeLobby {
+  class UpgradeLobby final : public ILobbyPanel {
    public:
     explicit UpgradeLobby(Lobby_Thornwhisk& p) : p_(p) {}
     void Savedata_Lobby() override { p_.Savedata_Lobby(); }
@@ -77,5 +77,5 @@ class Lobby_Thornwhisk : public engine::Component {
     Lobby_Thornwhisk& p_;
   };
   UpgradeLobby upgradeLobby_{*this};
-  engine::Service<IUpgradeLobby>::Installation upgradeLobbyInstalled_;
+  engine::Service<ILobbyPanel>::Installation upgradeLobbyInstalled_;
 };

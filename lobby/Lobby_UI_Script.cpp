@@ -4,17 +4,13 @@
 
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
-#include "economy/IUpgradeLobby.h"
+#include "economy/Upgrade_Lobby.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "rules/DataBaseScript.h"
 
 namespace {
-
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
-}
 
 void Label(const engine::Ref<engine::UILabel>& l, int level) {
   if (engine::UILabel* label = l.get()) label->SetText("Lv." + std::to_string(level));
@@ -25,7 +21,7 @@ void Lock(const engine::Ref<engine::GameObject>& collider, const engine::Ref<eng
           bool locked) {
   if (engine::GameObject* go = collider.get())
     if (engine::UIButton* b = go->GetComponent<engine::UIButton>()) b->SetIsEnabled(!locked);
-  Show(img, locked);
+  engine::SetActive(img, locked);
 }
 
 bool StreamReady(int slot) {
@@ -102,19 +98,20 @@ void Lobby_UI_Script::Check_Red_Icon() {
     Bool_RI_PotionShop = d.PotionHave <= 0;
   }
 
-  Show(RedIcon_Wp, Bool_RI_Wp);
-  Show(RedIcon_Shop, Bool_RI_Shop);
-  Show(RedIcon_Mine, Bool_RI_Mine);
-  Show(RedIcon_D7, Bool_RI_D7);
-  Show(RedIcon_PotionShop, Bool_RI_PotionShop);
-  Show(RedIcon_Status, Bool_RI_Status);
-  Show(RedIcon_Passive, Bool_RI_Passive);
-  for (std::size_t i = 0; i < RedIcon_Status_Taps.size(); ++i) Show(RedIcon_Status_Taps[i], i == 0 && statusTap);
+  engine::SetActive(RedIcon_Wp, Bool_RI_Wp);
+  engine::SetActive(RedIcon_Shop, Bool_RI_Shop);
+  engine::SetActive(RedIcon_Mine, Bool_RI_Mine);
+  engine::SetActive(RedIcon_D7, Bool_RI_D7);
+  engine::SetActive(RedIcon_PotionShop, Bool_RI_PotionShop);
+  engine::SetActive(RedIcon_Status, Bool_RI_Status);
+  engine::SetActive(RedIcon_Passive, Bool_RI_Passive);
+  for (std::size_t i = 0; i < RedIcon_Status_Taps.size(); ++i)
+    engine::SetActive(RedIcon_Status_Taps[i], i == 0 && statusTap);
   for (std::size_t i = 0; i < RedIcon_Passive_Taps.size(); ++i)
-    Show(RedIcon_Passive_Taps[i], i < Bool_RI_Passive_Taps.size() && Bool_RI_Passive_Taps[i]);
+    engine::SetActive(RedIcon_Passive_Taps[i], i < Bool_RI_Passive_Taps.size() && Bool_RI_Passive_Taps[i]);
 }
 
 const engine::MessageTable& Lobby_UI_Script::Messages() const {
-  static const engine::MessageTable t{{IUpgradeLobby::kCheck_Red_Icon, &Lobby_UI_Script::Check_Red_Icon}};
+  static const engine::MessageTable t{{upgrade_lobby::kCheck_Red_Icon, &Lobby_UI_Script::Check_Red_Icon}};
   return t;
 }

@@ -9,14 +9,10 @@
 
 namespace {
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-
 void Lock(const engine::Ref<engine::UIButton>& collider, const engine::Ref<engine::GameObject>& image,
           const engine::Ref<engine::UILabel>& label, int level, bool open) {
   if (engine::UILabel* l = label.get()) l->SetText("Lv." + std::to_string(level));
-  SetShown(image, !open);
+  engine::SetActive(image, !open);
   if (engine::UIButton* b = collider.get()) b->SetIsEnabled(open);
 }
 
@@ -48,13 +44,13 @@ void MapSelect_UnlockManager::Check_Red_Icon() {
   Bool_RI_M2_GOLEM = now_Lv >= lv.LV_M2_GOLEM && can(2);
   Bool_RI_M3 = now_Lv >= lv.LV_M3_DEATHKNIGHT && can(3);
   Bool_RI_World = Bool_RI_BR || Bool_RI_M2_GOLEM || Bool_RI_M3;
-  SetShown(RedIcon_World, Bool_RI_World);
-  SetShown(RedIcon_BR, Bool_RI_BR);
-  SetShown(RedIcon_M2_GOLEM, Bool_RI_M2_GOLEM);
-  SetShown(RedIcon_M3, Bool_RI_M3);
+  engine::SetActive(RedIcon_World, Bool_RI_World);
+  engine::SetActive(RedIcon_BR, Bool_RI_BR);
+  engine::SetActive(RedIcon_M2_GOLEM, Bool_RI_M2_GOLEM);
+  engine::SetActive(RedIcon_M3, Bool_RI_M3);
 }
 
 const engine::MessageTable& MapSelect_UnlockManager::Messages() const {
-  static const engine::MessageTable t{{"Check_Red_Icon", &MapSelect_UnlockManager::Check_Red_Icon}};
+  static const engine::MessageTable t{{kMsgCheck_Red_Icon, &MapSelect_UnlockManager::Check_Red_Icon}};
   return t;
 }

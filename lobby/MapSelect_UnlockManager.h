@@ -1,6 +1,8 @@
 #pragma once
 // MapSelect_UnlockManager: the level locks and red dots of the selection screen's dungeon
 // buttons (special dungeon, boss raid, golem, death knight), read once when the screen starts.
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UIButton.h"
@@ -19,6 +21,7 @@ class MapSelect_UnlockManager : public engine::Component {
 
   void Start() override;
   void Check_Btn_Unlock();
+  static constexpr std::string_view kMsgCheck_Red_Icon = "Check_Red_Icon";
   void Check_Red_Icon();
 
   const engine::MessageTable& Messages() const override;

@@ -10,15 +10,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lobby/ILobbyAds.h"
+#include "core/IAds.h"
 #include "lobby/MineManager.h"
 #include "rules/DataBaseScript.h"
 
 namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
 
 void Sound(int n) {
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(n);
@@ -54,8 +50,8 @@ void Mine_Script::SetUI() {
     const std::string t = "Max(" + std::to_string(mine->MaxGetGem) + ")";
     if (l->text() != t) l->SetText(t);
   }
-  SetShown(BTN_START, !mine->Mine_Active);
-  SetShown(BTN_GETGEM, mine->Mine_Active);
+  engine::SetActive(BTN_START, !mine->Mine_Active);
+  engine::SetActive(BTN_GETGEM, mine->Mine_Active);
   if (mine->Mine_Active)
     if (engine::UILabel* l = LABEL_GETGEM.get()) {
       const std::string t = std::to_string(mine->GetGem);
@@ -90,7 +86,7 @@ void Mine_Script::GetGem() {
 
 void Mine_Script::toget_video() {
   MineManager* mine = MineManager::Instance.get();
-  if (mine && mine->GetGem > 0) ILobbyAds::Get().Show_Video_Ads_Admob(kVideoType, 0);
+  if (mine && mine->GetGem > 0) Ads().Show_Video_Ads_Admob(RewardedAdType::Mine, 0);
 }
 
 void Mine_Script::toget_video_end() { Collect(2); }

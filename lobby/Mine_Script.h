@@ -12,7 +12,6 @@
 class Mine_Script : public engine::Component {
  public:
   static inline engine::Ref<Mine_Script> instance;
-  static constexpr int kVideoType = 92;
 
   engine::Ref<engine::GameObject> BTN_START, BTN_GETGEM;
   engine::Ref<engine::UILabel> LABEL_GETGEM, LABEL_REGENGEM, LABEL_MAXGEM;

@@ -3,22 +3,10 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "engine/core/GameObject.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "lobby/MineManager.h"
 #include "rules/DataBaseScript.h"
-
-namespace {
-
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-
-void Put(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-  if (engine::UILabel* l = label.get()) l->SetText(text);
-}
-
-}  // namespace
 
 void Mine_Shop::Start() {
   MaxLv_This = DataBaseScript::InstanceOrDefault().Mine_UpgradeMaxLv;
@@ -38,19 +26,19 @@ void Mine_Shop::SetUI() {
   max_up_lv = d.UpgradeLv.size() > 1 ? d.UpgradeLv[1] : 0;
   Price_Speed = rules.Get_Price_Upgrade_Mine(spd_up_lv);
   Price_Max = rules.Get_Price_Upgrade_Mine(max_up_lv);
-  Put(Label_SpeedLv, "Lv." + std::to_string(spd_up_lv));
-  Put(Label_MaxLv, "Lv." + std::to_string(max_up_lv));
-  Put(Label_Price_Speed, std::to_string(Price_Speed));
-  Put(Label_Price_Max, std::to_string(Price_Max));
+  engine::SetText(Label_SpeedLv, "Lv." + std::to_string(spd_up_lv));
+  engine::SetText(Label_MaxLv, "Lv." + std::to_string(max_up_lv));
+  engine::SetText(Label_Price_Speed, std::to_string(Price_Speed));
+  engine::SetText(Label_Price_Max, std::to_string(Price_Max));
   const MineManager* mine = MineManager::Instance.get();
   const int interval = mine ? static_cast<int>(mine->GetInterval) : rules.Get_Mine_Data_Spdup(d);
   const int cap = mine ? mine->MaxGetGem : rules.Get_Mine_Data_Maxup(d);
-  Put(Label_NowSpeed, std::to_string(interval) + m_1);
-  Put(Label_NowMax, m_2 + " : " + std::to_string(cap));
-  SetShown(BTN_SPDUP, spd_up_lv < MaxLv_This);
-  SetShown(BTN_SPDUP_MAX, spd_up_lv >= MaxLv_This);
-  SetShown(BTN_MAXUP, max_up_lv < MaxLv_This);
-  SetShown(BTN_MAXUP_MAX, max_up_lv >= MaxLv_This);
+  engine::SetText(Label_NowSpeed, std::to_string(interval) + m_1);
+  engine::SetText(Label_NowMax, m_2 + " : " + std::to_string(cap));
+  engine::SetActive(BTN_SPDUP, spd_up_lv < MaxLv_This);
+  engine::SetActive(BTN_SPDUP_MAX, spd_up_lv >= MaxLv_This);
+  engine::SetActive(BTN_MAXUP, max_up_lv < MaxLv_This);
+  engine::SetActive(BTN_MAXUP_MAX, max_up_lv >= MaxLv_This);
 }
 
 void Mine_Shop::Upgrade(int slot, int price) {
@@ -69,7 +57,7 @@ void Mine_Shop::Upgrade(int slot, int price) {
   if (MineManager* mine = MineManager::Instance.get()) mine->SetMine();
   SetUI();
   if (fx) fx->AudioPlay(4);
-  ILobbySocial::Get().AchieveEnd(kAchieveMineUpgrade);
+  GameServices().AchieveEnd(kAchieveMineUpgrade);
   if (fx) fx->SystemMessage(DataBaseScript::Text(EffectManager::kTextUpgradeSuccess), 1);
 }
 

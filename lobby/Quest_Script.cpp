@@ -11,7 +11,7 @@
 #include "engine/core/Numeric.h"
 #include "lobby/Btn_Quest_Daily.h"
 #include "lobby/Btn_Quest_Gift.h"
-#include "lobby/ILobbyAds.h"
+#include "core/IAds.h"
 #include "lobby/Lobby_Thornwhisk.h"
 #include "rules/DataBaseScript.h"
 
@@ -23,10 +23,6 @@ constexpr int kMaterialGift4 = 75;
 bool UiActive() {
   State_Main* s = State_Main::instance.get();
   return !s || s->UI_ACTIVE;
-}
-
-void Show(const engine::Ref<engine::GameObject>& ob, bool on) {
-  if (engine::GameObject* go = ob.get()) go->SetActive(on);
 }
 
 // Saves and redraws through the player panel, or saves alone when the lobby has none.
@@ -92,7 +88,7 @@ void Quest_Script::QuestEnd_Daily(int quest, bool doubled) {
 
 void Quest_Script::QuestEnd_Daily_Video(int quest) {
   if (!CanClaimDaily(quest)) return;
-  ILobbyAds::Get().Show_Video_Ads_Admob(ILobbyAds::kTypeDailyQuest, quest);
+  Ads().Show_Video_Ads_Admob(RewardedAdType::DailyQuest, quest);
 }
 
 void Quest_Script::QuestEnd_Gift(int gift) {
@@ -136,9 +132,9 @@ void Quest_Script::Check_Red_Icon() {
       }
     }
   }
-  Show(RedIcon_Quest, Bool_RedIcon_Quest);
+  engine::SetActive(RedIcon_Quest, Bool_RedIcon_Quest);
   for (std::size_t i = 0; i < RedIcon_Tap.size(); ++i)
-    Show(RedIcon_Tap[i], i < Bool_RedIcon_Tap.size() && Bool_RedIcon_Tap[i]);
+    engine::SetActive(RedIcon_Tap[i], i < Bool_RedIcon_Tap.size() && Bool_RedIcon_Tap[i]);
 }
 
 void Quest_Script::toyoutube() {

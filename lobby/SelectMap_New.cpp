@@ -1,3 +1,4 @@
+#include "lobby/MapSelect_UnlockManager.h"
 #include "lobby/SelectMap_New.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "rules/DataBaseScript.h"
 
 const std::array<engine::Color, SelectMap_New::kDifficulties> SelectMap_New::kColourDifficulty{
@@ -34,13 +35,9 @@ void Tab() {
   if (EffectManager* fx = Fx()) fx->AudioPlay_Click(0);
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-
 // Only entry `index` of the list shown.
 void ShowOnly(const std::vector<engine::Ref<engine::GameObject>>& list, int index) {
-  for (std::size_t i = 0; i < list.size(); ++i) SetShown(list[i], static_cast<int>(i) == index);
+  for (std::size_t i = 0; i < list.size(); ++i) engine::SetActive(list[i], static_cast<int>(i) == index);
 }
 
 // Only entry `index` shown, and shown afresh when it already was: its cells redraw on enable,
@@ -141,7 +138,7 @@ void SelectMap_New::SetUI_Lock_Stage() {
   for (int i = 0; i + 1 < kDifficulties; ++i) Clear_Stage_On[i + 1] = Clear_Stage[i] >= kOpenNextDifficulty;
   for (int i = 0; i < kDifficulties; ++i) {
     const bool open = Clear_Stage_On[i];
-    if (static_cast<std::size_t>(i) < Lock_Btn_Dif.size()) SetShown(Lock_Btn_Dif[i], !open);
+    if (static_cast<std::size_t>(i) < Lock_Btn_Dif.size()) engine::SetActive(Lock_Btn_Dif[i], !open);
     if (static_cast<std::size_t>(i) < Lock_Collider_Dif.size())
       if (engine::UIButton* b = Lock_Collider_Dif[i].get()) b->SetIsEnabled(open);
   }
@@ -178,19 +175,19 @@ void SelectMap_New::SetDif() {
 void SelectMap_New::SetUI() {
   switch (Map_Inven_State) {
     case 0:
-      SetShown(UI_NORMAL, true);
-      SetShown(UI_SELECTED, false);
-      SetShown(UI_BAG, false);
+      engine::SetActive(UI_NORMAL, true);
+      engine::SetActive(UI_SELECTED, false);
+      engine::SetActive(UI_BAG, false);
       break;
     case 1:
-      SetShown(UI_NORMAL, false);
-      SetShown(UI_SELECTED, true);
-      SetShown(UI_BAG, false);
+      engine::SetActive(UI_NORMAL, false);
+      engine::SetActive(UI_SELECTED, true);
+      engine::SetActive(UI_BAG, false);
       break;
     case 2:
-      SetShown(UI_NORMAL, false);
-      SetShown(UI_SELECTED, false);
-      SetShown(UI_BAG, true);
+      engine::SetActive(UI_NORMAL, false);
+      engine::SetActive(UI_SELECTED, false);
+      engine::SetActive(UI_BAG, true);
       break;
     default: break;
   }
@@ -217,14 +214,14 @@ void SelectMap_New::SetUI() {
   for (const Dungeon& g : dungeons) {
     g.page = Inside(g.page, g.pages);
     ShowOnly(g.pages, g.page);
-    SetShown(g.left, g.page > 0);
-    SetShown(g.right, g.page < LastIndex(g.pages));
+    engine::SetActive(g.left, g.page > 0);
+    engine::SetActive(g.right, g.page < LastIndex(g.pages));
   }
 }
 
 void SelectMap_New::CheckRLBtn() {
-  SetShown(BTN_LEFT, Map_W_Inven_State > 0);
-  SetShown(BTN_RIGHT, Map_W_Inven_State < LastIndex(UI_W_MAP));
+  engine::SetActive(BTN_LEFT, Map_W_Inven_State > 0);
+  engine::SetActive(BTN_RIGHT, Map_W_Inven_State < LastIndex(UI_W_MAP));
 }
 
 void SelectMap_New::SetUI_Start_Once() {
@@ -252,7 +249,7 @@ void SelectMap_New::SetUI_Pass() {
     if (static_cast<std::size_t>(m) < Sprite_Btn_Pass_Stage.size())
       if (engine::UISprite* s = Sprite_Btn_Pass_Stage[m].get())
         s->color.a = dungeon->Get_Now_Ticket(m) > 0 ? 1.0f : 0.5f;
-    SetShown(ON_BTN_PASS[m], best > 0);
+    engine::SetActive(ON_BTN_PASS[m], best > 0);
   }
 }
 
@@ -261,7 +258,7 @@ void SelectMap_New::SaveData_SelectMap() {
   SetUI_Pass();
   SetUI();
   SetUI_Start_Once();
-  if (engine::GameObject* redon = Script_Redon.get()) redon->SendMessage("Check_Red_Icon");
+  if (engine::GameObject* redon = Script_Redon.get()) redon->SendMessage(MapSelect_UnlockManager::kMsgCheck_Red_Icon);
 }
 
 // ---- handlers ----
@@ -424,7 +421,7 @@ void SelectMap_New::toweapon() {
 }
 
 void SelectMap_New::torank() {
-  ILobbySocial::Get().ShowRanks();
+  GameServices().ShowRanks();
   Tab();
 }
 

@@ -20,10 +20,6 @@ void Click() {
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(0);
 }
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool on) {
-  if (engine::GameObject* g = go.get(); g && g->activeSelf() != on) g->SetActive(on);
-}
-
 }  // namespace
 
 void Select_Script::Start() {
@@ -50,9 +46,9 @@ void Select_Script::CheckStageSet() {
 void Select_Script::SetUI() {
   const int last = std::max(0, static_cast<int>(UIOB_MAP.size()) - 1);
   MAPNUM = std::clamp(MAPNUM, 0, last);
-  for (std::size_t i = 0; i < UIOB_MAP.size(); ++i) SetShown(UIOB_MAP[i], static_cast<int>(i) == MAPNUM);
-  SetShown(BTN_LEFT, MAPNUM != 0);
-  SetShown(BTN_RIGHT, MAPNUM == 0 || MAPNUM < last);
+  for (std::size_t i = 0; i < UIOB_MAP.size(); ++i) engine::SetActive(UIOB_MAP[i], static_cast<int>(i) == MAPNUM);
+  engine::SetActive(BTN_LEFT, MAPNUM != 0);
+  engine::SetActive(BTN_RIGHT, MAPNUM == 0 || MAPNUM < last);
   if (engine::UILabel* l = Label_MapName.get()) {
     const Map_Manager* maps = Map_Manager::instance.get();
     if (maps && MAPNUM < static_cast<int>(maps->MapData_Manager.size())) l->SetText(maps->MapData_Manager[MAPNUM].MAPNAME);

@@ -1,55 +1,23 @@
 #include "lobby/TrackingManager.h"
 
-#include <string>
-#include <vector>
-
 #include "core/DataManager.h"
 #include "core/GameData.h"
-#include "engine/core/Numeric.h"
-
-namespace {
-
-void AddAt(std::vector<int>& a, int i, int n, const char* what) {
-  if (numeric::InRange(a, i, what)) a[static_cast<std::size_t>(i)] += n;
-}
-
-}  // namespace
-
-void TrackingManager::Awake() { installed_ = engine::Service<IBattleTracking>::Install(*this); }
+#include "rules/QuestCounters.h"
 
 void TrackingManager::Start() { instance = this; }
 
 void TrackingManager::OnDestroy() {
-  installed_.Remove();
   if (instance.get() == this) instance = nullptr;
 }
 
-void TrackingManager::Clear_Mode(GameData& d, int mode) {
-  if (mode == 0) AddAt(d.Quest_Daily_Value, 3, 1, "Quest_Daily_Value");
-  if (mode == 1) AddAt(d.Quest_Daily_Value, 4, 1, "Quest_Daily_Value");
-}
-
-void TrackingManager::TRK_KILL_ENEMY(GameData& d, int kills) {
-  AddAt(d.Fast_Quest_Now_Value, 1, kills, "Fast_Quest_Now_Value");
-  AddAt(d.Quest_Daily_Value, 1, kills, "Quest_Daily_Value");
-}
-
+void TrackingManager::Clear_Mode(GameData& d, int mode) { quest_counters::Clear_Mode(d, mode); }
+void TrackingManager::TRK_KILL_ENEMY(GameData& d, int kills) { quest_counters::TRK_KILL_ENEMY(d, kills); }
 void TrackingManager::TRK_KILL_ENEMY_BOSS(GameData& d, int kills) {
-  AddAt(d.Fast_Quest_Now_Value, 2, kills, "Fast_Quest_Now_Value");
-  AddAt(d.Quest_Daily_Value, 2, kills, "Quest_Daily_Value");
+  quest_counters::TRK_KILL_ENEMY_BOSS(d, kills);
 }
-
-void TrackingManager::TRK_UPGRADE(GameData& d) { AddAt(d.Quest_Daily_Value, 5, 1, "Quest_Daily_Value"); }
-
-void TrackingManager::TRK_DRAW_EQUIPMENT(GameData& d, int count) {
-  AddAt(d.Fast_Quest_Now_Value, 3, count, "Fast_Quest_Now_Value");
-}
-
-void TrackingManager::TRK_ADS_VIEW(GameData& d) {
-  AddAt(d.Fast_Quest_Now_Value, 4, 1, "Fast_Quest_Now_Value");
-  AddAt(d.Quest_Daily_Value, 6, 1, "Quest_Daily_Value");
-  d.TOTAL_VIDEO_VIEW += 1;
-}
+void TrackingManager::TRK_UPGRADE(GameData& d) { quest_counters::TRK_UPGRADE(d); }
+void TrackingManager::TRK_DRAW_EQUIPMENT(GameData& d, int count) { quest_counters::TRK_DRAW_EQUIPMENT(d, count); }
+void TrackingManager::TRK_ADS_VIEW(GameData& d) { quest_counters::TRK_ADS_VIEW(d); }
 
 void TrackingManager::TRK_UPGRADE() {
   if (DataManager* dm = DataManager::Instance()) TRK_UPGRADE(dm->gameData);

@@ -24,7 +24,7 @@ void UI_Get_Items_3::Update() {
 void UI_Get_Items_3::Set_Items_wp_item1_item2_item_3(int weapon, int count1, int count2, int count3) {
   if (engine::Component* card = Script_Eq.get()) {
     // Whatever card the template holds hears the call by name.
-    card->gameObject()->BroadcastMessage("SetUI_Eq", weapon);
+    card->gameObject()->BroadcastMessage(EffectManager::kSetUI_Eq, weapon);
   } else {
     engine::Debug::LogError("UI_Get_Items_3: no weapon card");
   }
@@ -52,7 +52,16 @@ void UI_Get_Items_3::Desthis() {
   engine::Destroy(gameObject());
 }
 
+void UI_Get_Items_3::Set_Items(const std::vector<int>& values) {
+  if (values.size() != 4) {
+    engine::Debug::LogError("UI_Get_Items_3: the sweep reward needs four values");
+    return;
+  }
+  Set_Items_wp_item1_item2_item_3(values[0], values[1], values[2], values[3]);
+}
+
 const engine::MessageTable& UI_Get_Items_3::Messages() const {
-  static const engine::MessageTable t{{"Desthis", &UI_Get_Items_3::Desthis}};
+  static const engine::MessageTable t{{"Desthis", &UI_Get_Items_3::Desthis},
+                                      {EffectManager::kSet_Items, &UI_Get_Items_3::Set_Items}};
   return t;
 }

@@ -2,13 +2,14 @@
 
 #include <string>
 
+#include "battle/BattleMessages.h"
 #include "rules/DataBaseScript.h"
 
 void UI_Get_Wp::SetUI_Weapon(int weapon) {
   const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
   const int stars = DataBaseScript::Tables().Weapon(weapon).ITEM_RARITY;
   if (engine::UILabel* l = Label_No.get()) l->SetText("no." + std::to_string(weapon));
-  if (engine::GameObject* row = Star_Ob.get()) row->SendMessage("SetStar", stars);
+  if (engine::GameObject* row = Star_Ob.get()) row->SendMessage(battle_messages::kSetStar, stars);
   if (engine::UISprite* s = Sprite_Weapon.get()) s->spriteName = "S" + std::to_string(weapon);
   const engine::Color glow = db.Get_Color_Star(stars);
   for (size_t i = 0; i < 2 && i < Sprite_Glow.size(); ++i)

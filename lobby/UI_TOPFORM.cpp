@@ -10,16 +10,6 @@
 
 #include "core/DataStream_PFB.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-  if (engine::UILabel* l = label.get()) {
-    if (l->text() != text) l->SetText(text);
-  }
-}
-
-}  // namespace
-
 float UI_TOPFORM::TicketRefillSeconds(int mode) {
   engine::Ref<DataStream_PFB> stream = DataStream_PFB::instance;
   if (DataStream_PFB* s = stream.get()) {
@@ -60,25 +50,26 @@ void UI_TOPFORM::SetUI() {
   const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
   const GameData& d = DataBaseScript::Record();
   Max_Potion = db.Get_Total_Potion_Max_End(d);
-  Show(LABEL_GOLD, db.Get_String_Number_Gold(d.gold));
-  Show(LABEL_GEM, db.Get_String_Number_Gold(d.gem));
+  engine::SetText(LABEL_GOLD, db.Get_String_Number_Gold(d.gold));
+  engine::SetText(LABEL_GEM, db.Get_String_Number_Gold(d.gem));
   if (Key_Bool) {
-    Show(LABEL_S_KEY, db.Get_String_Number_Gold(d.Sliver_Key));
-    Show(LABEL_G_KEY, db.Get_String_Number_Gold(d.Gold_Key));
+    engine::SetText(LABEL_S_KEY, db.Get_String_Number_Gold(d.Sliver_Key));
+    engine::SetText(LABEL_G_KEY, db.Get_String_Number_Gold(d.Gold_Key));
   }
   if (Book_Bool) {
-    Show(LABEL_S_BOOK, db.Get_String_Number_Gold(d.Normal_Book));
-    Show(LABEL_G_BOOK, db.Get_String_Number_Gold(d.Rare_Book));
+    engine::SetText(LABEL_S_BOOK, db.Get_String_Number_Gold(d.Normal_Book));
+    engine::SetText(LABEL_G_BOOK, db.Get_String_Number_Gold(d.Rare_Book));
   }
-  if (Honor_Bool) Show(LABEL_B_HONOR, db.Get_String_Number_Gold(d.B_Honor));
-  if (Potion_Bool) Show(LABEL_POTION, std::to_string(d.PotionHave) + " / " + std::to_string(Max_Potion));
+  if (Honor_Bool) engine::SetText(LABEL_B_HONOR, db.Get_String_Number_Gold(d.B_Honor));
+  if (Potion_Bool) engine::SetText(LABEL_POTION, std::to_string(d.PotionHave) + " / " + std::to_string(Max_Potion));
   if (Ticket_Bool) SetTicketLabel(LABEL_TICKET.get(), 1);
   if (Ticket_Bool_m2) SetTicketLabel(LABEL_TICKET_m2.get(), 2);
-  if (P_Coin_Bool) Show(LABEL_PCOIN, db.Get_String_Number_Gold(d.b_coin));
+  if (P_Coin_Bool) engine::SetText(LABEL_PCOIN, db.Get_String_Number_Gold(d.b_coin));
   if (Chest_Bool) {
     for (int star = 1; star <= 5 && star < static_cast<int>(Label_Chest.size()); ++star) {
       const int index = db.Get_Chest_Index_by_Star(star);
-      Show(Label_Chest[static_cast<size_t>(star)], std::to_string(numeric::At(d.material, index, "material")));
+      engine::SetText(Label_Chest[static_cast<size_t>(star)],
+                      std::to_string(numeric::At(d.material, index, "material")));
     }
   }
 }

@@ -38,14 +38,6 @@ class FixedRecordSource final : public IRecordSource {
   GameData& record_;
 };
 
-// Whether the drop event (double drops) is on, installed by the live-event owner while it
-// lives. Nothing installed: off.
-class IDropEventSource {
- public:
-  virtual ~IDropEventSource() = default;
-  virtual bool DropEventOn() const { return false; }
-};
-
 // The limits the scene may set on the rules object; the defaults are the constructor's.
 struct DataBaseScriptLimits {
   int Max_Level = 50;
@@ -81,7 +73,7 @@ class DataBaseScript : public engine::Component, public DataBaseScriptLimits {
 
   // The record of the installed IRecordSource, else the save manager's.
   static GameData& Record();
-  // The installed IDropEventSource's answer; off when none is installed.
+  // Whether the live events have double drops on (core/ILiveEvents.h); off by default.
   static bool DropEventOn();
 
   // The published tables, or an empty set (logged once) when none are loaded.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/DataManager.h"
+#include "core/ILiveEvents.h"
 #include "engine/core/Object.h"
 #include "rules/DataBaseScript.h"
 #include "engine/core/Numeric.h"
@@ -51,7 +52,7 @@ GameData& DataBaseScript::Record() {
   return blank;
 }
 
-bool DataBaseScript::DropEventOn() { return engine::Service<IDropEventSource>::Get().DropEventOn(); }
+bool DataBaseScript::DropEventOn() { return LiveEvents().DropEventOn(); }
 
 const DataTableManager& DataBaseScript::Tables() {
   if (const DataTableManager* t = DataTableManager::Instance()) return *t;

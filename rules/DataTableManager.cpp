@@ -8,7 +8,7 @@
 #include "engine/core/AssetNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
-
+#include "engine/device/DataFolder.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -57,11 +57,6 @@ const Row& RowOf(const std::map<int, Row>& table, int id, const char* tableName)
   if (it != table.end()) return it->second;
   engine::Debug::LogError(std::string(tableName) + ": no row " + std::to_string(id));
   return kEmpty;
-}
-
-bool HasTables(const std::filesystem::path& dir) {
-  std::error_code ec;
-  return std::filesystem::is_regular_file(dir / "Weapon.csv", ec);
 }
 
 }  // namespace
@@ -156,21 +151,7 @@ void DataTableManager::Initialize() {
   engine::Debug::Log("csv...LOAD done");
 }
 
-std::string DataTableManager::DefaultFolder() {
-  namespace fs = std::filesystem;
-  if (const char* env = std::getenv("KORV_TABLES"); env && *env) return env;
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  if (!ec) {
-    const fs::path bin = exe.parent_path();
-    for (const fs::path& candidate : {bin / ".." / ".." / ".." / "data",
-                                      bin / ".." / "share" / "korvalune" / "data"}) {
-      if (HasTables(candidate)) return fs::weakly_canonical(candidate, ec).string();
-    }
-  }
-  // The source tree this file was compiled from.
-  return (fs::path(__FILE__).parent_path().parent_path() / "data").string();
-}
+std::string DataTableManager::DefaultFolder() { return engine::FindDataFolder(); }
 
 const std::string& DataTableManager::GetLanguageData(int id) const {
   const int language = LanguagePreference();

@@ -8,7 +8,6 @@
 #include <system_error>
 
 #include "engine/core/Debug.h"
-#include "engine/prefs/RegularFile.h"
 #include "rules/RefCraft.h"
 #include "rules/RefFastquest.h"
 #include "rules/RefHelmet.h"
@@ -32,9 +31,7 @@ std::string_view TrimBlanks(std::string_view s) {
   return s;
 }
 
-std::string Where(const RefTableRow& row) {
-  return std::string(row.source) + ":" + std::to_string(row.line);
-}
+std::string Where(const RefTableRow& row) { return row.where(); }
 
 const RefColumn<RefWeapon> kWeaponColumns[] = {
     {"ITEM_NAME", &RefWeapon::ITEM_NAME},
@@ -236,76 +233,9 @@ void AppendField(std::string& line, const Row& row, const RefColumn<Row>& col) {
 
 }  // namespace
 
-namespace {
-
-// A line without its CRs (a Windows editor's line ends, or a stray one inside a field).
-std::string_view StripCRs(std::string_view line, std::string& buffer) {
-  if (line.find('\r') == std::string_view::npos) return line;
-  buffer.assign(line);
-  std::erase(buffer, '\r');
-  return buffer;
-}
-
-// The header's columns begin with the expected ones (a table may carry more columns).
-bool HeaderMatches(std::string_view header, std::string_view expected) {
-  if (header.size() < expected.size() || header.substr(0, expected.size()) != expected) return false;
-  return header.size() == expected.size() || header[expected.size()] == ',';
-}
-
-}  // namespace
-
-int MADUtils::CSVLoad(std::string_view text, const AddDictionary& handler,
-                      std::string_view source, std::string_view expectedHeader) {
-  int rows = 0;
-  int crLines = 0;
-  constexpr int kCrLinesLogged = 3;
-  std::string stripped;
-  std::vector<std::string_view> fields;
-  std::size_t pos = 0;
-  int lineNo = 0;
-  while (pos <= text.size()) {
-    std::size_t end = text.find('\n', pos);
-    if (end == std::string_view::npos) end = text.size();
-    std::string_view line = text.substr(pos, end - pos);
-    ++lineNo;
-    pos = end + 1;
-    // Tables saved by a Windows editor would otherwise carry the CR into every last field.
-    if (line.find('\r') != std::string_view::npos) {
-      line = StripCRs(line, stripped);
-      if (++crLines <= kCrLinesLogged)
-        engine::Debug::LogError(std::string(source) + ":" + std::to_string(lineNo) + ": CR stripped");
-    }
-    if (lineNo == 1) {
-      if (!expectedHeader.empty() && !HeaderMatches(line, expectedHeader)) {
-        engine::Debug::LogError(std::string(source) + ":1: the header \"" + std::string(line.substr(0, 200)) +
-                                "\" does not begin with the columns \"" + std::string(expectedHeader) +
-                                "\"; the table is not loaded");
-        return 0;
-      }
-      continue;
-    }
-    if (line.empty()) {
-      engine::Debug::LogError(std::string(source) + ":" + std::to_string(lineNo) +
-                              ": empty line skipped");
-      continue;
-    }
-    fields.clear();
-    std::size_t f = 0;
-    while (true) {
-      std::size_t comma = line.find(',', f);
-      if (comma == std::string_view::npos) {
-        fields.push_back(line.substr(f));
-        break;
-      }
-      fields.push_back(line.substr(f, comma - f));
-      f = comma + 1;
-    }
-    if (handler) handler(RefTableRow{fields, source, lineNo});
-    ++rows;
-  }
-  if (crLines > kCrLinesLogged)
-    engine::Debug::LogError(std::string(source) + ": CR stripped on " + std::to_string(crLines) + " lines in all");
-  return rows;
+int MADUtils::CSVLoad(std::string_view text, const AddDictionary& handler, std::string_view source,
+                      std::string_view expectedHeader) {
+  return engine::CsvFile::Parse(text, handler, source, expectedHeader);
 }
 
 bool RefTableFile::ParseInt(std::string_view text, int& out) {
@@ -347,13 +277,7 @@ std::string RefTableFile::FormatReal(float value) {
 }
 
 bool RefTableFile::ReadFile(const std::string& path, std::string& out, std::string* error) {
-  engine::FileRead file = engine::ReadRegularFile(path, kMaxTableBytes);
-  if (!file.ok()) {
-    if (error) *error = file.error;
-    return false;
-  }
-  out = std::move(file.text);
-  return true;
+  return engine::CsvFile::Read(path, out, error);
 }
 
 template <class Row>

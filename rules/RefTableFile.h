@@ -1,6 +1,5 @@
 #pragma once
-// The comma-separated table format shared by the 14 data tables: a header line, then one row
-// per LF-separated line, fields split at every comma (no quoting), the integer id first.
+// The 14 data tables in the engine's CSV format (engine/core/CsvFile.h), the integer id first.
 #include <cstdint>
 #include <functional>
 #include <span>
@@ -9,25 +8,18 @@
 #include <variant>
 #include <vector>
 
-// One row as handed to a row handler: its fields, and where it came from for error lines.
-struct RefTableRow {
-  std::span<const std::string_view> fields;
-  std::string_view source;  // table name or file path
-  int line = 0;             // 1-based line number in the file
+#include "engine/core/CsvFile.h"
 
-  std::size_t size() const { return fields.size(); }
-  std::string_view operator[](std::size_t i) const { return fields[i]; }
-};
+// One row as handed to a row handler (the engine's CSV row: fields, source, line).
+using RefTableRow = engine::CsvRow;
 
 // Row handler bound per table.
 using AddDictionary = std::function<void(const RefTableRow&)>;
 
 class MADUtils {
  public:
-  // Calls `handler` once per row after the header, in file order. Empty lines are logged
-  // and skipped; every CR is stripped, logged with its line. With expectedHeader given, a
-  // header line whose columns do not begin with it is logged and the table is not loaded
-  // (its rows would land in the wrong fields). Returns the number of rows handed on.
+  // engine::CsvFile::Parse: rows after the header to handler, bad lines logged with file and
+  // line, a header that does not begin with expectedHeader refusing the table.
   static int CSVLoad(std::string_view text, const AddDictionary& handler,
                      std::string_view source = "table", std::string_view expectedHeader = {});
 };
@@ -53,7 +45,7 @@ class RefTableFile {
   // Whole file into `out`; false (nothing logged, why in error) when it cannot be read, is
   // not a regular file (a FIFO or device is never opened for reading) or is too large.
   static bool ReadFile(const std::string& path, std::string& out, std::string* error = nullptr);
-  static constexpr std::size_t kMaxTableBytes = 16u << 20;
+  static constexpr std::size_t kMaxTableBytes = engine::CsvFile::kMaxBytes;
 
   // The columns of a row class in file order (after the id).
   template <class Row>

@@ -27,6 +27,7 @@
 #include "lobby/Event_Main.h"
 #include "lobby/TrackingManager.h"
 #include "scenes/templates_feedback.h"
+#include "services/FullAD_InGame_PFB.h"
 #include "core/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -64,6 +65,8 @@ void BuildScene_0_Main() {
   // The quest counters and the live-event flags are read and written in every scene.
   GameObject::Create("TrackingManager", root)->AddComponent<TrackingManager>();
   GameObject::Create("Event_Main", root)->AddComponent<Event_Main>();
+  // The ad broker answers every scene's ad requests and hands a watched video's reward on.
+  GameObject::Create("FullAD_InGame_PFB", root)->AddComponent<FullAD_InGame_PFB>();
   GameObject::Create("Database_etc", root)->AddComponent<Database_etc>();
   GameObject::Create("Korvalune_Culture", root)->AddComponent<Korvalune_Culture>()->Bool_Ru = false;
 

@@ -23,6 +23,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "lobby/Unlock_Lv_Manager.h"
 #include "scenes/Scene_Battle.h"
+#include "engine/ui/UILabel.h"
+#include "services/VezarIre_InGame_Reward.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 #include "scenes/templates_battle.h"
@@ -205,6 +207,12 @@ void BuildBattle(int arenaIndex) {
 
   GameObject* ui = MakeUIRoot();
   BuildBattleScreen(ui, *run, *hud, *map, player, *autoPlay);
+  // The result's video button (message "ViewViedeo" to the run's object) and its done marker.
+  auto* reward = managers->AddComponent<VezarIre_InGame_Reward>();
+  if (GameObject* clear = run->UI_CLEAR.get()) {
+    if (engine::Transform* video = clear->transform().Find("BTN_VIDEO")) reward->BTN_REWARD3X = video->gameObject();
+    reward->BTN_REWARD3X_END = MakeLabel(clear, "BTN_REWARD3X_END", "x3", 40.0f, {200.0f, -170.0f})->gameObject();
+  }
 
   GameObject* music = GameObject::Create("InGameBgm");
   music->SetActive(false);

@@ -7,12 +7,10 @@
 #include "battle/GameScript.h"
 #include "battle/Game_Script.h"
 #include "battle/InGame_MapManager.h"
-#include "battle/TopDownController.h"
 #include "battle/PlayerMecanimAnimation.h"
+#include "battle/TopDownController.h"
 #include "battle/bTouch_Attack.h"
-#include "core/Language_Set_Csv.h"
 #include "economy/SetGradeStar.h"
-#include "rules/DataBaseScript.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -32,7 +30,6 @@ using engine::Vector2;
 namespace {
 
 constexpr const char* kAtlas = kUiAtlas;
-constexpr Color kPanel{0.08f, 0.09f, 0.13f, 0.85f};
 constexpr Color kFace{0.22f, 0.26f, 0.36f, 1.0f};
 constexpr Color kFill{0.95f, 0.8f, 0.3f, 1.0f};
 constexpr Color kHp{0.85f, 0.2f, 0.2f, 1.0f};
@@ -40,46 +37,6 @@ constexpr Color kCover{0.05f, 0.05f, 0.07f, 0.8f};
 constexpr Color kDisc{0.07f, 0.09f, 0.15f, 0.78f};     // the round back of a skill slot
 constexpr Color kCharging{0.42f, 0.42f, 0.48f, 1.0f};  // an action picture while it charges
 constexpr Color kKeyCap{0.85f, 0.88f, 0.95f, 0.85f};
-
-// A panel that starts hidden (the run shows the one its state wants).
-GameObject* Panel(GameObject* parent, std::string_view name, int depth, bool backdrop) {
-  GameObject* go = MakeUINode(parent, name);
-  go->AddComponent<engine::UIPanel>()->depth = depth;
-  if (backdrop) MakeDimmer(go, 0)->color = kPanel;
-  return go;
-}
-
-// The framed sheet a panel's content sits on.
-void Sheet(GameObject* panel, float w, float h, Vector2 pos = {}) {
-  UISprite* s = MakeSprite(panel, "Sheet", kAtlas, "popup_large", w, h, pos, Color::white, 1);
-  s->type = engine::UISpriteType::Sliced;
-}
-
-// A title or caption from the language table, in the player's language and its font.
-UILabel* Caption(GameObject* parent, std::string_view name, int textId, float size, Vector2 pos,
-                 Color c = Color::white) {
-  UILabel* l = MakeTextLabel(parent, name, DataBaseScript::Text(textId), size, 600.0f, pos, c, 8);
-  l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
-  return l;
-}
-
-// A panel button with its caption from the language table.
-GameObject* TextButton(GameObject* parent, std::string_view name, float w, float h, Vector2 pos, GameObject* target,
-                       std::string method, int textId) {
-  return MakeCaptionButton(parent, name, textId, w, h, pos, target, std::move(method), {}, 5)->gameObject();
-}
-
-GameObject* Button(GameObject* parent, std::string_view name, float w, float h, Vector2 pos, GameObject* target,
-                   std::string method, std::string_view caption, engine::MessageArg arg = {},
-                   std::string_view sprite = {}) {
-  engine::UIButton* b = MakeButton(parent, name, w, h, pos, target, std::move(method), std::move(arg), 5);
-  if (auto* s = b->gameObject()->GetComponent<UISprite>()) {
-    s->color = sprite.empty() ? kFace : Color::white;
-    if (!sprite.empty()) s->spriteName = std::string(sprite);
-  }
-  if (!caption.empty()) MakeLabel(b->gameObject(), "Label", caption, 22.0f, {}, Color::white, 7);
-  return b->gameObject();
-}
 
 UISprite* Fill(GameObject* parent, std::string_view name, float w, float h, Vector2 pos, Color c,
                engine::UIFillDirection dir, int depth, std::string_view sprite = "white") {
@@ -136,8 +93,9 @@ void SkillButton(GameObject* hud, Game_Script& hud_, int slot, Vector2 pos, std:
                  std::string_view lockName, std::string_view lockLabel, GameObject* target) {
   const bool ult = slot == 3;
   const float size = ult ? 116.0f : 96.0f;
-  GameObject* b = Button(hud, name, size, size, pos, target, ult ? "toult" : "toUse_Skill", "",
-                         ult ? engine::MessageArg{} : engine::MessageArg{slot}, "cooldown");
+  GameObject* b = MakeIconButton(hud, name, "cooldown", size, size, pos, target, ult ? "toult" : "toUse_Skill",
+                                 ult ? engine::MessageArg{} : engine::MessageArg{slot}, 5)
+                      ->gameObject();
   b->GetComponent<UISprite>()->color = kDisc;
   KeyCap(b, ult ? "R" : std::to_string(slot + 1), size);
   GameObject* cover = MakeUINode(hud, lockName, pos);
@@ -189,7 +147,8 @@ UISprite* ActionButton(GameObject* hud, std::string_view name, Vector2 pos, Game
                        std::string_view sprite, engine::Ref<UILabel>& counter, std::string_view counterName,
                        std::string_view key) {
   constexpr float kSize = 84.0f;
-  GameObject* b = Button(hud, name, kSize, kSize, pos, target, std::move(method), "", {}, sprite);
+  GameObject* b =
+      MakeIconButton(hud, name, std::string(sprite), kSize, kSize, pos, target, std::move(method), {}, 5)->gameObject();
   b->GetComponent<UISprite>()->color = kCharging;
   UISprite* fill = Fill(b, "Fill", kSize, kSize, {}, Color::white, engine::UIFillDirection::Radial360, 6, sprite);
   counter = Text(b, counterName, "", 30.0f, {});
@@ -201,7 +160,7 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
               Custom_Auto& autoPlay) {
   GameObject* runOb = run.gameObject();
   GameObject* hudOb = hud.gameObject();
-  GameObject* g = Panel(ui, "UI_GAME", 10, false);
+  GameObject* g = MakePanel(ui, "UI_GAME", 10, false);
   run.UI_GAME = g;
 
   // Top left: health, experience and the ultimate's charge on one plate.
@@ -219,7 +178,9 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
   MakeSprite(g, "Plate_Gold", kAtlas, "white", 170.0f, 44.0f, {450.0f, 322.0f}, {0.0f, 0.0f, 0.0f, 0.35f}, 1);
   MakeSprite(g, "Gold_Icon", kAtlas, "gold", 34.0f, 34.0f, {385.0f, 322.0f}, Color::white, 3);
   run.Label_GetGold = Text(g, "Label_GetGold", "0", 24.0f, {465.0f, 322.0f}, kFill);
-  GameObject* pause = Button(g, "BTN_PAUSE", 62.0f, 62.0f, {596.0f, 318.0f}, runOb, "topause", "", {}, "btn_pause");
+  GameObject* pause =
+      MakeIconButton(g, "BTN_PAUSE", "btn_pause", 62.0f, 62.0f, {596.0f, 318.0f}, runOb, "topause", {}, 5)
+          ->gameObject();
   KeyCap(pause, "Esc", 62.0f);
   GameObject* repeat = MakeUINode(g, "On_Repeat_Battle", {450.0f, 280.0f});
   run.On_Repeat_Battle = repeat;
@@ -244,7 +205,9 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
 
   // Bottom right, around the attack button (held): the three skills and the ultimate in an
   // arc above it, jump, roll and potion to its left.
-  GameObject* attack = Button(g, "BTN_ATTACK", 170.0f, 170.0f, {512.0f, -232.0f}, nullptr, "", "", {}, "btn_attack");
+  GameObject* attack =
+      MakeIconButton(g, "BTN_ATTACK", "btn_attack", 170.0f, 170.0f, {512.0f, -232.0f}, nullptr, "", {}, 5)
+          ->gameObject();
   attack->GetComponent<engine::UIButton>()->onClick.clear();
   attack->AddComponent<engine::TouchButton>()->buttonName = "BTN_ATTACK";
   KeyCap(attack, "Space", 150.0f);
@@ -269,19 +232,19 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
 
 void BuildPause(GameObject* ui, GameScript& run, Game_Script& hud) {
   GameObject* runOb = run.gameObject();
-  GameObject* p = Panel(ui, "UI_PAUSE", 20, true);
+  GameObject* p = MakePanel(ui, "UI_PAUSE", 20, true);
   run.UI_PAUSE = p;
-  Sheet(p, 1000.0f, 620.0f, {0.0f, -10.0f});
-  Caption(p, "Title", 1316, 44.0f, {0.0f, 250.0f}, kFill);
-  TextButton(p, "BTN_RESUME", 280.0f, 72.0f, {-270.0f, 150.0f}, runOb, "toresume", 1317);
-  TextButton(p, "BTN_RESTART", 280.0f, 72.0f, {-270.0f, 55.0f}, runOb, "torestart", 1318);
-  TextButton(p, "BTN_LOBBY", 280.0f, 72.0f, {-270.0f, -40.0f}, runOb, "tolobby", 1320);
-  TextButton(p, "BTN_EXIT", 280.0f, 72.0f, {-270.0f, -135.0f}, runOb, "toexit", 1421);
+  MakeSheet(p, 1000.0f, 620.0f, {0.0f, -10.0f});
+  MakeLangLabel(p, "Title", 1316, 44.0f, {0.0f, 250.0f}, kFill, 8, 600.0f);
+  MakeCaptionButton(p, "BTN_RESUME", 1317, 280.0f, 72.0f, {-270.0f, 150.0f}, runOb, "toresume", {}, 5)->gameObject();
+  MakeCaptionButton(p, "BTN_RESTART", 1318, 280.0f, 72.0f, {-270.0f, 55.0f}, runOb, "torestart", {}, 5)->gameObject();
+  MakeCaptionButton(p, "BTN_LOBBY", 1320, 280.0f, 72.0f, {-270.0f, -40.0f}, runOb, "tolobby", {}, 5)->gameObject();
+  MakeCaptionButton(p, "BTN_EXIT", 1421, 280.0f, 72.0f, {-270.0f, -135.0f}, runOb, "toexit", {}, 5)->gameObject();
 
   // Each switch: its caption on the left of a wide button, the on/off picture on its right.
   auto toggle = [&](std::string_view name, float y, std::string method, int textId) {
     GameObject* b = MakeButton(p, name, 400.0f, 60.0f, {190.0f, y}, runOb, std::move(method), {}, 5)->gameObject();
-    Caption(b, "Label", textId, 22.0f, {-50.0f, 0.0f});
+    MakeLangLabel(b, "Label", textId, 22.0f, {-50.0f, 0.0f}, Color::white, 8, 600.0f);
     return MakeSprite(b, "OnOff", kAtlas, "BTN_ON", 72.0f, 40.0f, {150.0f, 0.0f}, Color::white, 8);
   };
   run.Sprite_Auto = toggle("BTN_AUTOPLAY", 180.0f, "Button_Autoplay", 1323);
@@ -310,7 +273,7 @@ void BuildPause(GameObject* ui, GameScript& run, Game_Script& hud) {
   run.Sprite_OnOff_DT = toggle("BTN_DAMTEXT", -85.0f, "Button_DamageText", 1326);
   GameObject* cam = MakeButton(p, "BTN_CAM", 400.0f, 60.0f, {190.0f, -155.0f}, runOb, "Button_CamChange", {}, 5)
                         ->gameObject();
-  Caption(cam, "Label", 1327, 22.0f, {-50.0f, 0.0f});
+  MakeLangLabel(cam, "Label", 1327, 22.0f, {-50.0f, 0.0f}, Color::white, 8, 600.0f);
   MakeSprite(cam, "Numb_Back", kAtlas, "cooldown", 44.0f, 44.0f, {150.0f, 0.0f}, {0.1f, 0.1f, 0.15f, 0.9f}, 7);
   run.Label_Cam_Numb = Text(cam, "Label_Cam_Numb", "1", 24.0f, {150.0f, 0.0f}, kFill);
   p->SetActive(false);
@@ -318,10 +281,10 @@ void BuildPause(GameObject* ui, GameScript& run, Game_Script& hud) {
 
 void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
   GameObject* runOb = run.gameObject();
-  GameObject* c = Panel(ui, "UI_CLEAR", 30, true);
+  GameObject* c = MakePanel(ui, "UI_CLEAR", 30, true);
   run.UI_CLEAR = c;
-  Sheet(c, 1240.0f, 690.0f);
-  Caption(c, "Title", 1321, 46.0f, {0.0f, 300.0f}, kFill);
+  MakeSheet(c, 1240.0f, 690.0f);
+  MakeLangLabel(c, "Title", 1321, 46.0f, {0.0f, 300.0f}, kFill, 8, 600.0f);
   struct Row {
     int textId;
     const char* name;
@@ -331,7 +294,8 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
                       {1380, "Label_C_TIME", &run.Label_C_TIME}};
   float y = 230.0f;
   for (const Row& r : rows) {
-    UILabel* l = Caption(c, std::string(r.name) + "_Caption", r.textId, 24.0f, {-430.0f, y}, {0.75f, 0.8f, 0.9f, 1});
+    UILabel* l = MakeLangLabel(c, std::string(r.name) + "_Caption", r.textId, 24.0f, {-430.0f, y},
+                               {0.75f, 0.8f, 0.9f, 1}, 8, 600.0f);
     l->width = 160.0f;
     *r.field = Text(c, r.name, "", 26.0f, {-280.0f, y});
     y -= 42.0f;
@@ -396,45 +360,53 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
       Bar(c, "BAR_EXP_PLAYER_Result_End", 500.0f, 14.0f, {0.0f, -105.0f}, {0.5f, 1.0f, 0.6f, 1});
   hud.Label_Lv_Result = Text(c, "Label_Lv_Result", "", 24.0f, {-330.0f, -95.0f}, kFill);
   hud.Label_Exp_Result = Text(c, "Label_Exp_Result", "", 22.0f, {350.0f, -95.0f});
-  GameObject* lvUp = Button(c, "BTN_LVUP_GOLOBBY", 240.0f, 56.0f, {-200.0f, -170.0f}, runOb, "tolobby", "LEVEL UP!");
+  engine::UIButton* lvUpButton =
+      MakeButton(c, "BTN_LVUP_GOLOBBY", 240.0f, 56.0f, {-200.0f, -170.0f}, runOb, "tolobby", {}, 5);
+  lvUpButton->gameObject()->GetComponent<UISprite>()->color = kFace;
+  MakeLabel(lvUpButton->gameObject(), "Label", "LEVEL UP!", 22.0f, {}, Color::white, 7);
+  GameObject* lvUp = lvUpButton->gameObject();
   hud.BTN_LVUP_GOLOBBY = lvUp;
   lvUp->SetActive(false);
 
-  TextButton(c, "BTN_LOBBY", 186.0f, 64.0f, {-485.0f, -280.0f}, runOb, "tolobby", 1320);
-  TextButton(c, "BTN_RESTART", 186.0f, 64.0f, {-291.0f, -280.0f}, runOb, "torestart", 1318);
-  run.NextBtn = TextButton(c, "BTN_NEXT", 186.0f, 64.0f, {-97.0f, -280.0f}, runOb, "tonext", 1319);
+  MakeCaptionButton(c, "BTN_LOBBY", 1320, 186.0f, 64.0f, {-485.0f, -280.0f}, runOb, "tolobby", {}, 5)->gameObject();
+  MakeCaptionButton(c, "BTN_RESTART", 1318, 186.0f, 64.0f, {-291.0f, -280.0f}, runOb, "torestart", {}, 5)->gameObject();
+  run.NextBtn =
+      MakeCaptionButton(c, "BTN_NEXT", 1319, 186.0f, 64.0f, {-97.0f, -280.0f}, runOb, "tonext", {}, 5)->gameObject();
   run.BTN_ON_MODE_0.emplace_back(
-      TextButton(c, "BTN_10X", 186.0f, 64.0f, {97.0f, -280.0f}, runOb, "torestart_10x", 1328));
-  run.BTN_ON_MODE_0.emplace_back(TextButton(c, "BTN_RANK", 160.0f, 56.0f, {500.0f, 296.0f}, runOb, "torank", 1311));
+      MakeCaptionButton(c, "BTN_10X", 1328, 186.0f, 64.0f, {97.0f, -280.0f}, runOb, "torestart_10x", {}, 5)
+          ->gameObject());
+  run.BTN_ON_MODE_0.emplace_back(
+      MakeCaptionButton(c, "BTN_RANK", 1311, 160.0f, 56.0f, {500.0f, 296.0f}, runOb, "torank", {}, 5)->gameObject());
   run.BTN_ON_MODE_1.emplace_back(
-      TextButton(c, "BTN_RANK_DUNGEON", 160.0f, 56.0f, {500.0f, 296.0f}, runOb, "torank", 1311));
-  TextButton(c, "BTN_WEAPON", 186.0f, 64.0f, {291.0f, -280.0f}, runOb, "toweapon", 80);
-  TextButton(c, "BTN_POTION_UP", 186.0f, 64.0f, {485.0f, -280.0f}, runOb, "topotion", 190);
-  TextButton(c, "BTN_VIDEO", 260.0f, 60.0f, {200.0f, -170.0f}, runOb, "ViewViedeo", 1329);
+      MakeCaptionButton(c, "BTN_RANK_DUNGEON", 1311, 160.0f, 56.0f, {500.0f, 296.0f}, runOb, "torank", {}, 5)
+          ->gameObject());
+  MakeCaptionButton(c, "BTN_WEAPON", 80, 186.0f, 64.0f, {291.0f, -280.0f}, runOb, "toweapon", {}, 5)->gameObject();
+  MakeCaptionButton(c, "BTN_POTION_UP", 190, 186.0f, 64.0f, {485.0f, -280.0f}, runOb, "topotion", {}, 5)->gameObject();
+  MakeCaptionButton(c, "BTN_VIDEO", 1329, 260.0f, 60.0f, {200.0f, -170.0f}, runOb, "ViewViedeo", {}, 5)->gameObject();
   c->SetActive(false);
 
-  GameObject* banner = Panel(ui, "UI_CLEAR_1", 40, false);
+  GameObject* banner = MakePanel(ui, "UI_CLEAR_1", 40, false);
   MakeSprite(banner, "Band", kAtlas, "white", kScreenWidth, 140.0f, {}, {0, 0, 0, 0.6f}, 1);
-  Caption(banner, "Label", 1321, 72.0f, {}, kFill)->width = 1200.0f;
+  MakeLangLabel(banner, "Label", 1321, 72.0f, {}, kFill, 8, 1200.0f);
   banner->SetActive(false);
   run.UI_CLEAR_1 = banner;
 }
 
 void BuildDefeat(GameObject* ui, GameScript& run) {
   GameObject* runOb = run.gameObject();
-  GameObject* o = Panel(ui, "UI_OVER", 30, true);
+  GameObject* o = MakePanel(ui, "UI_OVER", 30, true);
   run.UI_OVER = o;
-  Sheet(o, 1100.0f, 520.0f, {0.0f, -20.0f});
-  Caption(o, "Title", 1322, 60.0f, {0.0f, 120.0f}, {1.0f, 0.4f, 0.35f, 1.0f});
-  TextButton(o, "BTN_RESTART", 230.0f, 66.0f, {-375.0f, -90.0f}, runOb, "torestart", 1318);
-  TextButton(o, "BTN_WEAPON", 230.0f, 66.0f, {-125.0f, -90.0f}, runOb, "toweapon", 80);
-  TextButton(o, "BTN_POTION_UP", 230.0f, 66.0f, {125.0f, -90.0f}, runOb, "topotion", 190);
-  TextButton(o, "BTN_LOBBY", 230.0f, 66.0f, {375.0f, -90.0f}, runOb, "tolobby", 1320);
-  TextButton(o, "BTN_EXIT", 230.0f, 66.0f, {0.0f, -190.0f}, runOb, "toexit", 1421);
+  MakeSheet(o, 1100.0f, 520.0f, {0.0f, -20.0f});
+  MakeLangLabel(o, "Title", 1322, 60.0f, {0.0f, 120.0f}, palette::kNegative, 8, 600.0f);
+  MakeCaptionButton(o, "BTN_RESTART", 1318, 230.0f, 66.0f, {-375.0f, -90.0f}, runOb, "torestart", {}, 5)->gameObject();
+  MakeCaptionButton(o, "BTN_WEAPON", 80, 230.0f, 66.0f, {-125.0f, -90.0f}, runOb, "toweapon", {}, 5)->gameObject();
+  MakeCaptionButton(o, "BTN_POTION_UP", 190, 230.0f, 66.0f, {125.0f, -90.0f}, runOb, "topotion", {}, 5)->gameObject();
+  MakeCaptionButton(o, "BTN_LOBBY", 1320, 230.0f, 66.0f, {375.0f, -90.0f}, runOb, "tolobby", {}, 5)->gameObject();
+  MakeCaptionButton(o, "BTN_EXIT", 1421, 230.0f, 66.0f, {0.0f, -190.0f}, runOb, "toexit", {}, 5)->gameObject();
   o->SetActive(false);
-  GameObject* banner = Panel(ui, "UI_OVER_1", 40, false);
+  GameObject* banner = MakePanel(ui, "UI_OVER_1", 40, false);
   MakeSprite(banner, "Band", kAtlas, "white", kScreenWidth, 140.0f, {}, {0, 0, 0, 0.6f}, 1);
-  Caption(banner, "Label", 1322, 72.0f, {}, {1.0f, 0.4f, 0.35f, 1.0f})->width = 1200.0f;
+  MakeLangLabel(banner, "Label", 1322, 72.0f, {}, palette::kNegative, 8, 1200.0f);
   banner->SetActive(false);
   run.UI_OVER_1 = banner;
 }

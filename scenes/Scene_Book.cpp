@@ -87,7 +87,7 @@ void BuildScene_16_Book() {
   GameObject* all = MakeUINode(root, "UI_ALL");
   book->UI_ALL = all;
   GameObject* grid = MakeUINode(all, "GRID", {-300.0f, -10.0f});
-  Panel(grid, 600.0f, 500.0f);
+  MakeSheet(grid, 600.0f, 500.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   const int weapons = DataBaseScript::InstanceOrDefault().Max_Index_Weapon;
   const int pages = (weapons + kPerPage - 1) / kPerPage;
   for (int p = 0; p < pages; ++p) {
@@ -104,12 +104,12 @@ void BuildScene_16_Book() {
   book->BTN_RIGHT = Arrow(root, "BTN_RIGHT", true, {25.0f, -10.0f}, root, "toright");
   book->Label_Index = MakeTextLabel(grid, "Label_Index", "", 22.0f, 160.0f, {0.0f, -232.0f}, Color::white, 4);
   GameObject* have = MakeUINode(root, "NOW_BOOK", {330.0f, 262.0f});
-  Caption(have, "Caption", kTextCollected, 22.0f, 140.0f, {-75.0f, 0.0f}, kSoft);
+  FitLabel(MakeLangLabel(have, "Caption", kTextCollected, 22.0f, {-75.0f, 0.0f}, palette::kSoft, 3, 140.0f), 140.0f);
   book->Label_Now_Book = MakeTextLabel(have, "Label_Now_Book", "", 24.0f, 120.0f, {60.0f, 0.0f}, upgrade_scene::kGold, 4);
 
   // The chosen weapon.
   GameObject* info = MakeUINode(root, "INFOR", {330.0f, -10.0f});
-  Panel(info, 560.0f, 500.0f);
+  MakeSheet(info, 560.0f, 500.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   book->Label_WeaponName = FitLabel(MakeTextLabel(info, "Label_WeaponName", "", 30.0f, 520.0f, {0.0f, 215.0f}, Color::white, 4), 520.0f);
   // The weapon model holder that answers "SetWeaponSet" sits on OB_3DWEAPON; until it is placed
   // here the picture below shows the weapon and the missing receiver is logged.
@@ -118,18 +118,18 @@ void BuildScene_16_Book() {
   book->Sprite_Weapon = MakeSprite(model, "Sprite_Weapon", kUiAtlas, "S1", 150.0f, 150.0f, {}, Color::white, 4);
   book->Star_Grade = Stars(info, "Star_Grade", {0.0f, 20.0f}, 30.0f)->gameObject();
   GameObject* heads = MakeUINode(info, "HEADS", {0.0f, -25.0f});
-  Caption(heads, "Level0", kTextLevel0, 20.0f, 140.0f, {40.0f, 0.0f}, upgrade_scene::kGold);
-  Caption(heads, "Top", kTextTop, 20.0f, 140.0f, {190.0f, 0.0f}, upgrade_scene::kGold);
+  FitLabel(MakeLangLabel(heads, "Level0", kTextLevel0, 20.0f, {40.0f, 0.0f}, upgrade_scene::kGold, 3, 140.0f), 140.0f);
+  FitLabel(MakeLangLabel(heads, "Top", kTextTop, 20.0f, {190.0f, 0.0f}, upgrade_scene::kGold, 3, 140.0f), 140.0f);
   GameObject* dps = MakeUINode(info, "DPS", {0.0f, -60.0f});
-  Caption(dps, "Caption", kTextDps, 22.0f, 170.0f, {-180.0f, 0.0f}, kSoft);
+  FitLabel(MakeLangLabel(dps, "Caption", kTextDps, 22.0f, {-180.0f, 0.0f}, palette::kSoft, 3, 170.0f), 170.0f);
   book->Label_Dps = MakeTextLabel(dps, "Label_Dps", "", 24.0f, 140.0f, {40.0f, 0.0f}, Color::white, 4);
   book->Label_10_Dps = MakeTextLabel(dps, "Label_10_Dps", "", 24.0f, 140.0f, {190.0f, 0.0f}, Color::white, 4);
   GameObject* dmg = MakeUINode(info, "DAMAGE", {0.0f, -95.0f});
-  Caption(dmg, "Caption", kTextDamage, 22.0f, 170.0f, {-180.0f, 0.0f}, kSoft);
+  FitLabel(MakeLangLabel(dmg, "Caption", kTextDamage, 22.0f, {-180.0f, 0.0f}, palette::kSoft, 3, 170.0f), 170.0f);
   book->Label_Damage = MakeTextLabel(dmg, "Label_Damage", "", 24.0f, 140.0f, {40.0f, 0.0f}, Color::white, 4);
   book->Label_10_Damage = MakeTextLabel(dmg, "Label_10_Damage", "", 24.0f, 140.0f, {190.0f, 0.0f}, Color::white, 4);
   GameObject* speed = MakeUINode(info, "ATTACK_SPEED", {0.0f, -130.0f});
-  Caption(speed, "Caption", kTextAttackSpeed, 22.0f, 170.0f, {-180.0f, 0.0f}, kSoft);
+  FitLabel(MakeLangLabel(speed, "Caption", kTextAttackSpeed, 22.0f, {-180.0f, 0.0f}, palette::kSoft, 3, 170.0f), 170.0f);
   book->Label_As = FitLabel(MakeTextLabel(speed, "Label_As", "", 24.0f, 290.0f, {115.0f, 0.0f}, Color::white, 4), 290.0f);
   book->Label_Sp = FitLabel(MakeTextLabel(info, "Label_Sp", "", 22.0f, 520.0f, {0.0f, -175.0f}, Color::white, 4), 520.0f);
   book->Label_Max_Lv = MakeTextLabel(info, "Label_Max_Lv", "", 24.0f, 300.0f, {0.0f, -215.0f}, upgrade_scene::kGold, 4);

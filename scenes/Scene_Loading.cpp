@@ -7,6 +7,7 @@
 #include "core/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
+#include "services/FullAd_Loading.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ engine::UIProgressBar* Bar(engine::GameObject* panel) {
 
 void BuildScene_8_Loading_togame() {
   engine::GameObject* panel = LoadingScreen();
+  panel->AddComponent<FullAd_Loading>();
   auto* l = panel->AddComponent<loading_togame>();
   l->Time_Next = 1;
   l->persent_bar = Bar(panel);
@@ -43,6 +45,7 @@ void BuildScene_8_Loading_togame() {
 
 void BuildScene_9_Loading_tolobby() {
   engine::GameObject* panel = LoadingScreen();
+  panel->AddComponent<FullAd_Loading>();
   auto* l = panel->AddComponent<loading>();
   l->Time_Next = 1;
   l->persent_bar = Bar(panel);

@@ -65,15 +65,18 @@ constexpr float kAreaHeight = 470.0f;
 
 void BuildPlayerPanel(GameObject* normal, GameObject* hub, Lobby_Thornwhisk* p) {
   GameObject* panel = MakeUINode(normal, "PLAYER", {-470.0f, 150.0f});
-  Panel(panel, 330.0f, 250.0f);
+  MakeSheet(panel, 330.0f, 250.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   p->PlayerLv = MakeTextLabel(panel, "PlayerLv", "Lv.0", 40.0f, 300.0f, {0.0f, 88.0f}, Color::white, 2);
   engine::UIProgressBar* bar = MakeProgressBar(panel, "ExpBar", 290.0f, 26.0f, {0.0f, 42.0f}, 2);
   p->ExpBar = bar;
   p->PlayerExp = MakeTextLabel(panel, "PlayerExp", "0%", 20.0f, 290.0f, {0.0f, 42.0f}, Color::white, 5);
-  p->Label_Power = FitLabel(MakeTextLabel(panel, "Label_Power", "", 22.0f, 310.0f, {0.0f, 2.0f}, kGold, 2), 310.0f);
-  Caption(panel, "Caption_Potion", kTextPotions, 22.0f, 150.0f, {-75.0f, -38.0f}, kSoft);
+  p->Label_Power =
+      FitLabel(MakeTextLabel(panel, "Label_Power", "", 22.0f, 310.0f, {0.0f, 2.0f}, palette::kGold, 2), 310.0f);
+  FitLabel(MakeLangLabel(panel, "Caption_Potion", kTextPotions, 22.0f, {-75.0f, -38.0f}, palette::kSoft, 3, 150.0f),
+           150.0f);
   p->Label_Now_Potion = MakeTextLabel(panel, "Label_Now_Potion", "", 22.0f, 150.0f, {75.0f, -38.0f}, Color::white, 2);
-  Caption(panel, "Caption_Sp", kTextStatPoints, 22.0f, 190.0f, {-55.0f, -76.0f}, kSoft);
+  FitLabel(MakeLangLabel(panel, "Caption_Sp", kTextStatPoints, 22.0f, {-55.0f, -76.0f}, palette::kSoft, 3, 190.0f),
+           190.0f);
   p->Label_Sp = MakeTextLabel(panel, "Label_Sp", "", 24.0f, 110.0f, {105.0f, -76.0f}, Color::white, 2);
   MakeButton(panel, "BTN_STATUS", 300.0f, 30.0f, {0.0f, -106.0f}, hub, "toinven", 2, 1)
       ->gameObject()
@@ -89,22 +92,27 @@ void BuildChainQuest(GameObject* page) {
   auto* fq = holder->AddComponent<FastQuest>();
   GameObject* open = MakeUINode(holder, "UI_INVENS_OPEN", {0.0f, 120.0f});
   fq->UI_INVENS_OPEN = open;
-  Panel(open, 660.0f, 150.0f);
+  MakeSheet(open, 660.0f, 150.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   fq->Label_Quest_Name = FitLabel(MakeTextLabel(open, "Label_Quest_Name", "", 26.0f, 460.0f, {-90.0f, 30.0f}, Color::white, 2), 460.0f);
   fq->Sprite_Icon_Quest = MakeSprite(open, "Sprite_Icon_Quest", kUiAtlas, "Icon_Gem", 48.0f, 48.0f, {-260.0f, -30.0f}, Color::white, 2);
-  fq->Label_Quest_Reward = MakeTextLabel(open, "Label_Quest_Reward", "", 26.0f, 150.0f, {-160.0f, -30.0f}, kGold, 2);
-  GameObject* on = Button(open, "BTN_REWARD_ON", kTextClaim, 170.0f, 56.0f, {220.0f, -20.0f}, holder, "toget_reward");
+  fq->Label_Quest_Reward =
+      MakeTextLabel(open, "Label_Quest_Reward", "", 26.0f, 150.0f, {-160.0f, -30.0f}, palette::kGold, 2);
+  GameObject* on = MakeFittedButton(open, "BTN_REWARD_ON", kTextClaim, 170.0f, 56.0f, {220.0f, -20.0f}, holder,
+                                    "toget_reward", {}, 3)
+                       ->gameObject();
   fq->BTN_REWARD_ON = on;
   fq->OB_RED_ICON = RedDot(on, {80.0f, 24.0f});
-  GameObject* off = Button(open, "BTN_REWARD_OFF", kTextClaim, 170.0f, 56.0f, {220.0f, -20.0f}, nullptr, "");
+  GameObject* off =
+      MakeFittedButton(open, "BTN_REWARD_OFF", kTextClaim, 170.0f, 56.0f, {220.0f, -20.0f}, nullptr, "", {}, 3)
+          ->gameObject();
   off->GetComponent<engine::UIButton>()->SetIsEnabled(false);
-  off->GetComponent<UISprite>()->color = kGrey;
+  off->GetComponent<UISprite>()->color = palette::kDisabled;
   fq->BTN_REWARD_OFF = off;
   MakeButton(open, "BTN_CLOSE", 40.0f, 40.0f, {310.0f, 55.0f}, holder, "toopenclose", 1, 3);
   MakeLabel(open, "Label_Close", "x", 24.0f, {310.0f, 57.0f}, Color::white, 5);
   GameObject* closed = MakeUINode(holder, "UI_INVENS_CLOSE", {-250.0f, 170.0f});
   fq->UI_INVENS_CLOSE = closed;
-  Button(closed, "BTN_OPEN", kTextQuests, 160.0f, 50.0f, {}, holder, "toopenclose", 0);
+  MakeFittedButton(closed, "BTN_OPEN", kTextQuests, 160.0f, 50.0f, {}, holder, "toopenclose", 0, 3);
   holder->SetActive(true);
 }
 
@@ -119,16 +127,22 @@ void BuildGiftRows(GameObject* page, Quest_Script* quests) {
     Row(row, 680.0f, 64.0f);
     g->Label_Name = MakeTextLabel(row, "Label_Name", "", 24.0f, 200.0f, {-220.0f, 0.0f}, Color::white, 2);
     MakeSprite(row, "Icon", kUiAtlas, n <= 2 ? "gem" : (n == 3 ? "m74" : "m75"), 40.0f, 40.0f, {-60.0f, 0.0f}, Color::white, 2);
-    g->Label_Value = MakeTextLabel(row, "Label_Value", "", 24.0f, 120.0f, {20.0f, 0.0f}, kGold, 2);
+    g->Label_Value = MakeTextLabel(row, "Label_Value", "", 24.0f, 120.0f, {20.0f, 0.0f}, palette::kGold, 2);
     g->Label_Value_Need = MakeTextLabel(row, "Label_Value_Need", "", 22.0f, 110.0f, {125.0f, 0.0f}, Color::white, 2);
-    g->Btn_Reward = Button(row, "Btn_Reward", kTextClaim, 130.0f, 48.0f, {260.0f, 0.0f}, row, "QuestEnd_Gift");
-    GameObject* done = Button(row, "Btn_Rewarded", kTextCompleted, 130.0f, 48.0f, {260.0f, 0.0f}, nullptr, "");
+    g->Btn_Reward =
+        MakeFittedButton(row, "Btn_Reward", kTextClaim, 130.0f, 48.0f, {260.0f, 0.0f}, row, "QuestEnd_Gift", {}, 3)
+            ->gameObject();
+    GameObject* done =
+        MakeFittedButton(row, "Btn_Rewarded", kTextCompleted, 130.0f, 48.0f, {260.0f, 0.0f}, nullptr, "", {}, 3)
+            ->gameObject();
     done->GetComponent<engine::UIButton>()->SetIsEnabled(false);
     done->GetComponent<UISprite>()->color = kDone;
     g->Btn_Rewarded = done;
-    GameObject* locked = Button(row, "Btn_Locked", kTextLocked, 130.0f, 48.0f, {260.0f, 0.0f}, nullptr, "");
+    GameObject* locked =
+        MakeFittedButton(row, "Btn_Locked", kTextLocked, 130.0f, 48.0f, {260.0f, 0.0f}, nullptr, "", {}, 3)
+            ->gameObject();
     locked->GetComponent<engine::UIButton>()->SetIsEnabled(false);
-    locked->GetComponent<UISprite>()->color = kGrey;
+    locked->GetComponent<UISprite>()->color = palette::kDisabled;
     g->Btn_Locked = locked;
     g->UI_GETTED_REWARD = MakeSprite(row, "UI_GETTED_REWARD", kUiAtlas, "white", 680.0f, 64.0f, {}, {0.0f, 0.0f, 0.0f, 0.35f}, 6)->gameObject();
     row->SetActive(true);
@@ -147,15 +161,22 @@ void BuildDailyRows(GameObject* page, Quest_Script* quests) {
     engine::UIProgressBar* bar = MakeProgressBar(row, "Bar_Value", 110.0f, 14.0f, {-20.0f, 0.0f}, 2);
     d->Bar_Value = bar;
     d->Label_Value = MakeTextLabel(row, "Label_Value", "", 18.0f, 110.0f, {95.0f, 0.0f}, Color::white, 2);
-    d->Label_GetGem = MakeTextLabel(row, "Label_GetGem", "", 18.0f, 60.0f, {170.0f, 0.0f}, kGold, 2);
+    d->Label_GetGem = MakeTextLabel(row, "Label_GetGem", "", 18.0f, 60.0f, {170.0f, 0.0f}, palette::kGold, 2);
     GameObject* reward = MakeUINode(row, "Btn_Reward", {265.0f, 0.0f});
-    GameObject* claim = Button(reward, "BTN_CLAIM", kTextClaim, 70.0f, 32.0f, {-40.0f, 0.0f}, row, "QuestEnd", {}, 16.0f);
-    GameObject* video = Button(reward, "BTN_VIDEO", kTextVideo, 76.0f, 32.0f, {38.0f, 0.0f}, row, "QuestEnd_Video", {}, 14.0f);
+    GameObject* claim =
+        MakeFittedButton(reward, "BTN_CLAIM", kTextClaim, 70.0f, 32.0f, {-40.0f, 0.0f}, row, "QuestEnd", {}, 3, 16.0f)
+            ->gameObject();
+    GameObject* video = MakeFittedButton(reward, "BTN_VIDEO", kTextVideo, 76.0f, 32.0f, {38.0f, 0.0f}, row,
+                                         "QuestEnd_Video", {}, 3, 14.0f)
+                            ->gameObject();
     video->GetComponent<UISprite>()->color = kVideo;
     d->Btn_Reward = reward;
     d->Sprite_Btn_Reward = claim->GetComponent<UISprite>();
     d->Sprite_Btn_Reward_Ads = video->GetComponent<UISprite>();
-    d->Btn_AllClear = Caption(row, "Btn_AllClear", kTextCompleted, 18.0f, 150.0f, {265.0f, 0.0f}, kGreen)->gameObject();
+    d->Btn_AllClear = FitLabel(MakeLangLabel(row, "Btn_AllClear", kTextCompleted, 18.0f, {265.0f, 0.0f},
+                                             palette::kPositive, 3, 150.0f),
+                               150.0f)
+                          ->gameObject();
     row->SetActive(true);
     quests->Invens_Quest_Daily.emplace_back(d);
   }
@@ -172,8 +193,11 @@ void BuildGoalRows(GameObject* page) {
     q->Bar_Value = MakeProgressBar(row, "Bar_Value", 120.0f, 14.0f, {60.0f, 0.0f}, 2);
     q->Label_Value = MakeTextLabel(row, "Label_Value", "", 18.0f, 120.0f, {190.0f, 0.0f}, Color::white, 2);
     MakeSprite(row, "Icon", kUiAtlas, "gem", 24.0f, 24.0f, {270.0f, 0.0f}, Color::white, 2);
-    q->Label_GetGem = MakeTextLabel(row, "Label_GetGem", "", 18.0f, 50.0f, {310.0f, 0.0f}, kGold, 2);
-    q->Btn_AllClear = Caption(row, "Btn_AllClear", kTextCompleted, 18.0f, 120.0f, {190.0f, 0.0f}, kGreen)->gameObject();
+    q->Label_GetGem = MakeTextLabel(row, "Label_GetGem", "", 18.0f, 50.0f, {310.0f, 0.0f}, palette::kGold, 2);
+    q->Btn_AllClear = FitLabel(MakeLangLabel(row, "Btn_AllClear", kTextCompleted, 18.0f, {190.0f, 0.0f},
+                                             palette::kPositive, 3, 120.0f),
+                               120.0f)
+                          ->gameObject();
     row->SetActive(true);
   }
 }
@@ -181,8 +205,10 @@ void BuildGoalRows(GameObject* page) {
 void BuildQuestPage(GameObject* page, Lobby_Script* lobby, Quest_Script* quests) {
   const int titles[3] = {kTextGifts, kTextDaily, kTextGoals};
   for (int i = 0; i < 3; ++i) {
-    GameObject* tab = Button(page, "TAB_" + std::to_string(i), titles[i], 200.0f, 44.0f,
-                             {-220.0f + 220.0f * static_cast<float>(i), 195.0f}, lobby->gameObject(), "totap_2", i);
+    GameObject* tab =
+        MakeFittedButton(page, "TAB_" + std::to_string(i), titles[i], 200.0f, 44.0f,
+                         {-220.0f + 220.0f * static_cast<float>(i), 195.0f}, lobby->gameObject(), "totap_2", i, 3)
+            ->gameObject();
     lobby->Sprite_Tap_2_Quest.emplace_back(tab->GetComponent<UISprite>());
     if (i < 2) quests->RedIcon_Tap.emplace_back(RedDot(tab, {92.0f, 16.0f}));
   }
@@ -202,7 +228,8 @@ void BuildQuestPage(GameObject* page, Lobby_Script* lobby, Quest_Script* quests)
 // A caption on the left and its value label on the right; returns the value label.
 UILabel* StatLine(GameObject* parent, std::string_view name, int textId, Vector2 pos, float width) {
   GameObject* line = MakeUINode(parent, name, pos);
-  Caption(line, "Caption", textId, 20.0f, width * 0.5f, {-width * 0.25f, 0.0f}, kSoft);
+  FitLabel(MakeLangLabel(line, "Caption", textId, 20.0f, {-width * 0.25f, 0.0f}, palette::kSoft, 3, width * 0.5f),
+           width * 0.5f);
   return FitLabel(MakeTextLabel(line, "Value", "", 20.0f, width * 0.5f, {width * 0.25f, 0.0f}, Color::white, 2), width * 0.5f);
 }
 
@@ -210,8 +237,10 @@ Lobby_Infor_New* BuildStatPage(GameObject* page, Lobby_Script* lobby, Lobby_UI_S
   // Page 0 spends the stat points, which its tab's red dot asks for.
   const int titles[3] = {kTextStatPoints, kTextStatus, kTextAttack};
   for (int i = 0; i < 3; ++i) {
-    GameObject* tab = Button(page, "TAB_" + std::to_string(i), titles[i], 200.0f, 44.0f,
-                             {-220.0f + 220.0f * static_cast<float>(i), 195.0f}, lobby->gameObject(), "totap_3", i);
+    GameObject* tab =
+        MakeFittedButton(page, "TAB_" + std::to_string(i), titles[i], 200.0f, 44.0f,
+                         {-220.0f + 220.0f * static_cast<float>(i), 195.0f}, lobby->gameObject(), "totap_3", i, 3)
+            ->gameObject();
     lobby->Sprite_Tap_3_Stat.emplace_back(tab->GetComponent<UISprite>());
     locks->RedIcon_Status_Taps.emplace_back(RedDot(tab, {92.0f, 16.0f}));
   }
@@ -288,7 +317,9 @@ void BuildBottomRow(GameObject* normal, GameObject* hub, Lobby_UI_Script* locks)
   for (std::size_t i = 0; i < std::size(kButtons); ++i) {
     const Bottom& b = kButtons[i];
     const Vector2 pos{-585.0f + 110.0f * static_cast<float>(i), 0.0f};
-    made[i] = Button(row, b.name, b.text, 102.0f, 78.0f, pos, *b.method ? hub : nullptr, b.method, {}, 18.0f);
+    made[i] =
+        MakeFittedButton(row, b.name, b.text, 102.0f, 78.0f, pos, *b.method ? hub : nullptr, b.method, {}, 3, 18.0f)
+            ->gameObject();
     if (!*b.method) {
       made[i]->GetComponent<engine::UIButton>()->onClick.clear();
       made[i]->AddComponent<Button_ToShop>();
@@ -300,7 +331,7 @@ void BuildBottomRow(GameObject* normal, GameObject* hub, Lobby_UI_Script* locks)
     GameObject* img = MakeUINode(made[i], "LOCK");
     MakeSprite(img, "Shade", kUiAtlas, "white", 102.0f, 78.0f, {}, {0.0f, 0.0f, 0.0f, 0.45f}, 8);
     MakeSprite(img, "Icon", kUiAtlas, "lock", 20.0f, 20.0f, {-22.0f, 25.0f}, Color::white, 9);
-    label = MakeTextLabel(img, "Label_Lock_Lv", "", 16.0f, 60.0f, {14.0f, 25.0f}, kGold, 10);
+    label = MakeTextLabel(img, "Label_Lock_Lv", "", 16.0f, 60.0f, {14.0f, 25.0f}, palette::kGold, 10);
     image = img;
     if (engine::Transform* caption = made[i]->transform().Find("Label"))
       caption->localPosition = {0.0f, -10.0f, 0.0f};
@@ -320,28 +351,37 @@ void BuildBottomRow(GameObject* normal, GameObject* hub, Lobby_UI_Script* locks)
   // 4 gold); the screen itself draws them, the lobby keeps the list.
   for (int i = 0; i < 5; ++i) locks->RedIcon_Passive_Taps.emplace_back();
 
-  GameObject* play = Button(normal, "BTN_PLAY", kTextPlay, 170.0f, 90.0f, {550.0f, -300.0f}, hub, "toplay", {}, 30.0f);
+  GameObject* play =
+      MakeFittedButton(normal, "BTN_PLAY", kTextPlay, 170.0f, 90.0f, {550.0f, -300.0f}, hub, "toplay", {}, 3, 30.0f)
+          ->gameObject();
   play->GetComponent<UISprite>()->color = kPlayFace;
 }
 
 void BuildSideButtons(GameObject* normal, GameObject* hub, Lobby_Script* lobby, Lobby_UI_Script* locks) {
   GameObject* side = MakeUINode(normal, "SIDE", {545.0f, 0.0f});
-  Button(side, "BTN_OPTION", kTextSettings, 180.0f, 56.0f, {0.0f, 240.0f}, hub, "Btn_Lobby_", 1, 20.0f);
-  Button(side, "BTN_GPC", kTextServices, 180.0f, 56.0f, {0.0f, 175.0f}, hub, "Btn_Lobby_", 2, 20.0f);
-  GameObject* day7 = Button(side, "BTN_DAY7", kTextCheckIn, 180.0f, 56.0f, {0.0f, 110.0f}, hub, "Btn_Lobby_", 9, 20.0f);
+  MakeFittedButton(side, "BTN_OPTION", kTextSettings, 180.0f, 56.0f, {0.0f, 240.0f}, hub, "Btn_Lobby_", 1, 3, 20.0f);
+  MakeFittedButton(side, "BTN_GPC", kTextServices, 180.0f, 56.0f, {0.0f, 175.0f}, hub, "Btn_Lobby_", 2, 3, 20.0f);
+  GameObject* day7 =
+      MakeFittedButton(side, "BTN_DAY7", kTextCheckIn, 180.0f, 56.0f, {0.0f, 110.0f}, hub, "Btn_Lobby_", 9, 3, 20.0f)
+          ->gameObject();
   locks->BTN_BOT_COLLIDER_D7 = day7;
   // The lock and its level sit to the left of the button.
   GameObject* img = MakeUINode(day7, "LOCK");
   MakeSprite(img, "Shade", kUiAtlas, "white", 180.0f, 56.0f, {}, {0.0f, 0.0f, 0.0f, 0.45f}, 8);
   MakeSprite(img, "Icon", kUiAtlas, "lock", 24.0f, 24.0f, {-112.0f, 10.0f}, Color::white, 9);
-  locks->Label_Lock_Lv_D7 = MakeTextLabel(img, "Label_Lock_Lv", "", 16.0f, 50.0f, {-112.0f, -14.0f}, kGold, 10);
+  locks->Label_Lock_Lv_D7 =
+      MakeTextLabel(img, "Label_Lock_Lv", "", 16.0f, 50.0f, {-112.0f, -14.0f}, palette::kGold, 10);
   locks->BTN_BOT_LOCKIMG_D7 = img;
   locks->RedIcon_D7 = RedDot(day7, {82.0f, 20.0f});
-  Button(side, "BTN_COUPON", kTextCoupon, 180.0f, 56.0f, {0.0f, 45.0f}, hub, "Btn_Lobby_", 10, 20.0f);
-  GameObject* vip = Button(side, "BTN_VIP", kTextFreeGems, 180.0f, 56.0f, {0.0f, -20.0f}, hub, "toget_vip", {}, 20.0f);
+  MakeFittedButton(side, "BTN_COUPON", kTextCoupon, 180.0f, 56.0f, {0.0f, 45.0f}, hub, "Btn_Lobby_", 10, 3, 20.0f);
+  GameObject* vip =
+      MakeFittedButton(side, "BTN_VIP", kTextFreeGems, 180.0f, 56.0f, {0.0f, -20.0f}, hub, "toget_vip", {}, 3, 20.0f)
+          ->gameObject();
   vip->GetComponent<UISprite>()->color = kPlayFace;
   lobby->BTN_VIP.emplace_back(vip);
-  GameObject* claimed = Button(side, "BTN_VIP_CLAIMED", kTextCompleted, 180.0f, 56.0f, {0.0f, -20.0f}, nullptr, "", {}, 20.0f);
+  GameObject* claimed = MakeFittedButton(side, "BTN_VIP_CLAIMED", kTextCompleted, 180.0f, 56.0f, {0.0f, -20.0f},
+                                         nullptr, "", {}, 3, 20.0f)
+                            ->gameObject();
   claimed->GetComponent<engine::UIButton>()->SetIsEnabled(false);
   claimed->GetComponent<UISprite>()->color = kDone;
   lobby->BTN_VIP.emplace_back(claimed);
@@ -379,9 +419,9 @@ void BuildScene_3_Lobby() {
 
   // The event banner under the top bar.
   GameObject* banner = MakeUINode(normal, "OB_EVENT", {70.0f, 285.0f});
-  Panel(banner, 560.0f, 40.0f);
-  MakeSprite(banner, "Mark", kUiAtlas, "white", 8.0f, 40.0f, {-276.0f, 0.0f}, kGold, 2);
-  Caption(banner, "Caption", kTextEvent, 18.0f, 100.0f, {-215.0f, 0.0f}, kGold);
+  MakeSheet(banner, 560.0f, 40.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
+  MakeSprite(banner, "Mark", kUiAtlas, "white", 8.0f, 40.0f, {-276.0f, 0.0f}, palette::kGold, 2);
+  FitLabel(MakeLangLabel(banner, "Caption", kTextEvent, 18.0f, {-215.0f, 0.0f}, palette::kGold, 3, 100.0f), 100.0f);
   events->OB_EVENT = banner;
   events->Label_Event = FitLabel(MakeTextLabel(banner, "Label_Event", "", 20.0f, 430.0f, {50.0f, 0.0f}, Color::white, 2), 430.0f);
 
@@ -389,8 +429,9 @@ void BuildScene_3_Lobby() {
   GameObject* area = MakeUINode(normal, "TABS", kAreaCentre);
   const int tabTexts[3] = {kTextHome, kTextQuests, kTextStatus};
   for (int i = 0; i < 3; ++i) {
-    GameObject* tab = Button(area, "TAB_" + std::to_string(i), tabTexts[i], 180.0f, 46.0f,
-                             {-230.0f + 230.0f * static_cast<float>(i), 245.0f}, hub, "toinven", i, 22.0f);
+    GameObject* tab = MakeFittedButton(area, "TAB_" + std::to_string(i), tabTexts[i], 180.0f, 46.0f,
+                                       {-230.0f + 230.0f * static_cast<float>(i), 245.0f}, hub, "toinven", i, 3, 22.0f)
+                          ->gameObject();
     if (i == 1) quests->RedIcon_Quest = RedDot(tab, {84.0f, 18.0f});
     if (i == 2) locks->RedIcon_Status = RedDot(tab, {84.0f, 18.0f});
   }
@@ -401,9 +442,9 @@ void BuildScene_3_Lobby() {
     lobby->UI_INVENS.emplace_back(pages[i]);
   }
   BuildChainQuest(pages[0]);
-  Panel(pages[1], kAreaWidth, kAreaHeight, {0.0f, -10.0f}, -1);
+  MakeSheet(pages[1], kAreaWidth, kAreaHeight, {0.0f, -10.0f}, -1, "Face", "popup_mid", palette::kPanel);
   BuildQuestPage(pages[1], lobby, quests);
-  Panel(pages[2], kAreaWidth, kAreaHeight, {0.0f, -10.0f}, -1);
+  MakeSheet(pages[2], kAreaWidth, kAreaHeight, {0.0f, -10.0f}, -1, "Face", "popup_mid", palette::kPanel);
   player->Player_Ability_Infors = BuildStatPage(pages[2], lobby, locks);
 
   BuildSideButtons(normal, hub, lobby, locks);

@@ -44,13 +44,16 @@ constexpr LanguageName kLanguages[Lobby_Script::kLanguageCount] = {
 GameObject* Overlay(GameObject* ui, std::string_view name, float width, float height, int titleId) {
   GameObject* root = MakePopupRoot(ui, name, kOverlayDepth);
   MakeDimmer(root, 0);
-  Panel(root, width, height, {}, 1);
-  if (titleId > 0) Caption(root, "Title", titleId, 32.0f, width - 40.0f, {0.0f, height * 0.5f - 40.0f}, kGold);
+  MakeSheet(root, width, height, {}, 1, "Face", "popup_mid", palette::kPanel);
+  if (titleId > 0)
+    FitLabel(
+        MakeLangLabel(root, "Title", titleId, 32.0f, {0.0f, height * 0.5f - 40.0f}, palette::kGold, 3, width - 40.0f),
+        width - 40.0f);
   return root;
 }
 
 void Message(GameObject* root, int textId, float width, Vector2 pos = {0.0f, 20.0f}) {
-  Caption(root, "Message", textId, 28.0f, width, pos, Color::white);
+  FitLabel(MakeLangLabel(root, "Message", textId, 28.0f, pos, Color::white, 3, width), width);
 }
 
 // A face that reads as a switch or a choice; the lobby tints or swaps its sprite.
@@ -66,19 +69,22 @@ void BuildOptions(GameObject* ui, GameObject* hub, Lobby_Script* lobby) {
   // Two pages: sound and frame rate, and the language list.
   const int tabs[2] = {kTextSettings, kTextLanguage};
   for (int i = 0; i < 2; ++i)
-    Button(root, "TAB_" + std::to_string(i), tabs[i], 220.0f, 46.0f, {-120.0f + 240.0f * static_cast<float>(i), 190.0f},
-           hub, "totap_option", i);
+    MakeFittedButton(root, "TAB_" + std::to_string(i), tabs[i], 220.0f, 46.0f,
+                     {-120.0f + 240.0f * static_cast<float>(i), 190.0f}, hub, "totap_option", i, 3);
   GameObject* general = MakeUINode(root, "GENERAL");
   lobby->UI_Inven_Option.emplace_back(general);
-  Caption(general, "Caption_BGM", kTextMusic, 26.0f, 300.0f, {-180.0f, 110.0f}, Color::white);
+  FitLabel(MakeLangLabel(general, "Caption_BGM", kTextMusic, 26.0f, {-180.0f, 110.0f}, Color::white, 3, 300.0f),
+           300.0f);
   lobby->SPRITE_BGM = Choice(general, "BTN_BGM", {150.0f, 110.0f}, 120.0f, 52.0f, hub, "BTN_BGM");
   lobby->SPRITE_BGM.get()->spriteName = "BTN_ON";
   lobby->SPRITE_BGM.get()->color = Color::white;
-  Caption(general, "Caption_EFFECT", kTextEffects, 26.0f, 300.0f, {-180.0f, 40.0f}, Color::white);
+  FitLabel(MakeLangLabel(general, "Caption_EFFECT", kTextEffects, 26.0f, {-180.0f, 40.0f}, Color::white, 3, 300.0f),
+           300.0f);
   lobby->SPRITE_EFFECT = Choice(general, "BTN_EFFECT", {150.0f, 40.0f}, 120.0f, 52.0f, hub, "BTN_EFFECT");
   lobby->SPRITE_EFFECT.get()->spriteName = "BTN_ON";
   lobby->SPRITE_EFFECT.get()->color = Color::white;
-  Caption(general, "Caption_FPS", kTextFrameRate, 26.0f, 300.0f, {-180.0f, -30.0f}, Color::white);
+  FitLabel(MakeLangLabel(general, "Caption_FPS", kTextFrameRate, 26.0f, {-180.0f, -30.0f}, Color::white, 3, 300.0f),
+           300.0f);
   const char* rates[Lobby_Script::kFpsCount] = {"60", "45", "30"};
   for (int i = 0; i < Lobby_Script::kFpsCount; ++i) {
     UISprite* s = Choice(general, std::string("BTN_FPS_") + rates[i], {60.0f + 95.0f * static_cast<float>(i), -30.0f},
@@ -86,9 +92,9 @@ void BuildOptions(GameObject* ui, GameObject* hub, Lobby_Script* lobby) {
     MakeLabel(s->gameObject(), "Label", rates[i], 24.0f, {}, Color::white, 5);
     lobby->SPRITE_FPS.emplace_back(s);
   }
-  Button(general, "BTN_YOUTUBE", kTextVideo, 260.0f, 52.0f, {-140.0f, -110.0f}, hub, "toyoutube");
-  Button(general, "BTN_EXIT", kTextExit, 200.0f, 52.0f, {140.0f, -110.0f}, hub, "Btn_Lobby_", 4);
-  lobby->Label_UserID = MakeTextLabel(general, "Label_UserID", "", 20.0f, 760.0f, {0.0f, -170.0f}, kSoft, 3);
+  MakeFittedButton(general, "BTN_YOUTUBE", kTextVideo, 260.0f, 52.0f, {-140.0f, -110.0f}, hub, "toyoutube", {}, 3);
+  MakeFittedButton(general, "BTN_EXIT", kTextExit, 200.0f, 52.0f, {140.0f, -110.0f}, hub, "Btn_Lobby_", 4, 3);
+  lobby->Label_UserID = MakeTextLabel(general, "Label_UserID", "", 20.0f, 760.0f, {0.0f, -170.0f}, palette::kSoft, 3);
 
   GameObject* languages = MakeUINode(root, "LANGUAGE");
   lobby->UI_Inven_Option.emplace_back(languages);
@@ -99,25 +105,30 @@ void BuildOptions(GameObject* ui, GameObject* hub, Lobby_Script* lobby) {
     if (*kLanguages[i].font) l->SetFontName(kLanguages[i].font);
     lobby->Sprite_Select_Language.emplace_back(s);
   }
-  Button(root, "BTN_CLOSE", kTextClose, 200.0f, 56.0f, {0.0f, -230.0f}, hub, "tox");
+  MakeFittedButton(root, "BTN_CLOSE", kTextClose, 200.0f, 56.0f, {0.0f, -230.0f}, hub, "tox", {}, 3);
 }
 
 void BuildServices(GameObject* ui, GameObject* hub, Lobby_Script* lobby) {
   GameObject* root = Overlay(ui, "UI_GPC", 760.0f, 520.0f, kTextServices);
   lobby->UI_GPC = root;
-  lobby->BTN_TOLOGIN = Button(root, "BTN_TOLOGIN", kTextSignIn, 260.0f, 56.0f, {-150.0f, 140.0f}, hub, "tologin");
-  GameObject* logined = Button(root, "BTN_LOGINED", kTextSignedIn, 260.0f, 56.0f, {-150.0f, 140.0f}, nullptr, "");
+  lobby->BTN_TOLOGIN =
+      MakeFittedButton(root, "BTN_TOLOGIN", kTextSignIn, 260.0f, 56.0f, {-150.0f, 140.0f}, hub, "tologin", {}, 3)
+          ->gameObject();
+  GameObject* logined =
+      MakeFittedButton(root, "BTN_LOGINED", kTextSignedIn, 260.0f, 56.0f, {-150.0f, 140.0f}, nullptr, "", {}, 3)
+          ->gameObject();
   logined->GetComponent<engine::UIButton>()->SetIsEnabled(false);
   logined->GetComponent<UISprite>()->color = kDone;
   lobby->BTN_LOGINED = logined;
-  lobby->Label_GPCID = MakeTextLabel(root, "Label_GPCID", "", 22.0f, 300.0f, {170.0f, 140.0f}, kSoft, 3);
-  Button(root, "BTN_RANKING", kTextRanking, 260.0f, 56.0f, {-150.0f, 60.0f}, hub, "toleader");
-  Button(root, "BTN_ACHIEVE", kTextAchievements, 260.0f, 56.0f, {150.0f, 60.0f}, hub, "toachieve");
-  Button(root, "BTN_SAVE", kTextCloudSave, 260.0f, 56.0f, {-150.0f, -20.0f}, hub, "to_s_save");
-  Button(root, "BTN_LOAD", kTextCloudLoad, 260.0f, 56.0f, {150.0f, -20.0f}, hub, "to_s_load");
-  lobby->Label_SavedTime = MakeTextLabel(root, "Label_SavedTime", "", 22.0f, 700.0f, {0.0f, -85.0f}, kSoft, 3);
-  lobby->Label_Power_Rank = MakeTextLabel(root, "Label_Power_Rank", "", 22.0f, 700.0f, {0.0f, -125.0f}, kGold, 3);
-  Button(root, "BTN_CLOSE", kTextClose, 200.0f, 56.0f, {0.0f, -205.0f}, hub, "tox");
+  lobby->Label_GPCID = MakeTextLabel(root, "Label_GPCID", "", 22.0f, 300.0f, {170.0f, 140.0f}, palette::kSoft, 3);
+  MakeFittedButton(root, "BTN_RANKING", kTextRanking, 260.0f, 56.0f, {-150.0f, 60.0f}, hub, "toleader", {}, 3);
+  MakeFittedButton(root, "BTN_ACHIEVE", kTextAchievements, 260.0f, 56.0f, {150.0f, 60.0f}, hub, "toachieve", {}, 3);
+  MakeFittedButton(root, "BTN_SAVE", kTextCloudSave, 260.0f, 56.0f, {-150.0f, -20.0f}, hub, "to_s_save", {}, 3);
+  MakeFittedButton(root, "BTN_LOAD", kTextCloudLoad, 260.0f, 56.0f, {150.0f, -20.0f}, hub, "to_s_load", {}, 3);
+  lobby->Label_SavedTime = MakeTextLabel(root, "Label_SavedTime", "", 22.0f, 700.0f, {0.0f, -85.0f}, palette::kSoft, 3);
+  lobby->Label_Power_Rank =
+      MakeTextLabel(root, "Label_Power_Rank", "", 22.0f, 700.0f, {0.0f, -125.0f}, palette::kGold, 3);
+  MakeFittedButton(root, "BTN_CLOSE", kTextClose, 200.0f, 56.0f, {0.0f, -205.0f}, hub, "tox", {}, 3);
 }
 
 // A question with two answers.
@@ -125,8 +136,8 @@ GameObject* Ask(GameObject* ui, std::string_view name, int textId, GameObject* h
                 int noId, std::string no) {
   GameObject* root = Overlay(ui, name, 680.0f, 320.0f, 0);
   Message(root, textId, 620.0f, {0.0f, 50.0f});
-  Button(root, "BTN_YES", yesId, 220.0f, 60.0f, {-130.0f, -90.0f}, hub, std::move(yes));
-  Button(root, "BTN_NO", noId, 220.0f, 60.0f, {130.0f, -90.0f}, hub, std::move(no));
+  MakeFittedButton(root, "BTN_YES", yesId, 220.0f, 60.0f, {-130.0f, -90.0f}, hub, std::move(yes), {}, 3);
+  MakeFittedButton(root, "BTN_NO", noId, 220.0f, 60.0f, {130.0f, -90.0f}, hub, std::move(no), {}, 3);
   return root;
 }
 
@@ -153,8 +164,8 @@ void BuildLobbyOverlays(GameObject* ui, GameObject* hub, Lobby_Script* lobby) {
 
   GameObject* coupon = Overlay(ui, "UI_10_COUPON", 680.0f, 340.0f, kTextCoupon);
   Message(coupon, kTextCouponHint, 620.0f, {0.0f, 30.0f});
-  Button(coupon, "BTN_COUPON", kTextCoupon, 220.0f, 60.0f, {-130.0f, -95.0f}, hub, "tocoupon");
-  Button(coupon, "BTN_CLOSE", kTextClose, 220.0f, 60.0f, {130.0f, -95.0f}, hub, "tox");
+  MakeFittedButton(coupon, "BTN_COUPON", kTextCoupon, 220.0f, 60.0f, {-130.0f, -95.0f}, hub, "tocoupon", {}, 3);
+  MakeFittedButton(coupon, "BTN_CLOSE", kTextClose, 220.0f, 60.0f, {130.0f, -95.0f}, hub, "tox", {}, 3);
   lobby->UI_10_COUPON = coupon;
 
   // Built inactive; the lobby shows the one its state names.

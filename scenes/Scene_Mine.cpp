@@ -1,9 +1,10 @@
 // The mine screen "10_Mine": the rock to tap, the miner's state, collect and video buttons,
 // and the shop panel of the two upgrades.
+#include "scenes/Scene_Mine.h"
+
 #include <memory>
 #include <string>
 
-#include "core/Language_Set_Csv.h"
 #include "core/SceneNames.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Tween.h"
@@ -18,9 +19,7 @@
 #include "lobby/Mine_Script.h"
 #include "lobby/Mine_Shop.h"
 #include "lobby/ToBackBtn.h"
-#include "rules/DataBaseScript.h"
 #include "scenes/LobbyServices.h"
-#include "scenes/Scene_Mine.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 
@@ -32,24 +31,11 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr const char* kHitTemplate = "Mine_Hit";
-
-UILabel* TextLabel(GameObject* parent, std::string_view name, int textId, float size, float width, Vector2 pos,
-                   Color colour = Color::white) {
-  UILabel* l = MakeTextLabel(parent, name, DataBaseScript::Text(textId), size, width, pos, colour, 6);
-  l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
-  return l;
-}
-
-GameObject* Caption(GameObject* parent, std::string_view name, int textId, float w, Vector2 pos, GameObject* target,
-                    std::string method) {
-  return MakeCaptionButton(parent, name, textId, w, 60.0f, pos, target, std::move(method), {}, 5)->gameObject();
-}
 
 // A small burst where the rock was hit; it goes by itself.
 GameObject* MakeHit(GameObject* parent) {
-  UISprite* s = MakeSprite(parent, "Mine_Hit", kUiAtlas, "fx_upgrade", 90.0f, 90.0f, {}, kGold, 9);
+  UISprite* s = MakeSprite(parent, "Mine_Hit", kUiAtlas, "fx_upgrade", 90.0f, 90.0f, {}, palette::kGold, 9);
   engine::Destroy(s->gameObject(), 0.4f);
   return s->gameObject();
 }
@@ -62,7 +48,7 @@ struct Row {
 
 Row ShopRow(GameObject* panel, std::string_view name, int textId, float y, GameObject* shop, std::string method) {
   GameObject* row = MakeUINode(panel, name, {0.0f, y});
-  TextLabel(row, "Label_Name", textId, 24.0f, 220.0f, {-130.0f, 26.0f}, kGold);
+  MakeLangLabel(row, "Label_Name", textId, 24.0f, {-130.0f, 26.0f}, palette::kGold, 6, 220.0f);
   Row r;
   // Level and value share the row's left half; the longest value ("Capacity : 30" in Russian)
   // needs most of it.
@@ -70,10 +56,11 @@ Row ShopRow(GameObject* panel, std::string_view name, int textId, float y, GameO
   r.now = MakeTextLabel(row, "Label_Now", "", 20.0f, 190.0f, {-60.0f, -10.0f}, Color::white, 6);
   MakeSprite(row, "Icon_Gold", kUiAtlas, "gold", 28.0f, 28.0f, {50.0f, 26.0f}, Color::white, 6);
   r.price = MakeTextLabel(row, "Label_Price", "", 22.0f, 100.0f, {120.0f, 26.0f}, Color::white, 6);
-  r.buy = Caption(row, "BTN_UP", 1523, 150.0f, {120.0f, -20.0f}, shop, std::move(method));
+  r.buy = MakeCaptionButton(row, "BTN_UP", 1523, 150.0f, 60.0f, {120.0f, -20.0f}, shop, std::move(method), {}, 5)
+              ->gameObject();
   UISprite* max = MakeSprite(row, "BTN_MAX", kUiAtlas, "btn_base", 150.0f, 60.0f, {120.0f, -20.0f},
                              Color{0.35f, 0.35f, 0.38f, 1.0f}, 5);
-  TextLabel(max->gameObject(), "Label", 1520, 24.0f, 150.0f, {});
+  MakeLangLabel(max->gameObject(), "Label", 1520, 24.0f, {}, Color::white, 6, 150.0f);
   r.max = max->gameObject();
   return r;
 }
@@ -138,7 +125,8 @@ void PlaceMineLobby(GameObject* mineButton) {
   lobby->BTN_MINE_WORKING =
       MakeSprite(mineButton, "BTN_MINE_WORKING", kUiAtlas, "m1", 20.0f, 20.0f, {-30.0f, -28.0f}, Color::white, 7)
           ->gameObject();
-  lobby->Label_Mine_Gem = MakeTextLabel(mineButton, "Label_Mine_Gem", "+0", 16.0f, 50.0f, {8.0f, -28.0f}, kGold, 7);
+  lobby->Label_Mine_Gem =
+      MakeTextLabel(mineButton, "Label_Mine_Gem", "+0", 16.0f, 50.0f, {8.0f, -28.0f}, palette::kGold, 7);
   mineButton->SetActive(wasActive);
 }
 
@@ -154,8 +142,8 @@ void BuildScene_10_Mine() {
   screen->EF_HIT = kHitTemplate;
   root->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
 
-  Caption(root, "BTN_BACK", 1500, 150.0f, {-555.0f, 262.0f}, root, "tolobby");
-  TextLabel(root, "Label_Title", 64, 36.0f, 300.0f, {-250.0f, 262.0f}, kGold);
+  MakeCaptionButton(root, "BTN_BACK", 1500, 150.0f, 60.0f, {-555.0f, 262.0f}, root, "tolobby", {}, 5)->gameObject();
+  MakeLangLabel(root, "Label_Title", 64, 36.0f, {-250.0f, 262.0f}, palette::kGold, 6, 300.0f);
 
   // The rock: a tap hurries the next gem.
   engine::UIButton* rock = MakeButton(root, "BTN_ROCK", 340.0f, 300.0f, {-250.0f, 20.0f}, root, "touch_mine", {}, 3);
@@ -171,13 +159,16 @@ void BuildScene_10_Mine() {
 
   MakeSprite(root, "Icon_Gem", kUiAtlas, "gem", 48.0f, 48.0f, {-330.0f, -170.0f}, Color::white, 6);
   screen->LABEL_GETGEM = MakeTextLabel(root, "LABEL_GETGEM", "0", 40.0f, 120.0f, {-250.0f, -170.0f}, Color::white, 6);
-  screen->LABEL_MAXGEM = MakeTextLabel(root, "LABEL_MAXGEM", "", 26.0f, 140.0f, {-140.0f, -170.0f}, kGold, 6);
+  screen->LABEL_MAXGEM = MakeTextLabel(root, "LABEL_MAXGEM", "", 26.0f, 140.0f, {-140.0f, -170.0f}, palette::kGold, 6);
   screen->LABEL_REGENGEM = MakeTextLabel(root, "LABEL_REGENGEM", "", 26.0f, 160.0f, {-250.0f, -215.0f}, Color::white, 6);
 
-  screen->BTN_START = Caption(root, "BTN_START", 1515, 300.0f, {-250.0f, -280.0f}, root, "tostart");
+  screen->BTN_START =
+      MakeCaptionButton(root, "BTN_START", 1515, 300.0f, 60.0f, {-250.0f, -280.0f}, root, "tostart", {}, 5)
+          ->gameObject();
   GameObject* collect = MakeUINode(root, "BTN_GETGEM", {-250.0f, -280.0f});
-  Caption(collect, "BTN_COLLECT", 1516, 210.0f, {-115.0f, 0.0f}, root, "GetGem");
-  Caption(collect, "BTN_VIDEO", 1517, 250.0f, {125.0f, 0.0f}, root, "toget_video");
+  MakeCaptionButton(collect, "BTN_COLLECT", 1516, 210.0f, 60.0f, {-115.0f, 0.0f}, root, "GetGem", {}, 5)->gameObject();
+  MakeCaptionButton(collect, "BTN_VIDEO", 1517, 250.0f, 60.0f, {125.0f, 0.0f}, root, "toget_video", {}, 5)
+      ->gameObject();
   screen->BTN_GETGEM = collect;
 
   // The shop panel.
@@ -185,7 +176,7 @@ void BuildScene_10_Mine() {
                                  Color::white, 2)
                           ->gameObject();
   auto* shop = panel->AddComponent<Mine_Shop>();
-  TextLabel(panel, "Label_Title", 1522, 30.0f, 420.0f, {0.0f, 180.0f}, kGold);
+  MakeLangLabel(panel, "Label_Title", 1522, 30.0f, {0.0f, 180.0f}, palette::kGold, 6, 420.0f);
   const Row speed = ShopRow(panel, "ROW_SPEED", 1518, 80.0f, panel, "upgrade_speed");
   const Row max = ShopRow(panel, "ROW_MAX", 1519, -90.0f, panel, "upgrade_max");
   shop->Label_SpeedLv = speed.lv;

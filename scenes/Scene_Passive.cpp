@@ -93,13 +93,13 @@ RowT* AbilityRow(GameObject* page, const char* prefix, int slot, float y, Kind k
   MakeSprite(row, "Icon", kUiAtlas, "ability_" + std::to_string(slot), 66.0f, 66.0f, {-370.0f, 0.0f}, Color::white, 3);
   auto* r = row->AddComponent<RowT>();
   r->Numb = slot;
-  r->Label_Name = Caption(row, "Label_Name", SlotName(slot), 22.0f, 220.0f, {-215.0f, 16.0f}, upgrade_scene::kGold);
+  r->Label_Name = FitLabel(MakeLangLabel(row, "Label_Name", SlotName(slot), 22.0f, {-215.0f, 16.0f}, upgrade_scene::kGold, 3, 220.0f), 220.0f);
   r->Label_Lv = MakeTextLabel(row, "Label_Lv", "", 20.0f, 220.0f, {-215.0f, -18.0f}, Color::white, 3);
   r->Label_Value = FitLabel(MakeTextLabel(row, "Label_Value", "", 22.0f, 250.0f, {35.0f, 0.0f}, Color::white, 3), 250.0f);
   GameObject* price = MakeUINode(row, "PRICE", {235.0f, 0.0f});
   r->Label_UpgradePrice = upgrade_scene::PriceLine(price, Currency(kind), {}, 100.0f);
   r->Label_UpgradePrice->gameObject()->SetName("Label_UpgradePrice");
-  GameObject* button = Button(row, "Btn_Upgrade", kTextUpgrade, 140.0f, 60.0f, {330.0f, 0.0f}, nullptr, "");
+  GameObject* button = MakeFittedButton(row, "Btn_Upgrade", kTextUpgrade, 140.0f, 60.0f, {330.0f, 0.0f}, nullptr, "", {}, 3, 22.0f)->gameObject();
   r->Btn_Upgrade = button;
   r->Sprite_Upgrade = button->GetComponent<UISprite>();
   if (kind == Kind::Gem || kind == Kind::Coin) {
@@ -117,8 +117,8 @@ RowT* AbilityRow(GameObject* page, const char* prefix, int slot, float y, Kind k
 
 void BuildSummary(GameObject* root, Upgrade_Passive* p) {
   GameObject* panel = MakeUINode(root, "SUMMARY", {-470.0f, -20.0f});
-  Panel(panel, 320.0f, 480.0f);
-  Caption(panel, "Label_Title", kTextTotals, 26.0f, 300.0f, {0.0f, 205.0f}, upgrade_scene::kGold);
+  MakeSheet(panel, 320.0f, 480.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
+  FitLabel(MakeLangLabel(panel, "Label_Title", kTextTotals, 26.0f, {0.0f, 205.0f}, upgrade_scene::kGold, 3, 300.0f), 300.0f);
   struct Line {
     const char* name;
     int text;
@@ -132,7 +132,7 @@ void BuildSummary(GameObject* root, Upgrade_Passive* p) {
   };
   for (std::size_t i = 0; i < std::size(kLines); ++i) {
     GameObject* line = MakeUINode(panel, kLines[i].name, {0.0f, 155.0f - 50.0f * static_cast<float>(i)});
-    Caption(line, "Caption", kLines[i].text, 20.0f, 150.0f, {-72.0f, 0.0f}, kSoft);
+    FitLabel(MakeLangLabel(line, "Caption", kLines[i].text, 20.0f, {-72.0f, 0.0f}, palette::kSoft, 3, 150.0f), 150.0f);
     p->*kLines[i].label = MakeTextLabel(line, "Value", "", 22.0f, 140.0f, {78.0f, 0.0f}, Color::white, 3);
   }
   MakeSprite(panel->transform().Find("Stones")->gameObject(), "Icon", kUiAtlas, "m32", 26.0f, 26.0f, {22.0f, 0.0f}, Color::white, 4);
@@ -152,11 +152,10 @@ void BuildScene_17_Passive() {
   BuildSummary(root, passive);
 
   GameObject* area = MakeUINode(root, "PAGES", {160.0f, -20.0f});
-  Panel(area, 860.0f, 480.0f);
+  MakeSheet(area, 860.0f, 480.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   for (std::size_t i = 0; i < std::size(kPages); ++i) {
     const Page& pg = kPages[i];
-    GameObject* tab = Button(root, pg.tabName, pg.tabText, 160.0f, 48.0f,
-                             {-170.0f + 170.0f * static_cast<float>(i), 200.0f}, root, "totap", static_cast<int>(i), 20.0f);
+    GameObject* tab = MakeFittedButton(root, pg.tabName, pg.tabText, 160.0f, 48.0f, {-170.0f + 170.0f * static_cast<float>(i), 200.0f}, root, "totap", static_cast<int>(i), 3, 20.0f)->gameObject();
     passive->Sprite_Tap_Upgrade.emplace_back(tab->GetComponent<UISprite>());
     dots->RedIcon_Passive_Taps.emplace_back(RedDot(tab, {72.0f, 18.0f}));
     GameObject* page = MakeUINode(area, "INVEN_Upgrade_" + std::to_string(i));

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "core/Language_Set_Csv.h"
 #include "core/SceneNames.h"
 #include "economy/SetGradeStar.h"
 #include "engine/core/GameObject.h"
@@ -20,7 +19,6 @@
 #include "lobby/Mode_View_DropItem.h"
 #include "lobby/SelectMap_New.h"
 #include "lobby/ToBackBtn.h"
-#include "rules/DataBaseScript.h"
 #include "scenes/LobbyServices.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
@@ -34,25 +32,9 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color kCard{0.14f, 0.16f, 0.22f, 0.92f};
 constexpr Color kDark{0.08f, 0.08f, 0.1f, 1.0f};
-constexpr Color kGold{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr int kCellsPerPage = 10;
 constexpr int kDungeonPages = 5;  // fifty stages, ten a page
-
-// A label whose text is a language id, shown in the player's language.
-UILabel* TextLabel(GameObject* parent, std::string_view name, int textId, float size, Vector2 pos,
-                   Color colour = Color::white, int depth = 6) {
-  UILabel* l = MakeLabel(parent, name, DataBaseScript::Text(textId), size, pos, colour, depth);
-  l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
-  return l;
-}
-
-GameObject* Caption(GameObject* parent, std::string_view name, int textId, float w, float h, Vector2 pos,
-                    GameObject* target, std::string method, engine::MessageArg arg = {}) {
-  return MakeCaptionButton(parent, name, textId, w, h, pos, target, std::move(method), std::move(arg), 5)
-      ->gameObject();
-}
 
 // A plain hidden-by-default panel.
 GameObject* Node(GameObject* parent, std::string_view name, Vector2 pos = {}) { return MakeUINode(parent, name, pos); }
@@ -82,8 +64,8 @@ Cell* StageCell(GameObject* parent, int index, Vector2 pos, GameObject* screen, 
   go->AddComponent<engine::UIButton>();
   UILabel* label = MakeLabel(go, "Label_Stage", "", 30.0f, {0.0f, 6.0f}, Color::white, 7);
   label->width = 170.0f;
-  GameObject* clear = MakeSprite(go, "OB_CLEAR", kUiAtlas, "star_full", 34.0f, 34.0f, {68.0f, 32.0f}, kGold, 8)
-                          ->gameObject();
+  GameObject* clear =
+      MakeSprite(go, "OB_CLEAR", kUiAtlas, "star_full", 34.0f, 34.0f, {68.0f, 32.0f}, palette::kGold, 8)->gameObject();
   GameObject* lock = MakeSprite(go, "OB_LOCK", kUiAtlas, "lock", 40.0f, 40.0f, {0.0f, -30.0f}, Color::white, 8)
                          ->gameObject();
   GameObject* fight = MakeSprite(go, "OB_FIGHT", kUiAtlas, "btn_attack", 36.0f, 36.0f, {68.0f, 32.0f},
@@ -107,8 +89,8 @@ Vector2 CellPos(int i) { return {-440.0f + 220.0f * static_cast<float>(i % 5), i
 Mode_View_DropItem* StagePage(GameObject* parent, std::string_view name, int mode, int first, GameObject* screen) {
   GameObject* page = Node(parent, name);
   page->SetActive(false);
-  UILabel* title = MakeTextLabel(page, "Label_Mapname", "", 34.0f, 900.0f, {0.0f, 200.0f}, kGold, 6);
-  TextLabel(page, "Label_Drops", 1508, 22.0f, {-300.0f, 130.0f});
+  UILabel* title = MakeTextLabel(page, "Label_Mapname", "", 34.0f, 900.0f, {0.0f, 200.0f}, palette::kGold, 6);
+  MakeLangLabel(page, "Label_Drops", 1508, 22.0f, {-300.0f, 130.0f}, Color::white, 6);
   auto* view = page->AddComponent<Mode_View_DropItem>();
   view->Mode = mode;
   view->Start_Stage = first;
@@ -142,14 +124,14 @@ void Castle(GameObject* parent, int n, Vector2 pos, GameObject* screen) {
   card->spriteName = "white";
   card->width = 210.0f;
   card->height = 250.0f;
-  card->color = kCard;
+  card->color = palette::kCard;
   card->depth = 4;
   card->receivesTouches = true;  // no button tint: the card keeps its dark face under the pointer
   UISprite* portal = MakeSprite(go, "OB_PORTAL", kUiAtlas, "glow_round", 200.0f, 200.0f, {0.0f, 30.0f},
                                 Color{0.5f, 0.8f, 1.0f, 0.8f}, 5);
   UISprite* face = MakeSprite(go, "this_btn", kUiAtlas, "M" + std::to_string(n + 1), 170.0f, 130.0f,
                               {0.0f, 30.0f}, Color::white, 6);
-  UILabel* number = MakeTextLabel(go, "Label_Stage", "", 30.0f, 50.0f, {-80.0f, 100.0f}, kGold, 8);
+  UILabel* number = MakeTextLabel(go, "Label_Stage", "", 30.0f, 50.0f, {-80.0f, 100.0f}, palette::kGold, 8);
   GameObject* stars = Node(go, "StarOb", {0.0f, -60.0f});
   auto* grade = stars->AddComponent<SetGradeStar>();  // hears the castle's "SetStar"
   for (int i = 0; i < 3; ++i)
@@ -157,7 +139,7 @@ void Castle(GameObject* parent, int n, Vector2 pos, GameObject* screen) {
                                                std::string(SetGradeStar::kStarEmpty), 28.0f, 28.0f,
                                                {-34.0f + 34.0f * static_cast<float>(i), 0.0f}, Color::white, 7));
   UILabel* boss = MakeLabel(go, "OB_BOSS", "BOSS", 20.0f, {70.0f, 100.0f}, Color{1.0f, 0.4f, 0.4f, 1.0f}, 8);
-  UISprite* clear = MakeSprite(go, "OB_CLEAR", kUiAtlas, "star_full", 30.0f, 30.0f, {80.0f, 100.0f}, kGold, 8);
+  UISprite* clear = MakeSprite(go, "OB_CLEAR", kUiAtlas, "star_full", 30.0f, 30.0f, {80.0f, 100.0f}, palette::kGold, 8);
   UISprite* lock = MakeSprite(go, "OB_LOCK", kUiAtlas, "lock", 64.0f, 64.0f, {0.0f, 30.0f}, Color::white, 8);
   UILabel* name = MakeTextLabel(go, "Label_MapName", "", 18.0f, 200.0f, {0.0f, -100.0f}, Color::white, 7);
   auto* nameComp = name->gameObject()->AddComponent<Label_MapName>();
@@ -184,10 +166,7 @@ GameObject* SceneButton(GameObject* parent, std::string_view name, int textId, V
   face->receivesTouches = true;
   face->gameObject()->AddComponent<engine::UIButton>();
   face->gameObject()->AddComponent<Button_ToScene>()->NEXTSCENE = scene;
-  MakeTextLabel(face->gameObject(), "Label", DataBaseScript::Text(textId), 24.0f, 150.0f, {}, kButtonCaption, 6)
-      ->gameObject()
-      ->AddComponent<Language_Set_Csv>()
-      ->CSVNUM = textId;
+  MakeLangLabel(face->gameObject(), "Label", textId, 24.0f, {}, palette::kCaption, 6, 150.0f);
   return face->gameObject();
 }
 
@@ -212,10 +191,13 @@ void BuildScene_15_Select() {
   GameObject* normal = Node(root, "UI_NORMAL");
   screen->UI_NORMAL = normal;
   SceneButton(normal, "BTN_BACK", 1500, {-555.0f, 262.0f}, scene_names::kLobby);
-  GameObject* tabWorld = Caption(normal, "TAB_WORLD", 1501, 220.0f, 56.0f, {-120.0f, 262.0f}, target, "totap_maps", 0);
+  GameObject* tabWorld =
+      MakeCaptionButton(normal, "TAB_WORLD", 1501, 220.0f, 56.0f, {-120.0f, 262.0f}, target, "totap_maps", 0, 5)
+          ->gameObject();
   (void)tabWorld;
-  GameObject* tabDungeon = Caption(normal, "TAB_DUNGEON", 1502, 220.0f, 56.0f, {120.0f, 262.0f}, target,
-                                   "totap_maps", 1);
+  GameObject* tabDungeon =
+      MakeCaptionButton(normal, "TAB_DUNGEON", 1502, 220.0f, 56.0f, {120.0f, 262.0f}, target, "totap_maps", 1, 5)
+          ->gameObject();
   GameObject* world = Node(normal, "TAB_0_WORLD");
   GameObject* dungeons = Node(normal, "TAB_1_DUNGEON");
   screen->UI_Inven_Maps = {world, dungeons};
@@ -227,7 +209,7 @@ void BuildScene_15_Select() {
                                      "SetDifficult", d, 5);
     UISprite* face = b->gameObject()->GetComponent<UISprite>();
     face->color = Color::white;
-    TextLabel(b->gameObject(), "Label", SelectMap_New::kTextDifficulty[d], 24.0f, {}, kDark, 7)->width = 200.0f;
+    MakeLangLabel(b->gameObject(), "Label", SelectMap_New::kTextDifficulty[d], 24.0f, {}, kDark, 7)->width = 200.0f;
     // A badge on the corner, clear of the caption in every language.
     GameObject* lock = MakeSprite(b->gameObject(), "LOCK", kUiAtlas, "lock", 30.0f, 30.0f, {96.0f, 20.0f},
                                   Color::white, 8)
@@ -257,22 +239,24 @@ void BuildScene_15_Select() {
   unlock->BTN_BOT_COLLIDER_SPDUNGEON = tabDungeon->GetComponent<engine::UIButton>();
   unlock->BTN_BOT_LOCKIMG_SPDUNGEON =
       MakeSprite(tabDungeon, "LOCK", kUiAtlas, "lock", 28.0f, 28.0f, {100.0f, 18.0f}, Color::white, 8)->gameObject();
-  unlock->Label_Lock_Lv_SPDUNGEON = MakeTextLabel(tabDungeon, "Label_Lock", "", 16.0f, 60.0f, {100.0f, -22.0f}, kGold, 9);
+  unlock->Label_Lock_Lv_SPDUNGEON =
+      MakeTextLabel(tabDungeon, "Label_Lock", "", 16.0f, 60.0f, {100.0f, -22.0f}, palette::kGold, 9);
   unlock->RedIcon_World =
       MakeSprite(tabDungeon, "RedIcon", kUiAtlas, "red_dot", 20.0f, 20.0f, {104.0f, 22.0f}, Color::white, 9)->gameObject();
   const DungeonCard cards[] = {{1, 332, -400.0f}, {2, 534, 0.0f}, {3, 998, 400.0f}};
   for (const DungeonCard& c : cards) {
     GameObject* card = MakeSprite(dungeons, "CARD_M" + std::to_string(c.mode), kUiAtlas, "white", 360.0f, 420.0f,
-                                  {c.x, 0.0f}, kCard, 3)
+                                  {c.x, 0.0f}, palette::kCard, 3)
                            ->gameObject();
-    TextLabel(card, "Label_Name", c.nameText, 30.0f, {0.0f, 170.0f}, kGold);
+    MakeLangLabel(card, "Label_Name", c.nameText, 30.0f, {0.0f, 170.0f}, palette::kGold, 6);
     MakeSprite(card, "Picture", kUiAtlas, c.mode == 1 ? "ticket" : (c.mode == 2 ? "ticket_golem" : "b_coin"), 120.0f,
                120.0f, {0.0f, 70.0f}, Color::white, 4);
-    GameObject* enter = Caption(card, "BTN_ENTER", 1506, 240.0f, 60.0f, {0.0f, -40.0f}, target, "toselectmap_mode",
-                                c.mode);
+    GameObject* enter =
+        MakeCaptionButton(card, "BTN_ENTER", 1506, 240.0f, 60.0f, {0.0f, -40.0f}, target, "toselectmap_mode", c.mode, 5)
+            ->gameObject();
     GameObject* lock =
         MakeSprite(enter, "LOCK", kUiAtlas, "lock", 40.0f, 40.0f, {100.0f, 0.0f}, Color::white, 8)->gameObject();
-    UILabel* lockLabel = MakeTextLabel(enter, "Label_Lock", "", 18.0f, 70.0f, {100.0f, -26.0f}, kGold, 9);
+    UILabel* lockLabel = MakeTextLabel(enter, "Label_Lock", "", 18.0f, 70.0f, {100.0f, -26.0f}, palette::kGold, 9);
     GameObject* dot =
         MakeSprite(enter, "RedIcon", kUiAtlas, "red_dot", 20.0f, 20.0f, {116.0f, 26.0f}, Color::white, 9)->gameObject();
     engine::UIButton* collider = enter->GetComponent<engine::UIButton>();
@@ -285,7 +269,7 @@ void BuildScene_15_Select() {
     } else {
       unlock->BTN_BOT_COLLIDER_M3 = collider, unlock->BTN_BOT_LOCKIMG_M3 = lock, unlock->Label_Lock_Lv_M3 = lockLabel;
       unlock->RedIcon_M3 = dot;
-      TextLabel(card, "Label_Daily", 1507, 20.0f, {0.0f, -90.0f});
+      MakeLangLabel(card, "Label_Daily", 1507, 20.0f, {0.0f, -90.0f}, Color::white, 6);
       screen->Label_Ticket_M3 = MakeTextLabel(card, "Label_Ticket_M3", "", 24.0f, 200.0f, {0.0f, -116.0f},
                                               Color::white, 6);
     }
@@ -300,14 +284,16 @@ void BuildScene_15_Select() {
   }
 
   // Bottom row.
-  Caption(normal, "BTN_WEAPON", 80, 200.0f, 56.0f, {-240.0f, -300.0f}, target, "toweapon");
-  Caption(normal, "BTN_BAG", 1504, 200.0f, 56.0f, {0.0f, -300.0f}, target, "open_bag");
-  Caption(normal, "BTN_RANK", 1505, 200.0f, 56.0f, {240.0f, -300.0f}, target, "torank");
+  MakeCaptionButton(normal, "BTN_WEAPON", 80, 200.0f, 56.0f, {-240.0f, -300.0f}, target, "toweapon", {}, 5)
+      ->gameObject();
+  MakeCaptionButton(normal, "BTN_BAG", 1504, 200.0f, 56.0f, {0.0f, -300.0f}, target, "open_bag", {}, 5)->gameObject();
+  MakeCaptionButton(normal, "BTN_RANK", 1505, 200.0f, 56.0f, {240.0f, -300.0f}, target, "torank", {}, 5)->gameObject();
 
   // ---- a stage list ----
   GameObject* selected = Node(root, "UI_SELECTED");
   screen->UI_SELECTED = selected;
-  Caption(selected, "BTN_CLOSE", 1500, 150.0f, 56.0f, {-555.0f, 262.0f}, target, "closetoselectmap");
+  MakeCaptionButton(selected, "BTN_CLOSE", 1500, 150.0f, 56.0f, {-555.0f, 262.0f}, target, "closetoselectmap", {}, 5)
+      ->gameObject();
   GameObject* inMaps = Node(selected, "STAGE_0_NORMAL", {0.0f, -20.0f});
   screen->UI_IN_STAGE.emplace_back(inMaps);
   for (int m = 0; m < SelectMap_New::kMaps; ++m)
@@ -337,9 +323,10 @@ void BuildScene_15_Select() {
   GameObject* bag = Node(root, "UI_BAG");
   screen->UI_BAG = bag;
   MakeSprite(bag, "Panel", kUiAtlas, "popup_mid", 700.0f, 420.0f, {}, Color::white, 3);
-  TextLabel(bag, "Label_Title", 1521, 32.0f, {0.0f, 150.0f}, kGold);
-  Caption(bag, "BTN_WEAPON", 80, 220.0f, 60.0f, {0.0f, 0.0f}, target, "toweapon");
-  Caption(bag, "BTN_CLOSE", 1500, 220.0f, 60.0f, {0.0f, -120.0f}, target, "closetoselectmap");
+  MakeLangLabel(bag, "Label_Title", 1521, 32.0f, {0.0f, 150.0f}, palette::kGold, 6);
+  MakeCaptionButton(bag, "BTN_WEAPON", 80, 220.0f, 60.0f, {0.0f, 0.0f}, target, "toweapon", {}, 5)->gameObject();
+  MakeCaptionButton(bag, "BTN_CLOSE", 1500, 220.0f, 60.0f, {0.0f, -120.0f}, target, "closetoselectmap", {}, 5)
+      ->gameObject();
 
   PlaceTopBar(ui);
   root->SetActive(true);

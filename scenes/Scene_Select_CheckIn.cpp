@@ -1,16 +1,15 @@
 // The 7-day check-in panel: seven prize cards with their claimed marks, the claim, locked and
 // no-time buttons, the time label and the close button.
+#include "scenes/Scene_Select_CheckIn.h"
+
 #include <string>
 
-#include "core/Language_Set_Csv.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/Check_7.h"
 #include "lobby/Check_Day.h"
-#include "rules/DataBaseScript.h"
-#include "scenes/Scene_Select_CheckIn.h"
 #include "scenes/UiBuild.h"
 
 using engine::Color;
@@ -19,7 +18,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr Color kGold{1.0f, 0.84f, 0.3f, 1.0f};
 constexpr Color kCard{0.18f, 0.2f, 0.28f, 1.0f};
 constexpr int kPanelDepth = 300;
 
@@ -33,9 +31,7 @@ constexpr Prize kPrizes[Check_7::kDays] = {{"m92", "x1"},       {"m93", "x1"},  
 
 GameObject* PlainButton(GameObject* parent, std::string_view name, int textId, Vector2 pos, Color face) {
   engine::UISprite* s = MakeSprite(parent, name, kUiAtlas, "btn_base", 300.0f, 60.0f, pos, face, 5);
-  engine::UILabel* l = MakeTextLabel(s->gameObject(), "Label", DataBaseScript::Text(textId), 24.0f, 290.0f, {},
-                                     kButtonCaption, 6);
-  l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
+  MakeLangLabel(s->gameObject(), "Label", textId, 24.0f, {}, palette::kCaption, 6, 290.0f);
   return s->gameObject();
 }
 
@@ -52,21 +48,18 @@ GameObject* PlaceCheckIn(GameObject* uiRoot, GameObject* lobby, GameObject* redD
   GameObject* panel = MakePopupRoot(uiRoot, "UI_DAY7", kPanelDepth);
   MakeDimmer(panel, 0);
   MakeSprite(panel, "Panel", kUiAtlas, "popup_large", 1000.0f, 520.0f, {}, Color::white, 1);
-  engine::UILabel* title = MakeTextLabel(panel, "Label_Title", DataBaseScript::Text(1509), 34.0f, 600.0f,
-                                         {0.0f, 210.0f}, kGold, 3);
-  title->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = 1509;
+  MakeLangLabel(panel, "Label_Title", 1509, 34.0f, {0.0f, 210.0f}, palette::kGold, 3, 600.0f);
   for (int i = 0; i < Check_7::kDays; ++i) {
     const Vector2 pos{-390.0f + 130.0f * static_cast<float>(i), 40.0f};
     GameObject* card =
         MakeSprite(panel, "DAY_" + std::to_string(i), kUiAtlas, "white", 118.0f, 170.0f, pos, kCard, 2)->gameObject();
-    MakeTextLabel(card, "Label_Day", std::to_string(i + 1), 26.0f, 100.0f, {0.0f, 62.0f}, kGold, 4);
+    MakeTextLabel(card, "Label_Day", std::to_string(i + 1), 26.0f, 100.0f, {0.0f, 62.0f}, palette::kGold, 4);
     MakeSprite(card, "Icon", kUiAtlas, kPrizes[i].sprite, 70.0f, 70.0f, {0.0f, 4.0f}, Color::white, 4);
     MakeTextLabel(card, "Label_Amount", kPrizes[i].amount, 22.0f, 110.0f, {0.0f, -56.0f}, Color::white, 4);
     GameObject* end = MakeSprite(card, "UI_REWARD_END", kUiAtlas, "white", 118.0f, 170.0f, {},
                                  Color{0.0f, 0.0f, 0.0f, 0.6f}, 5)
                           ->gameObject();
-    engine::UILabel* l = MakeTextLabel(end, "Label", DataBaseScript::Text(1511), 22.0f, 110.0f, {}, kGold, 6);
-    l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = 1511;
+    MakeLangLabel(end, "Label", 1511, 22.0f, {}, palette::kGold, 6, 110.0f);
     check->UI_REWARD_END[i] = end;
   }
   engine::UIButton* get = MakeCaptionButton(panel, "BTN_GET", 1510, 300.0f, 60.0f, {0.0f, -120.0f}, logic,

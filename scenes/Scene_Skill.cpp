@@ -31,8 +31,8 @@ constexpr int kColumns = 5;
 
 void BuildSlots(GameObject* root, Skill_Script* s) {
   GameObject* slots = MakeUINode(root, "SLOTS", {-500.0f, 20.0f});
-  Panel(slots, 220.0f, 420.0f);
-  Caption(slots, "Label_Slots", kTextSlots, 24.0f, 200.0f, {0.0f, 180.0f}, upgrade_scene::kGold);
+  MakeSheet(slots, 220.0f, 420.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
+  FitLabel(MakeLangLabel(slots, "Label_Slots", kTextSlots, 24.0f, {0.0f, 180.0f}, upgrade_scene::kGold, 3, 200.0f), 200.0f);
   for (int i = 0; i < 3; ++i) {
     const Vector2 pos{0.0f, 90.0f - 125.0f * static_cast<float>(i)};
     engine::UIButton* tab = MakeButton(slots, "Btn_Side_" + std::to_string(i), 180.0f, 110.0f, pos, root, "Btn_Side", i, 3);
@@ -45,39 +45,39 @@ void BuildSlots(GameObject* root, Skill_Script* s) {
 
 void BuildCard(GameObject* root, Skill_Script* s) {
   GameObject* card = MakeUINode(root, "CARD", {-175.0f, 20.0f});
-  Panel(card, 390.0f, 420.0f);
+  MakeSheet(card, 390.0f, 420.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   s->Sprite_SkillIcon = MakeSprite(card, "Sprite_SkillIcon", kUiAtlas, "skill_1", 120.0f, 120.0f, {-110.0f, 120.0f}, Color::white, 4);
   s->Label_ItemName = FitLabel(MakeTextLabel(card, "Label_ItemName", "", 28.0f, 220.0f, {70.0f, 150.0f}, upgrade_scene::kGold, 4), 220.0f);
   s->Label_Lv = MakeTextLabel(card, "Label_Lv", "+0", 30.0f, 220.0f, {70.0f, 92.0f}, Color::white, 4);
   s->Label_ItemInfor = FitLabel(MakeTextLabel(card, "Label_ItemInfor", "", 26.0f, 360.0f, {0.0f, 30.0f}, Color::white, 4), 360.0f);
-  s->Label_ItemCooldown = FitLabel(MakeTextLabel(card, "Label_ItemCooldown", "", 22.0f, 360.0f, {0.0f, -10.0f}, kSoft, 4), 360.0f);
+  s->Label_ItemCooldown = FitLabel(MakeTextLabel(card, "Label_ItemCooldown", "", 22.0f, 360.0f, {0.0f, -10.0f}, palette::kSoft, 4), 360.0f);
 
   // Buying (rare books) and its lock share the left button place, levelling (normal books) the right.
   GameObject* buyPrice = MakeUINode(card, "BUY_PRICE", {-90.0f, -75.0f});
   s->Label_Price_Buy = upgrade_scene::PriceLine(buyPrice, "book_rare", {});
   GameObject* upPrice = MakeUINode(card, "UPGRADE_PRICE", {90.0f, -75.0f});
   s->Label_Price_Upgrade = upgrade_scene::PriceLine(upPrice, "book_normal", {});
-  GameObject* buy = Button(card, "Btn_BUY", kTextBuy, 170.0f, 64.0f, {-90.0f, -140.0f}, root, "tobuy");
+  GameObject* buy = MakeFittedButton(card, "Btn_BUY", kTextBuy, 170.0f, 64.0f, {-90.0f, -140.0f}, root, "tobuy", {}, 3, 22.0f)->gameObject();
   s->Btn_BUY = buy;
   s->Sprite_Btn_Buy = buy->GetComponent<UISprite>();
-  GameObject* locked = Button(card, "Btn_LOCKED", kTextLocked, 170.0f, 64.0f, {-90.0f, -140.0f}, nullptr, "");
-  locked->GetComponent<UISprite>()->color = kGrey;
+  GameObject* locked = MakeFittedButton(card, "Btn_LOCKED", kTextLocked, 170.0f, 64.0f, {-90.0f, -140.0f}, nullptr, "", {}, 3, 22.0f)->gameObject();
+  locked->GetComponent<UISprite>()->color = palette::kDisabled;
   locked->GetComponent<engine::UIButton>()->SetIsEnabled(false);
   MakeSprite(locked, "Icon_Lock", kUiAtlas, "lock", 26.0f, 26.0f, {-70.0f, 18.0f}, Color::white, 6);
   s->Btn_LOCKED = locked;
-  s->Btn_EQUIP = Button(card, "Btn_EQUIP", kTextEquip, 170.0f, 64.0f, {-90.0f, -140.0f}, root, "toequip");
-  GameObject* equipped = Button(card, "Btn_EQUIPED", kTextEquipped, 170.0f, 64.0f, {-90.0f, -140.0f}, nullptr, "");
+  s->Btn_EQUIP = MakeFittedButton(card, "Btn_EQUIP", kTextEquip, 170.0f, 64.0f, {-90.0f, -140.0f}, root, "toequip", {}, 3, 22.0f)->gameObject();
+  GameObject* equipped = MakeFittedButton(card, "Btn_EQUIPED", kTextEquipped, 170.0f, 64.0f, {-90.0f, -140.0f}, nullptr, "", {}, 3, 22.0f)->gameObject();
   equipped->GetComponent<UISprite>()->color = kDone;
   equipped->GetComponent<engine::UIButton>()->SetIsEnabled(false);
   s->Btn_EQUIPED = equipped;
-  GameObject* up = Button(card, "Btn_UPGRADE", kTextLevelUp, 170.0f, 64.0f, {90.0f, -140.0f}, root, "toupgrade");
+  GameObject* up = MakeFittedButton(card, "Btn_UPGRADE", kTextLevelUp, 170.0f, 64.0f, {90.0f, -140.0f}, root, "toupgrade", {}, 3, 22.0f)->gameObject();
   s->Btn_UPGRADE = up;
   s->Sprite_Btn_Upgrade = up->GetComponent<UISprite>();
 }
 
 void BuildList(GameObject* root, Skill_Script* s) {
   GameObject* list = MakeUINode(root, "LIST", {330.0f, 20.0f});
-  Panel(list, 590.0f, 450.0f);
+  MakeSheet(list, 590.0f, 450.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   GameObject* inven = MakeUINode(list, "OB_BTN_SKILL_INVEN");
   s->OB_BTN_SKILL_INVEN = inven;
   int index = 0;

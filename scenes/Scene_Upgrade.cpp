@@ -45,7 +45,7 @@ void PanelRow(GameObject* page, Upgrade_Panel* panel, int pos, int slot, float y
   engine::UILabel* label = upgrade_scene::PriceLine(price, currency, {}, 110.0f);
   label->gameObject()->SetName("Label_Price_Upgrade");
   put(panel->Label_Price_Upgrade, label);
-  GameObject* button = Button(row, method, kTextUpgrade, 140.0f, 60.0f, {330.0f, 0.0f}, panel->gameObject(), method);
+  GameObject* button = MakeFittedButton(row, method, kTextUpgrade, 140.0f, 60.0f, {330.0f, 0.0f}, panel->gameObject(), method, {}, 3, 22.0f)->gameObject();
   put(panel->BTN_UPGRADE, engine::Ref<GameObject>(button));
   put(panel->SPRITE_BTN_UPGRADE, engine::Ref<UISprite>(button->GetComponent<UISprite>()));
   put(panel->BTN_UPGRADE_MAX, engine::Ref<GameObject>(upgrade_scene::MaxMarker(row, "BTN_UPGRADE_MAX", 140.0f, 60.0f, {330.0f, 0.0f})));
@@ -70,9 +70,9 @@ GameObject* BuildPotion(GameObject* area, Upgrade_Pages* pages) {
   PanelRow(rows, panel, 2, 3, -20.0f, "gold", "Upgrade_PU_3");
   // The potions held beside the panel.
   GameObject* held = MakeUINode(page, "POTIONS", {-455.0f, 35.0f});
-  Panel(held, 200.0f, 220.0f);
+  MakeSheet(held, 200.0f, 220.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   MakeSprite(held, "Icon", kUiAtlas, "potion", 110.0f, 110.0f, {0.0f, 30.0f}, Color::white, 3);
-  Caption(held, "Caption", kTextPotions, 22.0f, 180.0f, {0.0f, -50.0f}, kSoft);
+  FitLabel(MakeLangLabel(held, "Caption", kTextPotions, 22.0f, {0.0f, -50.0f}, palette::kSoft, 3, 180.0f), 180.0f);
   pages->Label_Now_Potion = MakeTextLabel(held, "Label_Now_Potion", "", 26.0f, 180.0f, {0.0f, -84.0f}, upgrade_scene::kGold, 3);
   page->SetActive(true);
   return page;
@@ -84,7 +84,7 @@ void BuildScene_11_Upgrade() {
   GameObject* ui = nullptr;
   GameObject* root = upgrade_scene::Frame("Upgrade", kTextUpgrade, ui);
   GameObject* area = MakeUINode(root, "PAGES", {-20.0f, -40.0f});
-  Panel(area, 1180.0f, 450.0f);
+  MakeSheet(area, 1180.0f, 450.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   auto* pages = root->AddComponent<Upgrade_Pages>();
   pages->Pages.resize(kPagePotion + 1);
   pages->Tabs.resize(kPagePotion + 1);
@@ -95,7 +95,7 @@ void BuildScene_11_Upgrade() {
     float x;
   } kTabs[] = {{kPageSpecial, kTextSpecial, -110.0f}, {kPagePotion, kTextPotions, 110.0f}};
   for (const auto& t : kTabs) {
-    GameObject* tab = Button(root, "TAB_" + std::to_string(t.page), t.text, 200.0f, 48.0f, {t.x, 222.0f}, root, "totap", t.page, 22.0f);
+    GameObject* tab = MakeFittedButton(root, "TAB_" + std::to_string(t.page), t.text, 200.0f, 48.0f, {t.x, 222.0f}, root, "totap", t.page, 3, 22.0f)->gameObject();
     pages->Tabs[static_cast<std::size_t>(t.page)] = tab->GetComponent<UISprite>();
   }
   root->SetActive(true);

@@ -26,10 +26,10 @@ engine::GameObject* Frame(std::string_view name, int titleText, engine::GameObje
   MakeSprite(ui, "BACKGROUND", kUiAtlas, "white", kScreenWidth, kScreenHeight, {}, kBackdrop, -10);
   GameObject* root = MakeUINode(ui, name);
   root->SetActive(false);
-  GameObject* back = lobby_scene::Button(root, "BTN_BACK", kTextBack, 150.0f, 56.0f, {-555.0f, 262.0f}, nullptr, "");
+  GameObject* back = MakeFittedButton(root, "BTN_BACK", kTextBack, 150.0f, 56.0f, {-555.0f, 262.0f}, nullptr, "", {}, 3)->gameObject();
   back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
   root->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
-  lobby_scene::Caption(root, "Label_Title", titleText, 34.0f, 420.0f, {-240.0f, 262.0f}, kGold);
+  FitLabel(MakeLangLabel(root, "Label_Title", titleText, 34.0f, {-240.0f, 262.0f}, kGold, 3, 420.0f), 420.0f);
   PlaceTopBar(ui);
   return root;
 }
@@ -42,7 +42,7 @@ engine::UILabel* PriceLine(GameObject* parent, std::string_view icon, Vector2 po
 
 GameObject* MaxMarker(GameObject* parent, std::string_view name, float w, float h, Vector2 pos) {
   engine::UISprite* max = MakeSprite(parent, name, kUiAtlas, "btn_base", w, h, pos, kMaxFace, 5);
-  lobby_scene::Caption(max->gameObject(), "Label", 1520, 22.0f, w, {}, Color::white);
+  FitLabel(MakeLangLabel(max->gameObject(), "Label", 1520, 22.0f, {}, Color::white, 3, w), w);
   return max->gameObject();
 }
 

@@ -32,11 +32,11 @@ Status_Manager* PlaceStatPointPanel(GameObject* page) {
   fx->UI_MOVE_Status.resize(kStatSlots + 1);
 
   stats->Label_Total_Sp = MakeTextLabel(panel, "Label_Total_Sp", "", 24.0f, 220.0f, {-220.0f, 160.0f}, upgrade_scene::kGold, 3);
-  GameObject* reset = Button(panel, "Btn_On_Reset_Sp", kTextReset, 170.0f, 48.0f, {240.0f, 160.0f}, panel, "toreset_stat");
+  GameObject* reset = MakeFittedButton(panel, "Btn_On_Reset_Sp", kTextReset, 170.0f, 48.0f, {240.0f, 160.0f}, panel, "toreset_stat", {}, 3, 22.0f)->gameObject();
   stats->Btn_On_Reset_Sp = reset;
   fx->UI_MOVE_Status_Reset = upgrade_scene::Pulse(reset);
-  GameObject* locked = Button(panel, "Btn_Locked_Reset_Sp", kTextLocked, 170.0f, 48.0f, {240.0f, 160.0f}, nullptr, "");
-  locked->GetComponent<engine::UISprite>()->color = kGrey;
+  GameObject* locked = MakeFittedButton(panel, "Btn_Locked_Reset_Sp", kTextLocked, 170.0f, 48.0f, {240.0f, 160.0f}, nullptr, "", {}, 3, 22.0f)->gameObject();
+  locked->GetComponent<engine::UISprite>()->color = palette::kDisabled;
   locked->GetComponent<engine::UIButton>()->SetIsEnabled(false);
   stats->Btn_Locked_Reset_Sp = locked;
 
@@ -53,7 +53,7 @@ Status_Manager* PlaceStatPointPanel(GameObject* page) {
     r->Label_Infor = FitLabel(MakeTextLabel(row, "Label_Infor", "", 22.0f, 190.0f, {-160.0f, 14.0f}, upgrade_scene::kGold, 3), 190.0f);
     r->Label_Lv = MakeTextLabel(row, "Label_Lv", "", 20.0f, 190.0f, {-160.0f, -18.0f}, Color::white, 3);
     r->Label_Value = FitLabel(MakeTextLabel(row, "Label_Value", "", 22.0f, 230.0f, {70.0f, 0.0f}, Color::white, 3), 230.0f);
-    GameObject* plus = Button(row, "Btn_Upgrade", kTextPlus, 140.0f, 56.0f, {260.0f, 0.0f}, row, "toplus");
+    GameObject* plus = MakeFittedButton(row, "Btn_Upgrade", kTextPlus, 140.0f, 56.0f, {260.0f, 0.0f}, row, "toplus", {}, 3, 22.0f)->gameObject();
     r->Btn_Upgrade = plus;
     r->Sprite_Upgrade = plus->GetComponent<engine::UISprite>();
     r->Btn_Max = upgrade_scene::MaxMarker(row, "Btn_Max", 140.0f, 56.0f, {260.0f, 0.0f});

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/Language_Set_Csv.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr engine::Color kBarBack{0.16f, 0.17f, 0.22f, 1.0f};
 constexpr engine::Color kBarFill{0.93f, 0.72f, 0.26f, 1.0f};
 constexpr float kCaptionSize = 26.0f;
+constexpr float kMinFont = 12.0f;
 
 float Linear(float c) {
   c = engine::Clamp01(c);
@@ -82,6 +84,59 @@ engine::UILabel* MakeTextLabel(engine::GameObject* parent, std::string_view name
   return l;
 }
 
+engine::UILabel* MakeLangLabel(engine::GameObject* parent, std::string_view name, int textId, float fontSize,
+                               engine::Vector2 pos, engine::Color colour, int depth, float width) {
+  const std::string text = DataBaseScript::Text(textId);
+  engine::UILabel* l = width > 0.0f ? MakeTextLabel(parent, name, text, fontSize, width, pos, colour, depth)
+                                    : MakeLabel(parent, name, text, fontSize, pos, colour, depth);
+  l->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
+  return l;
+}
+
+engine::UILabel* FitLabel(engine::UILabel* label, float width) {
+  if (!label) return label;
+  const float room = width - 8.0f;
+  float size = label->fontSize();
+  while (size > kMinFont && engine::UILabel::MeasureText(label->PlainText(), label->fontName(), size) > room)
+    size -= 1.0f;
+  label->SetFontSize(size);
+  label->SetMaxWidth(room);
+  return label;
+}
+
+engine::UIButton* FitCaption(engine::UIButton* button, float captionSize) {
+  if (!button) return button;
+  auto* face = button->gameObject()->GetComponent<engine::UISprite>();
+  engine::Transform* t = button->gameObject()->transform().Find("Label");
+  engine::UILabel* caption = t ? t->gameObject()->GetComponent<engine::UILabel>() : nullptr;
+  if (!face || !caption) return button;
+  caption->SetFontSize(captionSize);
+  FitLabel(caption, face->width);
+  // Two lines at most inside the face.
+  if (caption->lines().size() > 1) {
+    float size = caption->fontSize();
+    while (size > kMinFont && size * 2.3f > face->height) size -= 1.0f;
+    caption->SetFontSize(size);
+  }
+  caption->height = face->height;
+  return button;
+}
+
+engine::GameObject* MakePanel(engine::GameObject* parent, std::string_view name, int depth, bool backdrop,
+                              engine::Vector2 pos) {
+  engine::GameObject* go = MakeUINode(parent, name, pos);
+  go->AddComponent<engine::UIPanel>()->depth = depth;
+  if (backdrop) MakeDimmer(go, 0)->color = palette::kBackdrop;
+  return go;
+}
+
+engine::UISprite* MakeSheet(engine::GameObject* parent, float width, float height, engine::Vector2 pos, int depth,
+                            std::string_view name, std::string sprite, engine::Color colour) {
+  engine::UISprite* s = MakeSprite(parent, name, kUiAtlas, std::move(sprite), width, height, pos, colour, depth);
+  s->type = engine::UISpriteType::Sliced;
+  return s;
+}
+
 engine::UIProgressBar* MakeProgressBar(engine::GameObject* parent, std::string_view name, float width,
                                        float height, engine::Vector2 pos, int depth) {
   engine::UISprite* back = MakeSprite(parent, name, kUiAtlas, "bar_back", width, height, pos, kBarBack, depth);
@@ -101,7 +156,17 @@ engine::UIButton* MakeButton(engine::GameObject* parent, std::string_view name, 
   engine::UISprite* s = MakeSprite(parent, name, kUiAtlas, "btn_base", width, height, pos, kButtonFace, depth);
   s->receivesTouches = true;
   auto* b = s->gameObject()->AddComponent<engine::UIButton>();
-  b->onClick.emplace_back(target, std::move(method), std::move(arg));
+  if (target) b->onClick.emplace_back(target, std::move(method), std::move(arg));
+  return b;
+}
+
+engine::UIButton* MakeIconButton(engine::GameObject* parent, std::string_view name, std::string sprite, float width,
+                                 float height, engine::Vector2 pos, engine::GameObject* target, std::string method,
+                                 engine::MessageArg arg, int depth) {
+  engine::UIButton* b = MakeButton(parent, name, width, height, pos, target, std::move(method), std::move(arg), depth);
+  auto* s = b->gameObject()->GetComponent<engine::UISprite>();
+  s->spriteName = std::move(sprite);
+  s->color = engine::Color::white;
   return b;
 }
 
@@ -112,10 +177,16 @@ engine::UIButton* MakeCaptionButton(engine::GameObject* parent, std::string_view
   engine::UIButton* b = MakeButton(parent, name, width, height, pos, target, std::move(method),
                                    std::move(arg), depth);
   // The text is there from the first frame; the localiser gives it the language's font.
-  engine::UILabel* caption = MakeTextLabel(b->gameObject(), "Label", DataBaseScript::Text(textId),
-                                           kCaptionSize, width, {}, kButtonCaption, depth + 1);
-  caption->gameObject()->AddComponent<Language_Set_Csv>()->CSVNUM = textId;
+  MakeLangLabel(b->gameObject(), "Label", textId, kCaptionSize, {}, palette::kCaption, depth + 1, width);
   return b;
+}
+
+engine::UIButton* MakeFittedButton(engine::GameObject* parent, std::string_view name, int textId, float width,
+                                   float height, engine::Vector2 pos, engine::GameObject* target, std::string method,
+                                   engine::MessageArg arg, int depth, float captionSize) {
+  return FitCaption(
+      MakeCaptionButton(parent, name, textId, width, height, pos, target, std::move(method), std::move(arg), depth),
+      captionSize);
 }
 
 engine::GameObject* MakePopupRoot(engine::GameObject* parent, std::string_view name, int depth,

@@ -62,18 +62,9 @@ UILabel* Label(GameObject* parent, std::string_view name, std::string_view text,
   return MakeTextLabel(parent, name, text, size, w, pos, Color::white, depth);
 }
 
-// A captioned button bound by name to a handler of target.
-GameObject* Button(GameObject* parent, std::string_view name, int textId, Vector2 pos, GameObject* target,
-                   std::string method, engine::MessageArg arg = {}) {
-  return MakeCaptionButton(parent, name, textId, kButtonWidth, kButtonHeight, pos, target,
-                           std::move(method), std::move(arg), 3)
-      ->gameObject();
-}
-
 // A captioned button that closes the popup it sits on (for popups without a component).
 GameObject* CloseButton(GameObject* root, std::string_view name, int textId, Vector2 pos) {
   engine::UIButton* b = MakeCaptionButton(root, name, textId, kButtonWidth, kButtonHeight, pos, nullptr, {}, {}, 3);
-  b->onClick.clear();
   engine::Ref<GameObject> self = root;
   b->onClickCallback = [self] {
     if (GameObject* go = self.get()) engine::Destroy(go);
@@ -194,7 +185,7 @@ GameObject* BuildBreakResult(GameObject* parent) {
   p->Sprite_Frame_Mat2 = Sprite(mat2, "Frame", "frame_item", 76.0f, 76.0f, {}, Color::white, 2);
   p->Sprite_Mat2 = Sprite(mat2, "Icon", "m0", 64.0f, 64.0f, {}, Color::white, 3);
   p->Label_Mat2 = Label(mat2, "Label", "", 28.0f, {0.0f, -50.0f}, 140.0f);
-  Button(root, "BTN_OK", kTextOk, {0.0f, -150.0f}, root, "Desthisob");
+  MakeCaptionButton(root, "BTN_OK", kTextOk, kButtonWidth, kButtonHeight, {0.0f, -150.0f}, root, "Desthisob", {}, 3);
   return root;
 }
 
@@ -206,8 +197,10 @@ GameObject* BuildNotEnough(GameObject* parent, std::string_view name, int shopTa
   Sprite(root, "BG", "popup_mid", 560.0f, 300.0f, {}, kPanelColour, 1);
   Sprite(root, "Icon", std::move(icon), 72.0f, 72.0f, {0.0f, 80.0f}, Color::white, 2);
   Label(root, "Label", Text(EffectManager::kTextNotEnough), 30.0f, {0.0f, 0.0f}, 520.0f);
-  Button(root, "BTN_SHOP", kTextShop, {-120.0f, -100.0f}, root, "toscene", shopTab);
-  Button(root, "BTN_CLOSE", kTextClose, {120.0f, -100.0f}, root, "Desthisob");
+  MakeCaptionButton(root, "BTN_SHOP", kTextShop, kButtonWidth, kButtonHeight, {-120.0f, -100.0f}, root, "toscene",
+                    shopTab, 3);
+  MakeCaptionButton(root, "BTN_CLOSE", kTextClose, kButtonWidth, kButtonHeight, {120.0f, -100.0f}, root, "Desthisob",
+                    {}, 3);
   return root;
 }
 
@@ -247,7 +240,7 @@ GameObject* BuildSweep(GameObject* parent, std::string_view name, std::string fi
     *labels[i] = Label(cell, "Label", "", 28.0f, {0.0f, -85.0f}, 160.0f);
     p->Invens.emplace_back(cell);
   }
-  Button(root, "BTN_OK", kTextOk, {0.0f, -160.0f}, root, "Desthis");
+  MakeCaptionButton(root, "BTN_OK", kTextOk, kButtonWidth, kButtonHeight, {0.0f, -160.0f}, root, "Desthis", {}, 3);
   return root;
 }
 
@@ -277,7 +270,7 @@ GameObject* BuildLevelUp(GameObject* parent) {
   Sprite(reward, "Icon", "draw_box_11x", 80.0f, 80.0f, {}, Color::white, 3);
   Label(reward, "Label", "x1", 26.0f, {0.0f, -64.0f}, 120.0f);
   p->OB_REWARD = reward;
-  Button(root, "BTN_OK", kTextOk, {0.0f, -170.0f}, root, "DesThis");
+  MakeCaptionButton(root, "BTN_OK", kTextOk, kButtonWidth, kButtonHeight, {0.0f, -170.0f}, root, "DesThis", {}, 3);
   return root;
 }
 
@@ -342,7 +335,8 @@ GameObject* BuildTutorial(GameObject* parent, int n) {
   Label(root, "Label_Unlocked", Text(kTextUnlocked), 28.0f, {0.0f, 110.0f}, 600.0f);
   Label(root, "Label_Title", "[" + Text(kTitles[n].textId) + kTitles[n].suffix + "]", 40.0f, {0.0f, 30.0f}, 600.0f);
   // The popup closes itself: by this button, the back key or after its hold time.
-  Button(root, "BTN_CLOSE", kTextClose, {0.0f, -120.0f}, root, "DesThis");
+  MakeCaptionButton(root, "BTN_CLOSE", kTextClose, kButtonWidth, kButtonHeight, {0.0f, -120.0f}, root, "DesThis", {},
+                    3);
   return root;
 }
 

@@ -3,9 +3,8 @@
 // it (the game's list is data/sprites.csv). Without a list nothing is checked; with one, a
 // name drawn or played that has no row is logged once, the way a missing table row is.
 //
-// Text format: a header line, then one row per line "name,kind,source,use": kind is
-// "sprite" or "sound"; source names the picture or the cue; use is free text. LF line ends
-// (a CR before LF is stripped), no comma inside a field.
+// Text format (engine/core/CsvFile.h): a header line, then rows "name,kind,source,use": kind
+// is "sprite" or "sound"; source names the picture file or the sound's cue; use is free text.
 #include <string>
 #include <string_view>
 
@@ -24,7 +23,8 @@ class AssetNames {
   // Replaces the list with the rows of text; a bad row is logged with sourceName and line
   // and skipped. Returns the number of rows taken.
   static int Load(std::string_view text, std::string_view sourceName);
-  // The same from a file; a missing or unreadable file is logged and leaves no list.
+  // The same from a file (a regular file of sane size); a missing or unreadable file is logged
+  // and leaves the list as it was.
   static bool LoadFile(const std::string& path);
   static bool loaded();
 

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Resets.h"
 
 namespace engine {
 namespace {
@@ -97,5 +98,10 @@ std::string Cultures::FormatGeneralDate(DateTime t) {
   }
   return out;
 }
+
+namespace {
+// A culture a test or tool chose never leaks into the next run.
+ENGINE_REGISTER_RESET("culture", [] { Cultures::SetCurrent(""); });
+}  // namespace
 
 }  // namespace engine

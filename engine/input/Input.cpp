@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Resets.h"
+#include "engine/input/Screen.h"
 
 namespace engine {
 namespace {
@@ -309,6 +310,8 @@ void Input::Install() {
 }
 
 ENGINE_REGISTER_RESET("input", [] { Input::Reset(); });
+// The display size a window or test set goes back to the default one.
+ENGINE_REGISTER_RESET("screen", [] { Screen::Reset(); });
 
 void Input::Reset() {
   State& s = S();

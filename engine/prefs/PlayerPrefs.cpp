@@ -23,9 +23,9 @@
 #include <variant>
 
 #include "engine/core/Debug.h"
+#include "engine/core/RegularFile.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/device/Device.h"
-#include "engine/prefs/RegularFile.h"
 
 // File form of prefs.json:
 //   {"version":1,"entries":[{"key":"STAGE","int":3},{"key":"vol","float":0.5},

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
-#include "engine/prefs/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 namespace engine {
 namespace {

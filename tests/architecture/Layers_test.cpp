@@ -115,6 +115,8 @@ std::string CheckInclude(std::string_view folder, const Include& inc) {
   // The frontend draws engine state; the game never reaches it, nor it the game.
   if (to->folder == "frontend" && from->folder != "frontend" && from->folder != "app")
     return "\"" + inc.path + "\" reaches the frontend";
+  if (from->folder == "frontend" && to->folder != "engine" && to->folder != "frontend")
+    return "\"" + inc.path + "\": the frontend includes only engine/ and frontend/";
   return "";
 }
 
@@ -193,6 +195,84 @@ std::vector<Violation> CheckText(std::string_view folder, const std::string& nam
   return out;
 }
 
+bool IsWordChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// An interface name: I followed by a capital letter.
+bool IsInterfaceName(std::string_view name) {
+  return name.size() > 1 && name[0] == 'I' && std::isupper(static_cast<unsigned char>(name[1]));
+}
+
+// The I* names a text reaches through engine::Service<...>.
+std::vector<std::string> ServiceNames(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t at = text.find("Service<"); at != std::string::npos; at = text.find("Service<", at + 1)) {
+    if (at > 0 && IsWordChar(text[at - 1])) continue;
+    size_t end = at + 8;
+    while (end < text.size() && IsWordChar(text[end])) ++end;
+    if (end >= text.size() || text[end] != '>') continue;
+    std::string name = text.substr(at + 8, end - at - 8);
+    if (IsInterfaceName(name)) out.push_back(std::move(name));
+  }
+  return out;
+}
+
+struct Declaration {
+  std::string name;
+  std::string where;
+};
+
+// Every class or struct named I* that a text defines (a forward declaration does not count).
+std::vector<Declaration> InterfaceDeclarations(const std::string& file, const std::string& text) {
+  std::vector<Declaration> out;
+  std::istringstream in(text);
+  std::string raw;
+  bool inBlock = false;
+  for (int n = 1; std::getline(in, raw); ++n) {
+    const std::string line = Code(raw, inBlock);
+    for (std::string_view kw : {"class ", "struct "}) {
+      for (size_t at = line.find(kw); at != std::string::npos; at = line.find(kw, at + 1)) {
+        if (at > 0 && IsWordChar(line[at - 1])) continue;
+        size_t b = at + kw.size();
+        size_t e = b;
+        while (e < line.size() && IsWordChar(line[e])) ++e;
+        const std::string name = line.substr(b, e - b);
+        const size_t next = line.find_first_not_of(" \t", e);
+        const bool defines = next == std::string::npos || line[next] == '{' || line[next] == ':' ||
+                             line.compare(next, 5, "final") == 0;
+        if (IsInterfaceName(name) && defines) out.push_back({name, file + ":" + std::to_string(n)});
+      }
+    }
+  }
+  return out;
+}
+
+struct SourceFile {
+  std::string folder;
+  std::string name;
+  std::string text;
+};
+
+// A service interface (an I* class used with engine::Service) is declared by engine/, core/
+// or rules/ only, so every layer sees one interface per service.
+std::vector<Violation> CheckServiceInterfaces(const std::vector<SourceFile>& files) {
+  std::vector<std::string> services;
+  for (const SourceFile& f : files) {
+    bool inBlock = false;
+    std::istringstream in(f.text);
+    std::string raw, code;
+    while (std::getline(in, raw)) code += Code(raw, inBlock) + "\n";
+    for (std::string& n : ServiceNames(code)) services.push_back(std::move(n));
+  }
+  std::vector<Violation> out;
+  for (const SourceFile& f : files) {
+    if (f.folder == "engine" || f.folder == "core" || f.folder == "rules") continue;
+    for (const Declaration& d : InterfaceDeclarations(f.name, f.text))
+      if (std::find(services.begin(), services.end(), d.name) != services.end())
+        out.push_back({d.where, "service interface " + d.name + " is declared outside engine/, core/ and rules/"});
+  }
+  return out;
+}
+
 std::string Report(const std::vector<Violation>& v) {
   std::string s;
   for (const Violation& x : v) s += "  " + x.where + ": " + x.why + "\n";
@@ -202,6 +282,7 @@ std::string Report(const std::vector<Violation>& v) {
 TEST(LayersTest, EveryIncludePointsDownAndGameCodeUsesNoPlatformHeaders) {
   const fs::path root = KORV_SOURCE_DIR;
   std::vector<Violation> all;
+  std::vector<SourceFile> sources;
   int files = 0;
   for (const Layer& layer : kLayers) {
     const fs::path dir = root / layer.folder;
@@ -213,12 +294,15 @@ TEST(LayersTest, EveryIncludePointsDownAndGameCodeUsesNoPlatformHeaders) {
       std::ifstream f(e.path(), std::ios::binary);
       std::stringstream buf;
       buf << f.rdbuf();
-      const std::vector<Violation> v =
-          CheckText(layer.folder, fs::relative(e.path(), root).generic_string(), buf.str());
+      const std::string name = fs::relative(e.path(), root).generic_string();
+      const std::vector<Violation> v = CheckText(layer.folder, name, buf.str());
       all.insert(all.end(), v.begin(), v.end());
+      sources.push_back({std::string(layer.folder), name, buf.str()});
       ++files;
     }
   }
+  const std::vector<Violation> services = CheckServiceInterfaces(sources);
+  all.insert(all.end(), services.begin(), services.end());
   EXPECT_GT(files, 100) << "the source tree was not found at " << root;
   EXPECT_TRUE(all.empty()) << all.size() << " layer violations:\n" << Report(all);
 }
@@ -243,6 +327,10 @@ TEST(LayersTest, CheckerFindsEachKindOfFault) {
       {"frontend", "#include \"app/common/WindowHost.h\"", true},
       {"scenes", "#include \"frontend/Window.h\"", true},
       {"app", "#include \"frontend/GameLoop.h\"", false},
+      {"frontend", "#include \"scenes/Scenes.h\"", true},
+      {"frontend", "#include \"core/GameData.h\"", true},
+      {"frontend", "#include \"engine/ui/UI.h\"", false},
+      {"frontend", "#include \"frontend/QuadBatch.h\"", false},
       {"core", "  #  include <SDL.h>", true},
       {"lobby", "#include <curl/curl.h>", true},
       {"rules", "#include <openssl/md5.h>", true},
@@ -267,6 +355,28 @@ TEST(LayersTest, CheckerFindsEachKindOfFault) {
   for (const Case& c : cases) {
     const std::vector<Violation> v = CheckText(c.folder, "x.cpp", std::string(c.line));
     EXPECT_EQ(!v.empty(), c.fault) << c.folder << ": " << c.line << "\n" << Report(v);
+  }
+  // A service interface belongs to engine/, core/ or rules/, wherever it is installed.
+  struct ServiceCase {
+    std::string_view folder;
+    std::string_view declaration;
+    bool fault;
+  };
+  const std::string use = "auto i = engine::Service<IShopAds>::Install(*this);\n";
+  const ServiceCase serviceCases[] = {
+      {"lobby", "class IShopAds {\n public:\n};", true},
+      {"battle", "struct IShopAds : IAds {};", true},
+      {"economy", "class IShopAds final {", true},
+      {"core", "class IShopAds {", false},
+      {"rules", "class IShopAds {", false},
+      {"lobby", "class IShopAds;", false},                // a forward declaration
+      {"lobby", "class IShopView {", false},              // not used as a service
+      {"lobby", "// class IShopAds {", false},            // prose
+  };
+  for (const ServiceCase& c : serviceCases) {
+    const std::vector<Violation> v = CheckServiceInterfaces(
+        {{std::string(c.folder), "x.h", std::string(c.declaration)}, {"scenes", "y.cpp", use}});
+    EXPECT_EQ(!v.empty(), c.fault) << c.folder << ": " << c.declaration << "\n" << Report(v);
   }
   // A block comment spans lines.
   EXPECT_TRUE(CheckText("core", "x.cpp", "/*\n#include <SDL.h>\n*/\n").empty());

@@ -5,9 +5,11 @@
 #include <functional>
 
 #include "BattleRunFixture.h"
-#include "battle/BattleServices.h"
+#include "core/ILiveEvents.h"
 #include "core/PlayerPrefsPro2.h"
 #include "engine/input/Input.h"
+#include "services/VezarIre_InGame_Reward.h"
+#include "support/ScriptedAdNetwork.h"
 
 namespace battletest {
 namespace {
@@ -167,7 +169,7 @@ TEST_F(GameScriptTest, BossCoinsAndResultButtonsByMode) {
 }
 
 TEST_F(GameScriptTest, LiveEventsDoubleGoldAndExperienceOnceAndShowOnlyTheGoldRow) {
-  struct Events : IBattleEvents {
+  struct Events : ILiveEvents {
     bool gold = false, exp = false;
     bool ON_Event_Gold2x() const override { return gold; }
     bool ON_Event_Exp2x() const override { return exp; }
@@ -180,7 +182,7 @@ TEST_F(GameScriptTest, LiveEventsDoubleGoldAndExperienceOnceAndShowOnlyTheGoldRo
     Events events;
     events.gold = c.gold;
     events.exp = c.exp;
-    auto installed = engine::Service<IBattleEvents>::Install(events);
+    auto installed = engine::Service<ILiveEvents>::Install(events);
     ReachClearBanner();
     engine::GameObject* row = engine::GameObject::Create("Ob_Event");
     run->Ob_Event = row;
@@ -280,13 +282,39 @@ TEST_F(GameScriptTest, TripledRewardOnlyAfterTheCommitAndOnce) {
   RunFor(6.1);
   ASSERT_TRUE(run->clearCommitted);
   const GameData committed = Record();
-  IBattleAds::Get().ViewViedeo(*run);  // the stand-in's video completes
+  run->GET2XREWARD();
   EXPECT_EQ(Record().gold, committed.gold + 200);
   EXPECT_EQ(Record().material[9], committed.material[9] + 2);
   EXPECT_EQ(Record().playerExp, committed.playerExp) << "experience is not multiplied";
   EXPECT_EQ(run->Label_C_GOLD->text(), "300");
   run->GET2XREWARD();
   EXPECT_EQ(Record().gold, committed.gold + 200) << "paid once";
+}
+
+TEST_F(GameScriptTest, TheResultVideoTriplesTheRewardOnceOnlyWhenItPlaysToTheEnd) {
+  ReachClearBanner();
+  korvtest::ScriptedAdNetwork* network = nullptr;
+  korvtest::PlaceAdBroker(network);
+  auto* reward = run->gameObject()->AddComponent<VezarIre_InGame_Reward>();
+  reward->BTN_REWARD3X = engine::GameObject::Create("BTN_REWARD3X");
+  reward->BTN_REWARD3X_END = engine::GameObject::Create("BTN_REWARD3X_END");
+  run->GetGold_Drop(100);
+  RunFor(6.1);
+  ASSERT_TRUE(run->clearCommitted);
+  EXPECT_FALSE(reward->BTN_REWARD3X_END->activeSelf());
+  const double gold = Record().gold;
+  for (VideoResult result : {VideoResult::Skipped, VideoResult::Failed}) {
+    run->gameObject()->SendMessage("ViewViedeo");  // the result's video button
+    network->End(result);
+    EXPECT_EQ(Record().gold, gold);
+    EXPECT_TRUE(reward->BTN_REWARD3X->activeSelf());
+  }
+  run->gameObject()->SendMessage("ViewViedeo");
+  network->EndTwice(VideoResult::Completed);
+  EXPECT_EQ(Record().gold, gold + 200);
+  EXPECT_FALSE(reward->BTN_REWARD3X->activeSelf());
+  EXPECT_TRUE(reward->BTN_REWARD3X_END->activeSelf());
+  EXPECT_EQ(Record().TOTAL_VIDEO_VIEW, 1);
 }
 
 TEST_F(GameScriptTest, LootPickedUpAfterTheCommitIsNotTripledIntoTheSave) {
@@ -308,6 +336,8 @@ TEST_F(GameScriptTest, LootPickedUpAfterTheCommitIsNotTripledIntoTheSave) {
 
 TEST_F(GameScriptTest, AdFreePackPaysTheTripledRewardAtTheClear) {
   ReachClearBanner();
+  // The result's reward button answers beside the run, as the battle scene places it.
+  run->gameObject()->AddComponent<VezarIre_InGame_Reward>();
   Record().INAPP[4] = 1;
   run->GetGold_Drop(10);
   const double before = Record().gold;

@@ -8,7 +8,8 @@
 #include <string>
 
 #include "core/GameDataJson.h"
-#include "core/ISocialService.h"
+#include "core/IGameServices.h"
+#include "core/ILiveEvents.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/State_Main.h"
 #include "engine/core/Time.h"
@@ -319,7 +320,7 @@ TEST_F(SaveTest, CheckInGateOpensBeforeTheFirstClaimAndAfterHundredSeconds) {
   }
 }
 
-struct FakeEvents : IEventFlags {
+struct FakeEvents : ILiveEvents {
   int cleared = 0;
   void ClearEventFlags() override { ++cleared; }
 };
@@ -327,7 +328,7 @@ struct FakeEvents : IEventFlags {
 TEST_F(SaveTest, EventResetNeedsFortyEightHoursOfThisRun) {
   DataManager* dm = Boot("OtherScene");
   FakeEvents events;
-  auto installed = engine::Service<IEventFlags>::Install(events);
+  auto installed = engine::Service<ILiveEvents>::Install(events);
   engine::PlayerPrefs::SetInt("EVENT1", 1);
 
   dm->gameData.Infor_Play_Time = 1e9f;  // the saved total plays no part
@@ -403,23 +404,28 @@ TEST_F(SaveTest, WeaponBookHintAndChestHelpers) {
   EXPECT_FALSE(PlayerPrefsPro2::HasKey("gameData"));  // neither stores
 }
 
-class FakeSocial : public ISocialService {
+class FakeSocial : public IGameServices {
  public:
   bool logined = false, opened = false;
   std::string name;
   int openRequests = 0;
   std::vector<std::vector<std::uint8_t>> uploads;
+  std::vector<Upload> kinds;
   bool IsLogined() const override { return logined; }
   std::string CheckGPC_Name() const override { return name; }
   bool Check_Bool_Opend() const override { return opened; }
   void Check_Data_Opened() override { ++openRequests; }
-  void Save_Cloud(std::vector<std::uint8_t> b) override { uploads.push_back(std::move(b)); }
+  void Save_Cloud(std::vector<std::uint8_t> b, Upload kind, SaveDone done) override {
+    uploads.push_back(std::move(b));
+    kinds.push_back(kind);
+    if (done) done(true);
+  }
 };
 
 TEST_F(SaveTest, CloudUploadOnlyWhenSignedInAndOpen) {
   DataManager* dm = Boot("SaveScene");
   FakeSocial social;
-  auto installed = engine::Service<ISocialService>::Install(social);
+  auto installed = engine::Service<IGameServices>::Install(social);
 
   dm->SaveData_Cloud(0);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("SAVE_INT", -1), 0);
@@ -434,18 +440,24 @@ TEST_F(SaveTest, CloudUploadOnlyWhenSignedInAndOpen) {
 
   social.opened = true;
   dm->gameData.gem = 42;  // the upload is the record in memory, not the stored one
-  dm->SaveData_Cloud(0);
+  int answers = 0;
+  dm->SaveData_Cloud(0, [&](bool ok) { answers += ok ? 1 : 100; });
   ASSERT_EQ(social.uploads.size(), 1u);
+  EXPECT_EQ(social.kinds[0], IGameServices::Upload::Manual);
+  EXPECT_EQ(answers, 1) << "the caller hears the outcome once";
+  dm->SaveData_Cloud_Auto();
+  ASSERT_EQ(social.kinds.size(), 2u);
+  EXPECT_EQ(social.kinds[1], IGameServices::Upload::Automatic);
   const std::string sent(social.uploads[0].begin(), social.uploads[0].end());
   EXPECT_EQ(sent, SaveCipherText(dm->gameData));
   installed.Remove();
-  EXPECT_FALSE(SocialService().IsLogined());
+  EXPECT_FALSE(GameServices().IsLogined());
 }
 
 TEST_F(SaveTest, SocialNameIsTakenOnceWhenTheRecordHasNone) {
   DataManager* dm = Boot("SaveScene");
   FakeSocial social;
-  const auto installed = engine::Service<ISocialService>::Install(social);
+  const auto installed = engine::Service<IGameServices>::Install(social);
   dm->SaveData();
   EXPECT_FALSE(dm->gameData.UserName.has_value());
   social.name = "Hero";

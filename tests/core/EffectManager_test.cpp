@@ -215,6 +215,13 @@ TEST_F(EffectManagerTest, TextPopupReplacesTheLastOneAndTakesItsColour) {
   ASSERT_TRUE(msg);
   EXPECT_EQ(msg->Label_This->text(), "two");
   EXPECT_EQ(msg->Label_This->color, engine::Color::cyan);
+  // A colour between the channel ends arrives as it was given.
+  const engine::Color notice{1.0f, 0.85f, 0.4f, 0.5f};
+  fx->Make_Popup_Text("three", notice);
+  msg = dynamic_cast<Label_Message*>(fx->Script_Msg.get());
+  ASSERT_TRUE(msg);
+  EXPECT_EQ(msg->Label_This->text(), "three");
+  EXPECT_EQ(msg->Label_This->color, notice);
 }
 
 TEST_F(EffectManagerTest, UnhandledToastTextIsLogged) {

@@ -22,6 +22,7 @@
 #include "engine/ui/DevOverlay.h"
 #include "engine/ui/UILabel.h"
 #include "rules/DataTableManager.h"
+#include "support/EngineGuards.h"
 #include "support/TempDir.h"
 
 namespace presentationtest {
@@ -32,10 +33,6 @@ inline constexpr const char* kColumns[10] = {"EN", "KO", "JP", "CN", "CN2", "FR"
 class PresentationTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Debug::SetEchoToStderr(false);
-    engine::PlayerPrefs::Open(dir_.str());
-    engine::Settings::Open(dir_.str());
-    engine::Engine::Init();  // sound, presentation requests and overlays too
     engine::SceneManager::Register("PresentScene", [] {});
     engine::SceneManager::Register("NextScene", [] {});
     engine::SceneManager::LoadSceneNow("PresentScene");
@@ -50,14 +47,6 @@ class PresentationTest : public ::testing::Test {
 
     fonts = engine::GameObject::Create("FontManager")->AddComponent<FontManager>();
     for (int i = 0; i < 10; ++i) fonts->Font_UI.push_back("F" + std::to_string(i));
-  }
-  void TearDown() override {
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
-    engine::Cultures::SetCurrent("");
-    engine::Device::ResetOverrides();
-    engine::Settings::Close();
-    engine::PlayerPrefs::Close();
   }
 
   void Step(int frames = 1) {
@@ -81,6 +70,8 @@ class PresentationTest : public ::testing::Test {
 
  private:
   korvtest::TempDir dir_{"korv-present-test"};
+  korvtest::StoreGuard store_{dir_.str()};
+  korvtest::EngineGuard engineGuard_;  // sound, presentation requests and overlays too
 };
 
 }  // namespace presentationtest

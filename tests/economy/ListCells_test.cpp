@@ -17,7 +17,7 @@
 #include "economy/BTN_Skill_.h"
 #include "economy/BTN_WING.h"
 #include "economy/BTN_Weapon.h"
-#include "economy/ICellScreens.h"
+#include "core/ICellScreens.h"
 #include "economy/UIButtonMessageInt.h"
 #include "economy/UIButtonMessageSkin.h"
 #include "engine/core/GameObject.h"
@@ -69,10 +69,7 @@ class ListCellTest : public korvtest::GameFixture {
     target = GameObject::Create("Target");
     target->AddComponent<Probe>();
   }
-  void TearDown() override {
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
-  }
+  void TearDown() override { engineGuard.Stop(); }
 
   // A cell of kind T on an inactive object, configured by `setup`, then shown and started.
   template <class T, class Setup>

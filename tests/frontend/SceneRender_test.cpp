@@ -20,6 +20,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Camera.h"
 #include "frontend/Window.h"
+#include "support/EngineGuards.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -83,19 +84,15 @@ MeshRenderer* Fighter(const char* name, Vector3 at, Color skin, float scale = 1.
 
 class SceneRenderTest : public ::testing::Test {
  protected:
+  korvtest::EngineGuard engineGuard_;
   void SetUp() override {
     if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
     Debug::SetEchoToStderr(false);
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
     shot_ = std::filesystem::temp_directory_path() / ("korv-scene-" + std::to_string(::getpid()) + ".png");
   }
   void TearDown() override {
     window_.Close();
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
+    engineGuard_.Stop();  // the registered resets: input, screen, overlay, sound
     std::error_code ec;
     // KORV_KEEP_SHOTS=DIR keeps the pictures there for a look.
     if (const char* keep = std::getenv("KORV_KEEP_SHOTS"); keep && *keep && std::filesystem::exists(shot_))

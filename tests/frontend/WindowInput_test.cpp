@@ -16,6 +16,7 @@
 #include "engine/ui/DevOverlay.h"
 #include "engine/ui/UIRoot.h"
 #include "frontend/Window.h"
+#include "support/EngineGuards.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -88,23 +89,17 @@ bool AnyKeyHeld() {
 
 class WindowInputTest : public ::testing::Test {
  protected:
+  korvtest::EngineGuard engineGuard_;
   void SetUp() override {
     if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     Debug::SetEchoToStderr(false);
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
-    DevOverlay::Reset();
     GameObject::Create("UI Root")->AddComponent<UIRoot>();
     ASSERT_TRUE(window.Open("input", 1280, 720));
   }
   void TearDown() override {
     window.Close();
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
-    DevOverlay::Reset();
+    engineGuard_.Stop();  // the registered resets: input, screen, overlay, sound
     SDL_Quit();
   }
   void Run() {

@@ -1,5 +1,7 @@
 // The window frontend run for one frame on a real (or private Xvfb) display with OpenGL:
 // what it draws, what input it feeds, and the pieces it is made of.
+#include "frontend/Window.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -22,10 +24,9 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
-#include "frontend/SynthAudio.h"
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPainter.h"
-#include "frontend/Window.h"
+#include "support/EngineGuards.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -64,14 +65,11 @@ Pixel At(SDL_Surface* s, int x, int y) {
 
 class WindowTest : public ::testing::Test {
  protected:
+  korvtest::EngineGuard engineGuard_;
   void SetUp() override {
     if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
     if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
     Debug::SetEchoToStderr(false);
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
-    DevOverlay::Reset();
     // One file per test: CTest runs the cases of this suite side by side.
     shot_ = std::filesystem::path(KORV_BIN_DIR) /
             (std::string("frontend_window_") +
@@ -80,10 +78,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::remove(shot_);
   }
   void TearDown() override {
-    Engine::Init();
-    Input::Reset();
-    Screen::Reset();
-    DevOverlay::Reset();
+    engineGuard_.Stop();  // the registered resets: input, screen, overlay, sound
     SDL_Quit();
     std::error_code ec;
     std::filesystem::remove(shot_, ec);
@@ -230,28 +225,6 @@ TEST_F(WindowTest, ASquareWindowLetterboxesTheGameScreen) {
   EXPECT_GT(game.r, 200);
   EXPECT_EQ(below.r + below.g + below.b, 0);
   SDL_FreeSurface(img);
-}
-
-TEST(SynthAudio, UiCuesAreDistinctAndNamesKeepTheirTone) {
-  using frontend::CueFor;
-  // The names the feedback service's clips have, in index order 0, 1, 2, 4, 5, 6, 7.
-  const char* byRole[] = {"ui_click", "ui_gain", "ui_refused", "ui_done", "ui_advance", "ui_mine",
-                          "ui_great_upgrade"};
-  const char* byIndex[] = {"AudioSound_0", "AudioSound_1", "AudioSound_2", "AudioSound_4",
-                           "AudioSound_5", "AudioSound_6", "AudioSound_7"};
-  for (int i = 0; i < 7; ++i) {
-    const frontend::Cue a = CueFor(byRole[i]), b = CueFor(byIndex[i]);
-    EXPECT_EQ(a.count, b.count) << byRole[i];
-    EXPECT_FLOAT_EQ(a.notes[0].f0, b.notes[0].f0) << byRole[i];
-    EXPECT_GT(a.length(), 0.0f);
-    EXPECT_LT(a.length(), 1.0f) << "UI cues stay short";
-    for (int j = 0; j < i; ++j) {
-      const frontend::Cue o = CueFor(byRole[j]);
-      EXPECT_FALSE(o.count == a.count && o.notes[0].f0 == a.notes[0].f0 && o.notes[0].f1 == a.notes[0].f1)
-          << byRole[i] << " sounds like " << byRole[j];
-    }
-  }
-  EXPECT_NE(CueFor("bgm_lobby").notes[0].f0, CueFor("sword_swing").notes[0].f0);
 }
 
 TEST(TextRenderer, EachScriptGetsAFaceThatHasIt) {

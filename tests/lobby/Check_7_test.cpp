@@ -9,7 +9,7 @@
 #include "engine/device/Clock.h"
 #include "lobby/Check_7.h"
 #include "lobby/Check_Day.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "scenes/Scene_Select_CheckIn.h"
 
 namespace lobbytest {
@@ -17,7 +17,7 @@ namespace {
 
 using engine::MakeDateTime;
 
-class SignedIn final : public ILobbySocial {
+class SignedIn final : public IGameServices {
  public:
   bool IsLogined() const override { return signedIn; }
   void Login_Go() override { ++logins; }
@@ -30,7 +30,7 @@ class CheckInTest : public LobbyTest {
   void SetUp() override {
     LobbyTest::SetUp();
     FillLanguage(1500, 1520);  // the check-in panel's captions
-    social = engine::Service<ILobbySocial>::Install(services);
+    social = engine::Service<IGameServices>::Install(services);
     engine::Clock::SetFixed(MakeDateTime(2026, 3, 10, 12, 0, 0));
     payer = engine::GameObject::Create("Payer")->AddComponent<Lobby_Thornwhisk>();
     Step();
@@ -86,7 +86,7 @@ class CheckInTest : public LobbyTest {
   }
 
   SignedIn services;
-  engine::Service<ILobbySocial>::Installation social;
+  engine::Service<IGameServices>::Installation social;
   Lobby_Thornwhisk* payer = nullptr;
   engine::GameObject* panel = nullptr;
   engine::GameObject* dot = nullptr;

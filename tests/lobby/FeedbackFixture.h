@@ -53,10 +53,7 @@ class FeedbackTest : public korvtest::GameFixture {
   }
 
   // The world goes while the record source is still installed.
-  void TearDown() override {
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
-  }
+  void TearDown() override { engineGuard.Stop(); }
 
   static void Step() { engine::Engine::Step(kStep); }
   // Whole frames covering at least `seconds`.

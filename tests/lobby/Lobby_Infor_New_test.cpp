@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Lobby_ScriptFixture.h"
+#include "core/ILiveEvents.h"
 #include "engine/device/Culture.h"
 #include "lobby/Event_Main.h"
 #include "lobby/Lobby_Event.h"
@@ -73,7 +74,7 @@ TEST_F(StatPanelTest, EventBannerRaisesItsFlag) {
     EXPECT_EQ(events->ON_Event_Exp2x, c.exp);
     EXPECT_EQ(e->OB_EVENT.get()->activeSelf(), c.banner);
     EXPECT_EQ(e->Label_Event.get()->text(), c.text);
-    EXPECT_EQ(IBattleEvents::Get().ON_Event_Gold2x(), c.gold);
+    EXPECT_EQ(LiveEvents().ON_Event_Gold2x(), c.gold);
     EXPECT_EQ(DataBaseScript::DropEventOn(), c.drop);
   }
   // The save manager's event reset lowers them through the same object.

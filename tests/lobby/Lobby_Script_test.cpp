@@ -6,8 +6,8 @@
 #include "core/PlayerPrefsPro2.h"
 #include "core/Main_Vip.h"
 #include "engine/audio/Audio.h"
-#include "lobby/ILobbyAds.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IAds.h"
+#include "core/IGameServices.h"
 #include "lobby/Lobby_State.h"
 
 namespace lobbytest {
@@ -122,16 +122,16 @@ TEST_F(HubTest, SignedOutCloudButtonsNeverLeaveTheBusyOverlayUp) {
 }
 
 // Signed in with the saved game open, and a services side that never answers.
-struct SilentServices : ILobbySocial {
+struct SilentServices : IGameServices {
   bool IsLogined() const override { return true; }
   bool Check_Bool_Opend() const override { return true; }
-  void Load_Cloud(Lobby_Script&) override { ++loads; }
+  void Load_Cloud(LoadDone) override { ++loads; }
   int loads = 0;
 };
 
 TEST_F(HubTest, ACloudCallThatNeverAnswersTimesOut) {
   SilentServices services;
-  auto installed = engine::Service<ILobbySocial>::Install(services);
+  auto installed = engine::Service<IGameServices>::Install(services);
   lobby->toload_new();
   EXPECT_EQ(services.loads, 1);
   EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
@@ -289,7 +289,7 @@ TEST_F(HubTest, CameraMovePlaysOnTheFirstVisitOfALaunchOnly) {
 }
 
 // Counts the preloads the lobby asks for.
-struct CountingAds : ILobbyAds {
+struct CountingAds : IAds {
   void Request_Ads_On() override { ++videos; }
   void Request_Ads() override { ++interstitials; }
   int videos = 0, interstitials = 0;
@@ -297,7 +297,7 @@ struct CountingAds : ILobbyAds {
 
 TEST_F(HubTest, StartPreloadsTheVideoAndTheInterstitialUnlessVip) {
   CountingAds ads;
-  auto installed = engine::Service<ILobbyAds>::Install(ads);
+  auto installed = engine::Service<IAds>::Install(ads);
   auto* vip = engine::GameObject::Create("Main_Vip")->AddComponent<Main_Vip>();
   for (bool edition : {false, true}) {
     SCOPED_TRACE(edition ? "vip edition" : "normal edition");

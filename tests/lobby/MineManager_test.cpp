@@ -13,7 +13,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Collider.h"
-#include "lobby/ILobbySocial.h"
+#include "core/IGameServices.h"
 #include "lobby/MineManager.h"
 #include "lobby/Mine_Axe.h"
 #include "lobby/Mine_Lobby.h"
@@ -21,6 +21,8 @@
 #include "lobby/Mine_Shop.h"
 #include "scenes/Scene_Mine.h"
 #include "scenes/Scenes.h"
+#include "services/FullAD_InGame_PFB.h"
+#include "support/ScriptedAdNetwork.h"
 
 namespace lobbytest {
 namespace {
@@ -198,6 +200,8 @@ TEST_F(MineTest, CollectingPaysGemsAndCappedPotionsAndStopsTheMine) {
       {"one gem", 1, false, 2, 0, 1, 3},
       {"already over the cap stays put", 3, false, 40, 0, 3, 15},
   };
+  // The ad broker of the run plays every video to the end.
+  engine::GameObject::Create("FullAD_InGame_PFB")->AddComponent<FullAD_InGame_PFB>();
   MineManager* m = Restart();
   Mine_Script* screen = OpenScreen();
   for (const Case& c : cases) {
@@ -242,6 +246,36 @@ TEST_F(MineTest, CollectingPaysGemsAndCappedPotionsAndStopsTheMine) {
   screen->toget_video();
   EXPECT_EQ(D().gem, gems);
   EXPECT_TRUE(m->Mine_Active);
+}
+
+TEST_F(MineTest, TheVideoPaysTheMineTwiceOnceAndOnlyWhenItPlaysToTheEnd) {
+  korvtest::ScriptedAdNetwork* network = nullptr;
+  korvtest::PlaceAdBroker(network);
+  MineManager* m = Restart();
+  Mine_Script* screen = OpenScreen();
+  for (VideoResult result : {VideoResult::Skipped, VideoResult::Failed, VideoResult::Completed}) {
+    SCOPED_TRACE(static_cast<int>(result));
+    D().gem = 7;
+    m->Mine_Active = true;
+    m->GetGem = 10;
+    PlayerPrefs::SetInt("MineGem", 10);
+    screen->toget_video();
+    ASSERT_EQ(network->shows.size(), 1u);
+    EXPECT_EQ(D().gem, 7) << "nothing before the video ends";
+    network->End(result);
+    const bool paid = result == VideoResult::Completed;
+    EXPECT_EQ(D().gem, paid ? 27 : 7);
+    EXPECT_EQ(m->Mine_Active, !paid);
+  }
+  EXPECT_EQ(D().TOTAL_VIDEO_VIEW, 1);
+  // Another end reported for the same show pays nothing more.
+  m->Mine_Active = true;
+  m->GetGem = 10;
+  PlayerPrefs::SetInt("MineGem", 10);
+  screen->toget_video();
+  network->EndTwice(VideoResult::Completed);
+  EXPECT_EQ(D().gem, 47);
+  EXPECT_EQ(D().TOTAL_VIDEO_VIEW, 2);
 }
 
 TEST_F(MineTest, CollectingReloadsTheRecordFirst) {
@@ -327,7 +361,7 @@ TEST_F(MineTest, TheMinerSwingsWhileTheMineWorks) {
 }
 
 // The game services as the shop sees them: which achievements it marked.
-class Achievements final : public ILobbySocial {
+class Achievements final : public IGameServices {
  public:
   std::vector<int> marked;
   void AchieveEnd(int achievement) override { marked.push_back(achievement); }
@@ -335,7 +369,7 @@ class Achievements final : public ILobbySocial {
 
 TEST_F(MineTest, ShopUpgradesForGoldOrRefuses) {
   Achievements services;
-  auto installed = engine::Service<ILobbySocial>::Install(services);
+  auto installed = engine::Service<IGameServices>::Install(services);
   MineManager* m = Restart();
   OpenScreen();
   Mine_Shop* shop = At("Mine_Shop")->GetComponent<Mine_Shop>();

@@ -6,6 +6,7 @@
 #include "lobby/FastQuest.h"
 #include "lobby/TrackingManager.h"
 #include "rules/DataBaseScript.h"
+#include "services/FullAD_InGame_PFB.h"
 
 namespace lobbytest {
 namespace {
@@ -30,6 +31,8 @@ TEST_F(QuestTest, DailyClaimsPayOnceADay) {
       {1, 999, false, 0}, {1, 1000, false, 25}, {2, 50, true, 200}, {3, 49, false, 0},
       {4, 5, false, 25},  {6, 20, true, 50},    {0, 100, false, 0}, {99, 100, false, 0}, {150, 1, false, 0},
   };
+  // The ad broker of the run plays every video to the end.
+  engine::GameObject::Create("FullAD_InGame_PFB")->AddComponent<FullAD_InGame_PFB>();
   for (const Case& c : cases) {
     SCOPED_TRACE("quest " + std::to_string(c.quest));
     D().Quest_Daily_Value.assign(100, 0);
@@ -47,6 +50,7 @@ TEST_F(QuestTest, DailyClaimsPayOnceADay) {
 }
 
 TEST_F(QuestTest, ADoubledClaimCountsItsVideo) {
+  engine::GameObject::Create("FullAD_InGame_PFB")->AddComponent<FullAD_InGame_PFB>();
   D().Quest_Daily_Value[2] = 50;
   quests->QuestEnd_Daily_Video(2);
   EXPECT_EQ(D().Quest_Daily_Value[6], 1);
@@ -231,15 +235,6 @@ TEST_F(QuestTest, CountersTable) {
   t.TRK_KILL_ENEMY(shortRecord, 3);
   TrackingManager::TRK_ADS_VIEW(shortRecord);
   EXPECT_EQ(shortRecord.Quest_Daily_Value[1], 3);
-}
-
-TEST_F(QuestTest, TheTrackerIsTheBattlesWriterWhileItLives) {
-  engine::GameObject* go = engine::GameObject::Create("TrackingManager");
-  auto* t = go->AddComponent<TrackingManager>();
-  EXPECT_TRUE(engine::Service<IBattleTracking>::IsInstalled(*t));
-  engine::Destroy(go);
-  Step();
-  EXPECT_FALSE(engine::Service<IBattleTracking>::Installed());
 }
 
 }  // namespace

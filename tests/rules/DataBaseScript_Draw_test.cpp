@@ -115,7 +115,7 @@ TEST_F(RulesDraw, ClearDropByModeStageDifficultyAndEvent) {
   }
   // The plain form reads the drop event from its source.
   {
-    const auto on = engine::Service<IDropEventSource>::Install(dropEventOn);
+    const auto on = engine::Service<ILiveEvents>::Install(dropEventOn);
     EXPECT_EQ(RarityFor(90.98f, [&] { return db.Get_Drop_Weapon_By_Mode_Stage(0, 150, 4); }), 2);
   }
   EXPECT_EQ(RarityFor(90.98f, [&] { return db.Get_Drop_Weapon_By_Mode_Stage(0, 150, 4); }), 1);
@@ -234,7 +234,7 @@ TEST_F(RulesDraw, DropChanceAddsTheEventAndTheMagicChance) {
   Skin(0, 0, 0);
   EXPECT_NEAR(db.Get_Persent_Drop_by_Normal_Persent(d, 10.0f, false), 11.4f, 1e-5);
   EXPECT_NEAR(db.Get_Persent_Drop_by_Normal_Persent(d, 10.0f, true), 21.4f, 1e-5);
-  const auto on = engine::Service<IDropEventSource>::Install(dropEventOn);
+  const auto on = engine::Service<ILiveEvents>::Install(dropEventOn);
   EXPECT_NEAR(db.Get_Persent_Drop_by_Normal_Persent(1.0f), 2.14f, 1e-5);
 }
 

@@ -6,18 +6,19 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/ILiveEvents.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Numeric.h"
 #include "engine/core/Random.h"
 #include "engine/device/Culture.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
-#include "engine/core/Numeric.h"
+#include "support/EngineGuards.h"
 
 class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Engine::Init();  // the one reset: logged-once faults, the random script, ...
     engine::Random::Seed(12345);
     engine::Cultures::SetCurrent("");
     engine::PlayerPrefs::DeleteKey("Language");
@@ -34,10 +35,11 @@ class RulesTest : public ::testing::Test {
 
   void TearDown() override {
     recordInstalled.Remove();
-    engine::Random::ClearScript();
-    engine::Cultures::SetCurrent("");
     engine::PlayerPrefs::DeleteKey("Language");
   }
+
+  // The one reset on the way in and out: logged-once faults, the random script, the culture.
+  korvtest::EngineGuard engineGuard;
 
   RefWeapon& Weapon(int id, int rarity, int damage = 100, float interval = 0.5f, int kind = 0) {
     RefWeapon& w = tables.refWeapon[id];
@@ -82,7 +84,7 @@ class RulesTest : public ::testing::Test {
   FixedRecordSource recordSource{d};
   engine::Service<IRecordSource>::Installation recordInstalled;
   // Installed by a test that wants the double-drop event on.
-  struct AlwaysOnDropEvent final : IDropEventSource {
-    bool DropEventOn() const override { return true; }
+  struct AlwaysOnDropEvent final : ILiveEvents {
+    bool ON_Event_Drop2x() const override { return true; }
   } dropEventOn;
 };

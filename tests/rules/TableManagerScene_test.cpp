@@ -1,11 +1,10 @@
 // The table manager placed in a scene: it publishes itself when it wakes, loads the tables
 // when it starts and marks them ready in the run state.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/State_Main.h"
 #include "engine/core/Debug.h"
@@ -14,6 +13,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "rules/DataTableManager.h"
+#include "support/EngineGuards.h"
 
 namespace {
 
@@ -22,7 +22,6 @@ class TableManagerScene : public ::testing::Test {
   void SetUp() override {
     engine::Debug::SetEchoToStderr(false);
     engine::PlayerPrefs::DeleteKey("Language");
-    engine::Engine::Init();
     engine::SceneManager::Register("TablesScene", [] {});
     engine::SceneManager::Register("LaterScene", [] {});
     engine::SceneManager::LoadSceneNow("TablesScene");
@@ -30,15 +29,12 @@ class TableManagerScene : public ::testing::Test {
     state = root->AddComponent<State_Main>();
     engine::DontDestroyOnLoad(root);
   }
-  void TearDown() override {
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
-  }
   DataTableManager* Place(const std::string& folder) {
     auto* m = engine::GameObject::Create("DataTableManager", root)->AddComponent<DataTableManager>();
     m->TablesFolder = folder;
     return m;
   }
+  korvtest::EngineGuard engineGuard;
   engine::GameObject* root = nullptr;
   State_Main* state = nullptr;
 };

@@ -2,17 +2,17 @@
 #include "services/Time_Manager_Main.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
-#include <functional>
-#include <cstring>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +23,7 @@
 #include "engine/device/Clock.h"
 #include "engine/net/Worker.h"
 #include "engine/prefs/Settings.h"
+#include "support/EngineGuards.h"
 
 extern char** environ;
 
@@ -125,17 +126,12 @@ engine::DateTime LocalOfUtc(engine::DateTime utc, int extraMs = 0) {
 
 class NetworkTimeTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine::Debug::SetEchoToStderr(false);
-    engine::Engine::Init();
-  }
   void TearDown() override {
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
+    engineGuard.Stop();
     engine::Worker::Shutdown();
     engine::Settings::ClearOverrides();
-    engine::Clock::UseSystem();
   }
+  korvtest::EngineGuard engineGuard;
 
   // Points the game at the stand-in and steps frames until the routine has its answer. A server
   // that answers gets a deadline no loaded machine reaches; only silence waits one out.
@@ -175,8 +171,7 @@ TEST_F(NetworkTimeTest, ReplyGivesTheServersTransmitTimeInLocalTime) {
     EXPECT_EQ(probe->result, LocalOfUtc(utc, c.extraMs));
     EXPECT_EQ(engine::Millisecond(probe->result), c.extraMs);
     EXPECT_FALSE(log.ContainsError("Error?"));
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
+    engineGuard.Stop();  // the next case starts on a fresh world
   }
 }
 
@@ -200,8 +195,7 @@ TEST_F(NetworkTimeTest, FailuresLogAndGive1900) {
     EXPECT_FALSE(probe->ok);
     EXPECT_EQ(probe->result, engine::MakeDateTime(1900, 1, 1));
     EXPECT_TRUE(log.ContainsError("Error?"));
-    engine::Engine::Shutdown();
-    engine::Engine::Init();
+    engineGuard.Stop();  // the next case starts on a fresh world
   }
 }
 

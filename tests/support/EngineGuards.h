@@ -8,7 +8,6 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Clock.h"
-#include "engine/device/Culture.h"
 #include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -16,9 +15,10 @@
 
 namespace korvtest {
 
-// A clean engine: the one reset (Engine::Init) on the way in, and on the way out the
-// quit callbacks, the reset again, and the process-wide facts a test may have set (clock,
-// culture, device) back to their defaults.
+// A clean engine: the one reset (Engine::Init) on the way in, and on the way out the quit
+// callbacks and the reset again, which puts the registered process-wide facts (culture,
+// screen, input, sound, ...) back. A fixed clock and the device overrides outlive Init by
+// design (a session boot keeps what was set before it), so the guard puts those back itself.
 class EngineGuard {
  public:
   EngineGuard() {
@@ -26,11 +26,13 @@ class EngineGuard {
     engine::Engine::Init();
     engine::Input::Install();  // Init drops the frame hooks
   }
-  ~EngineGuard() {
+  ~EngineGuard() { Stop(); }
+  // Ends the world now, for a fixture whose services must outlive it (they are removed after
+  // the world's components are gone). Safe to call more than once.
+  void Stop() {
     engine::Engine::Shutdown();
     engine::Engine::Init();
     engine::Clock::UseSystem();
-    engine::Cultures::SetCurrent("");
     engine::Device::ResetOverrides();
   }
   EngineGuard(const EngineGuard&) = delete;

@@ -1,8 +1,15 @@
 // The sprite and sound list: its rows, its bad rows, and the once-only report of a name that
 // is not on it.
-#include <gtest/gtest.h>
-
 #include "engine/core/AssetNames.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/core/CsvFile.h"
 #include "engine/core/Debug.h"
 
 namespace {
@@ -50,7 +57,10 @@ TEST_F(AssetNamesTest, RowsAreReadAndBadRowsLoggedWithFileAndLine) {
   EXPECT_TRUE(log.ContainsError("sprites.csv:5:"));
   EXPECT_TRUE(log.ContainsError("sprites.csv:6:"));
   EXPECT_TRUE(log.ContainsError("sprites.csv:7:"));
-  EXPECT_EQ(log.Errors().size(), 4u);
+  // The list is read like the tables: the CR and the empty line are logged too.
+  EXPECT_TRUE(log.ContainsError("sprites.csv:2: CR stripped"));
+  EXPECT_TRUE(log.ContainsError("sprites.csv:8: empty line"));
+  EXPECT_EQ(log.Errors().size(), 6u);
 }
 
 TEST_F(AssetNamesTest, AnUnlistedNameIsReportedOnceAndAWrongKindCounts) {
@@ -79,6 +89,29 @@ TEST_F(AssetNamesTest, AMissingFileLeavesNoList) {
   EXPECT_FALSE(AssetNames::LoadFile("/nonexistent/korv/sprites.csv"));
   EXPECT_FALSE(AssetNames::loaded());
   EXPECT_TRUE(log.ContainsError("/nonexistent/korv/sprites.csv"));
+}
+
+TEST_F(AssetNamesTest, OnlyARegularFileOfSaneSizeIsRead) {
+  char tmpl[] = "/tmp/korv-assets-XXXXXX";
+  ASSERT_NE(::mkdtemp(tmpl), nullptr);
+  const std::string dir = tmpl;
+  const std::string fifo = dir + "/fifo.csv", big = dir + "/big.csv";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // a reader that opened it would wait forever
+  if (std::FILE* f = std::fopen(big.c_str(), "wb")) {
+    std::string row = "name,kind,source,use\n";
+    while (row.size() <= engine::CsvFile::kMaxBytes) row += "x,sprite,x.svg,filler\n";
+    std::fwrite(row.data(), 1, row.size(), f);
+    std::fclose(f);
+  }
+  engine::LogCapture log;
+  for (const std::string& path : {fifo, dir, big}) {
+    EXPECT_FALSE(AssetNames::LoadFile(path)) << path;
+    EXPECT_TRUE(log.ContainsError(path)) << path;
+  }
+  EXPECT_FALSE(AssetNames::loaded());
+  ::unlink(fifo.c_str());
+  ::unlink(big.c_str());
+  ::rmdir(dir.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "engine/device/Device.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -9,8 +7,10 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Culture.h"
+#include "engine/device/Device.h"
 
 using namespace engine;
 
@@ -173,6 +173,13 @@ TEST_F(DeviceTest, CultureFormatsTheGeneralDateForm) {
   EXPECT_EQ(Cultures::FormatGeneralDate(evening), "02.01.2027 23:59:59");
   EXPECT_EQ(FormatGeneral(t), "12/27/2026 09:05:03");
   Cultures::SetCurrent("");
+}
+
+TEST_F(DeviceTest, TheEngineResetPutsTheCultureBack) {
+  Cultures::SetCurrent("RU");
+  ASSERT_NE(Cultures::FormatGrouped(1234567), "1,234,567");
+  engine::Engine::Init();
+  EXPECT_EQ(Cultures::FormatGrouped(1234567), "1,234,567");
 }
 
 TEST_F(DeviceTest, CultureFormatsNumbers) {

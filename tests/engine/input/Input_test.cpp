@@ -1,12 +1,14 @@
+#include "engine/input/Input.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "InputTestSupport.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
-#include "InputTestSupport.h"
-#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 
 using namespace engine;
 
@@ -43,6 +45,13 @@ struct PhaseCase {
   std::vector<std::vector<TouchEvent>> frames;
   std::vector<std::string> seen;
 };
+
+TEST(ScreenReset, TheEngineResetPutsTheDisplaySizeBack) {
+  engine::Screen::SetSize(2560, 1440);
+  engine::Engine::Init();
+  EXPECT_EQ(engine::Screen::width, 1280);
+  EXPECT_EQ(engine::Screen::height, 720);
+}
 
 TEST_F(InputTest, TouchPhasesAcrossFrames) {
   const std::vector<PhaseCase> cases = {

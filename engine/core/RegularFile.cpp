@@ -1,11 +1,11 @@
-#include "engine/prefs/RegularFile.h"
+#include "engine/core/RegularFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace engine {
@@ -33,8 +33,8 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   }
   if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
     r.status = FileRead::Status::TooLarge;
-    r.error = path + " is " + std::to_string(st.st_size) + " bytes, more than the " +
-              std::to_string(maxBytes) + " a file of its kind may hold";
+    r.error = path + " is " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
+              " a file of its kind may hold";
     ::close(fd);
     return r;
   }
