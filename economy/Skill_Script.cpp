@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kSlots = 3;
-constexpr engine::Color kTabOn{0.35f, 0.75f, 0.35f, 1.0f};
-constexpr engine::Color kTabOff{0.45f, 0.47f, 0.52f, 1.0f};
 
 EffectManager* Fx() { return EffectManager::instance.get(); }
 
@@ -104,7 +102,7 @@ void Skill_Script::SetUI() {
     if (engine::UISprite* s = Sprite_SkillIcon_Btn[static_cast<std::size_t>(i)].get())
       s->spriteName = IconName(EquippedSkill(d, i));
   for (std::size_t i = 0; i < Sprite_SideBtn.size(); ++i)
-    upgrade_text::SetColour(Sprite_SideBtn[i], static_cast<int>(i) == Skill_State ? kTabOn : kTabOff);
+    upgrade_text::SetColour(Sprite_SideBtn[i], static_cast<int>(i) == Skill_State ? upgrade_text::kTabOn : upgrade_text::kTabOff);
 
   // Hidden and shown again, so every skill cell redraws itself.
   if (engine::GameObject* inven = OB_BTN_SKILL_INVEN.get()) {

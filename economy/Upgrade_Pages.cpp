@@ -11,10 +11,6 @@
 #include "rules/DataBaseScript.h"
 #include "rules/Database_etc.h"
 
-namespace {
-constexpr engine::Color kTabOn{0.35f, 0.75f, 0.35f, 1.0f};
-constexpr engine::Color kTabOff{0.45f, 0.47f, 0.52f, 1.0f};
-}  // namespace
 
 int Upgrade_Pages::PageOf(int value) const {
   if (Pages.empty()) return 0;
@@ -35,7 +31,7 @@ void Upgrade_Pages::ShowPage() {
   for (std::size_t i = 0; i < Pages.size(); ++i)
     if (engine::GameObject* p = Pages[i].get()) p->SetActive(static_cast<int>(i) == State_Page);
   for (std::size_t i = 0; i < Tabs.size(); ++i)
-    upgrade_text::SetColour(Tabs[i], static_cast<int>(i) == State_Page ? kTabOn : kTabOff);
+    upgrade_text::SetColour(Tabs[i], static_cast<int>(i) == State_Page ? upgrade_text::kTabOn : upgrade_text::kTabOff);
 }
 
 void Upgrade_Pages::totap(int page) {

@@ -6,12 +6,6 @@
 #include "engine/core/Debug.h"
 #include "rules/DataBaseScript.h"
 
-namespace {
-
-constexpr engine::Color kTabOn{0.35f, 0.75f, 0.35f, 1.0f};
-constexpr engine::Color kTabOff{0.45f, 0.47f, 0.52f, 1.0f};
-
-}  // namespace
 
 void Upgrade_Passive::Awake() {
   instance = this;
@@ -28,7 +22,7 @@ void Upgrade_Passive::ShowPage() {
   for (std::size_t i = 0; i < INVEN_Upgrade.size(); ++i)
     if (engine::GameObject* page = INVEN_Upgrade[i].get()) page->SetActive(static_cast<int>(i) == State_Upgrade);
   for (std::size_t i = 0; i < Sprite_Tap_Upgrade.size(); ++i)
-    upgrade_text::SetColour(Sprite_Tap_Upgrade[i], static_cast<int>(i) == State_Upgrade ? kTabOn : kTabOff);
+    upgrade_text::SetColour(Sprite_Tap_Upgrade[i], static_cast<int>(i) == State_Upgrade ? upgrade_text::kTabOn : upgrade_text::kTabOff);
 }
 
 void Upgrade_Passive::totap(int page) {

@@ -20,6 +20,10 @@ void SetAlpha(const engine::Ref<engine::UISprite>& sprite, float alpha);
 // The same for a whole colour (the tabs).
 void SetColour(const engine::Ref<engine::UISprite>& sprite, engine::Color colour);
 
+// The chosen tab green, the others grey.
+inline constexpr engine::Color kTabOn{0.35f, 0.75f, 0.35f, 1.0f};
+inline constexpr engine::Color kTabOff{0.45f, 0.47f, 0.52f, 1.0f};
+
 // Captions and toasts of these screens that are not the rules' own texts.
 inline constexpr int kTextNotEnough = 172;
 inline constexpr int kTextAtMax = 1700;

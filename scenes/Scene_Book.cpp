@@ -28,7 +28,6 @@ using namespace lobby_scene;
 constexpr int kTextBook = 1355, kTextCollected = 1716, kTextLevel0 = 1717, kTextTop = 1718, kTextDps = 1719,
               kTextDamage = 1415, kTextAttackSpeed = 1345;
 constexpr int kColumns = 5, kRows = 4, kPerPage = kColumns * kRows;
-constexpr Color kSelect{1.0f, 0.84f, 0.35f, 1.0f};
 
 GameObject* Arrow(GameObject* parent, std::string_view name, bool right, Vector2 pos, GameObject* target,
                   std::string method) {
@@ -72,7 +71,7 @@ void BookCell(GameObject* page, int id, Vector2 pos, GameObject* screen) {
   cell->OB_ACTIVE = MakeUINode(go, "OB_ACTIVE");
   cell->OB_LOCK = MakeSprite(go, "OB_LOCK", kUiAtlas, "lock", 30.0f, 30.0f, {30.0f, 14.0f}, Color::white, 7)->gameObject();
   // The selection frame shows as a gold rim behind the cell.
-  cell->Sprite_Color = MakeSprite(go, "Sprite_Color", kUiAtlas, "frame_item", 112.0f, 112.0f, {}, kSelect, 2);
+  cell->Sprite_Color = MakeSprite(go, "Sprite_Color", kUiAtlas, "frame_item", 112.0f, 112.0f, {}, palette::kGold, 2);
   go->SetActive(true);
 }
 
@@ -105,7 +104,7 @@ void BuildScene_16_Book() {
   book->Label_Index = MakeTextLabel(grid, "Label_Index", "", 22.0f, 160.0f, {0.0f, -232.0f}, Color::white, 4);
   GameObject* have = MakeUINode(root, "NOW_BOOK", {330.0f, 262.0f});
   FitLabel(MakeLangLabel(have, "Caption", kTextCollected, 22.0f, {-75.0f, 0.0f}, palette::kSoft, 3, 140.0f), 140.0f);
-  book->Label_Now_Book = MakeTextLabel(have, "Label_Now_Book", "", 24.0f, 120.0f, {60.0f, 0.0f}, upgrade_scene::kGold, 4);
+  book->Label_Now_Book = MakeTextLabel(have, "Label_Now_Book", "", 24.0f, 120.0f, {60.0f, 0.0f}, palette::kGold, 4);
 
   // The chosen weapon.
   GameObject* info = MakeUINode(root, "INFOR", {330.0f, -10.0f});
@@ -118,8 +117,8 @@ void BuildScene_16_Book() {
   book->Sprite_Weapon = MakeSprite(model, "Sprite_Weapon", kUiAtlas, "S1", 150.0f, 150.0f, {}, Color::white, 4);
   book->Star_Grade = Stars(info, "Star_Grade", {0.0f, 20.0f}, 30.0f)->gameObject();
   GameObject* heads = MakeUINode(info, "HEADS", {0.0f, -25.0f});
-  FitLabel(MakeLangLabel(heads, "Level0", kTextLevel0, 20.0f, {40.0f, 0.0f}, upgrade_scene::kGold, 3, 140.0f), 140.0f);
-  FitLabel(MakeLangLabel(heads, "Top", kTextTop, 20.0f, {190.0f, 0.0f}, upgrade_scene::kGold, 3, 140.0f), 140.0f);
+  FitLabel(MakeLangLabel(heads, "Level0", kTextLevel0, 20.0f, {40.0f, 0.0f}, palette::kGold, 3, 140.0f), 140.0f);
+  FitLabel(MakeLangLabel(heads, "Top", kTextTop, 20.0f, {190.0f, 0.0f}, palette::kGold, 3, 140.0f), 140.0f);
   GameObject* dps = MakeUINode(info, "DPS", {0.0f, -60.0f});
   FitLabel(MakeLangLabel(dps, "Caption", kTextDps, 22.0f, {-180.0f, 0.0f}, palette::kSoft, 3, 170.0f), 170.0f);
   book->Label_Dps = MakeTextLabel(dps, "Label_Dps", "", 24.0f, 140.0f, {40.0f, 0.0f}, Color::white, 4);
@@ -132,6 +131,6 @@ void BuildScene_16_Book() {
   FitLabel(MakeLangLabel(speed, "Caption", kTextAttackSpeed, 22.0f, {-180.0f, 0.0f}, palette::kSoft, 3, 170.0f), 170.0f);
   book->Label_As = FitLabel(MakeTextLabel(speed, "Label_As", "", 24.0f, 290.0f, {115.0f, 0.0f}, Color::white, 4), 290.0f);
   book->Label_Sp = FitLabel(MakeTextLabel(info, "Label_Sp", "", 22.0f, 520.0f, {0.0f, -175.0f}, Color::white, 4), 520.0f);
-  book->Label_Max_Lv = MakeTextLabel(info, "Label_Max_Lv", "", 24.0f, 300.0f, {0.0f, -215.0f}, upgrade_scene::kGold, 4);
+  book->Label_Max_Lv = MakeTextLabel(info, "Label_Max_Lv", "", 24.0f, 300.0f, {0.0f, -215.0f}, palette::kGold, 4);
   root->SetActive(true);
 }

@@ -93,7 +93,7 @@ RowT* AbilityRow(GameObject* page, const char* prefix, int slot, float y, Kind k
   MakeSprite(row, "Icon", kUiAtlas, "ability_" + std::to_string(slot), 66.0f, 66.0f, {-370.0f, 0.0f}, Color::white, 3);
   auto* r = row->AddComponent<RowT>();
   r->Numb = slot;
-  r->Label_Name = FitLabel(MakeLangLabel(row, "Label_Name", SlotName(slot), 22.0f, {-215.0f, 16.0f}, upgrade_scene::kGold, 3, 220.0f), 220.0f);
+  r->Label_Name = FitLabel(MakeLangLabel(row, "Label_Name", SlotName(slot), 22.0f, {-215.0f, 16.0f}, palette::kGold, 3, 220.0f), 220.0f);
   r->Label_Lv = MakeTextLabel(row, "Label_Lv", "", 20.0f, 220.0f, {-215.0f, -18.0f}, Color::white, 3);
   r->Label_Value = FitLabel(MakeTextLabel(row, "Label_Value", "", 22.0f, 250.0f, {35.0f, 0.0f}, Color::white, 3), 250.0f);
   GameObject* price = MakeUINode(row, "PRICE", {235.0f, 0.0f});
@@ -118,7 +118,7 @@ RowT* AbilityRow(GameObject* page, const char* prefix, int slot, float y, Kind k
 void BuildSummary(GameObject* root, Upgrade_Passive* p) {
   GameObject* panel = MakeUINode(root, "SUMMARY", {-470.0f, -20.0f});
   MakeSheet(panel, 320.0f, 480.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
-  FitLabel(MakeLangLabel(panel, "Label_Title", kTextTotals, 26.0f, {0.0f, 205.0f}, upgrade_scene::kGold, 3, 300.0f), 300.0f);
+  FitLabel(MakeLangLabel(panel, "Label_Title", kTextTotals, 26.0f, {0.0f, 205.0f}, palette::kGold, 3, 300.0f), 300.0f);
   struct Line {
     const char* name;
     int text;

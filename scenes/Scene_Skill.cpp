@@ -26,13 +26,12 @@ using namespace lobby_scene;
 
 constexpr int kTextSkills = 1305, kTextSlots = 1705, kTextBuy = 1701, kTextEquip = 1702, kTextEquipped = 1703,
               kTextLocked = 1337, kTextLevelUp = 1704;
-constexpr Color kSelect{1.0f, 0.84f, 0.35f, 1.0f};
 constexpr int kColumns = 5;
 
 void BuildSlots(GameObject* root, Skill_Script* s) {
   GameObject* slots = MakeUINode(root, "SLOTS", {-500.0f, 20.0f});
   MakeSheet(slots, 220.0f, 420.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
-  FitLabel(MakeLangLabel(slots, "Label_Slots", kTextSlots, 24.0f, {0.0f, 180.0f}, upgrade_scene::kGold, 3, 200.0f), 200.0f);
+  FitLabel(MakeLangLabel(slots, "Label_Slots", kTextSlots, 24.0f, {0.0f, 180.0f}, palette::kGold, 3, 200.0f), 200.0f);
   for (int i = 0; i < 3; ++i) {
     const Vector2 pos{0.0f, 90.0f - 125.0f * static_cast<float>(i)};
     engine::UIButton* tab = MakeButton(slots, "Btn_Side_" + std::to_string(i), 180.0f, 110.0f, pos, root, "Btn_Side", i, 3);
@@ -47,7 +46,7 @@ void BuildCard(GameObject* root, Skill_Script* s) {
   GameObject* card = MakeUINode(root, "CARD", {-175.0f, 20.0f});
   MakeSheet(card, 390.0f, 420.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   s->Sprite_SkillIcon = MakeSprite(card, "Sprite_SkillIcon", kUiAtlas, "skill_1", 120.0f, 120.0f, {-110.0f, 120.0f}, Color::white, 4);
-  s->Label_ItemName = FitLabel(MakeTextLabel(card, "Label_ItemName", "", 28.0f, 220.0f, {70.0f, 150.0f}, upgrade_scene::kGold, 4), 220.0f);
+  s->Label_ItemName = FitLabel(MakeTextLabel(card, "Label_ItemName", "", 28.0f, 220.0f, {70.0f, 150.0f}, palette::kGold, 4), 220.0f);
   s->Label_Lv = MakeTextLabel(card, "Label_Lv", "+0", 30.0f, 220.0f, {70.0f, 92.0f}, Color::white, 4);
   s->Label_ItemInfor = FitLabel(MakeTextLabel(card, "Label_ItemInfor", "", 26.0f, 360.0f, {0.0f, 30.0f}, Color::white, 4), 360.0f);
   s->Label_ItemCooldown = FitLabel(MakeTextLabel(card, "Label_ItemCooldown", "", 22.0f, 360.0f, {0.0f, -10.0f}, palette::kSoft, 4), 360.0f);
@@ -102,7 +101,7 @@ void BuildList(GameObject* root, Skill_Script* s) {
     cell->functionName = "selectskill";
     cell->Sprite_Item = MakeSprite(go, "Sprite_Item", kUiAtlas, Skill_Script::IconName(number), 84.0f, 84.0f, {}, Color::white, 4);
     // The selection frame shows as a gold rim behind the cell.
-    cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", 112.0f, 112.0f, {}, kSelect, 2);
+    cell->Sprite_Flame = MakeSprite(go, "Sprite_Flame", kUiAtlas, "frame_item", 112.0f, 112.0f, {}, palette::kGold, 2);
     cell->Label_Lv = MakeTextLabel(go, "Label_Lv", "+0", 20.0f, 60.0f, {24.0f, -34.0f}, Color::white, 8);
     cell->Ob_Lock = MakeSprite(go, "Ob_Lock", kUiAtlas, "lock", 34.0f, 34.0f, {0.0f, 0.0f}, Color::white, 8)->gameObject();
     GameObject* selected = MakeUINode(go, "Ob_Selected", {-32.0f, 32.0f});

@@ -40,7 +40,7 @@ void PanelRow(GameObject* page, Upgrade_Panel* panel, int pos, int slot, float y
   };
   put(panel->Label_INFOR_TEXT,
       FitLabel(MakeTextLabel(row, "Label_INFOR_TEXT", "", 22.0f, 300.0f, {-160.0f, 0.0f}, Color::white, 3), 300.0f));
-  put(panel->Label_LV_TEXT, MakeTextLabel(row, "Label_LV_TEXT", "", 22.0f, 110.0f, {55.0f, 0.0f}, upgrade_scene::kGold, 3));
+  put(panel->Label_LV_TEXT, MakeTextLabel(row, "Label_LV_TEXT", "", 22.0f, 110.0f, {55.0f, 0.0f}, palette::kGold, 3));
   GameObject* price = MakeUINode(row, "PRICE", {205.0f, 0.0f});
   engine::UILabel* label = upgrade_scene::PriceLine(price, currency, {}, 110.0f);
   label->gameObject()->SetName("Label_Price_Upgrade");
@@ -73,7 +73,7 @@ GameObject* BuildPotion(GameObject* area, Upgrade_Pages* pages) {
   MakeSheet(held, 200.0f, 220.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   MakeSprite(held, "Icon", kUiAtlas, "potion", 110.0f, 110.0f, {0.0f, 30.0f}, Color::white, 3);
   FitLabel(MakeLangLabel(held, "Caption", kTextPotions, 22.0f, {0.0f, -50.0f}, palette::kSoft, 3, 180.0f), 180.0f);
-  pages->Label_Now_Potion = MakeTextLabel(held, "Label_Now_Potion", "", 26.0f, 180.0f, {0.0f, -84.0f}, upgrade_scene::kGold, 3);
+  pages->Label_Now_Potion = MakeTextLabel(held, "Label_Now_Potion", "", 26.0f, 180.0f, {0.0f, -84.0f}, palette::kGold, 3);
   page->SetActive(true);
   return page;
 }

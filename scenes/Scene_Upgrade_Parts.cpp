@@ -23,13 +23,13 @@ using engine::Vector2;
 
 engine::GameObject* Frame(std::string_view name, int titleText, engine::GameObject*& ui) {
   ui = MakeUIRoot();
-  MakeSprite(ui, "BACKGROUND", kUiAtlas, "white", kScreenWidth, kScreenHeight, {}, kBackdrop, -10);
+  MakeSprite(ui, "BACKGROUND", kUiAtlas, "white", kScreenWidth, kScreenHeight, {}, lobby_scene::kBackdrop, -10);
   GameObject* root = MakeUINode(ui, name);
   root->SetActive(false);
   GameObject* back = MakeFittedButton(root, "BTN_BACK", kTextBack, 150.0f, 56.0f, {-555.0f, 262.0f}, nullptr, "", {}, 3)->gameObject();
   back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
   root->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
-  FitLabel(MakeLangLabel(root, "Label_Title", titleText, 34.0f, {-240.0f, 262.0f}, kGold, 3, 420.0f), 420.0f);
+  FitLabel(MakeLangLabel(root, "Label_Title", titleText, 34.0f, {-240.0f, 262.0f}, palette::kGold, 3, 420.0f), 420.0f);
   PlaceTopBar(ui);
   return root;
 }
@@ -41,7 +41,7 @@ engine::UILabel* PriceLine(GameObject* parent, std::string_view icon, Vector2 po
 }
 
 GameObject* MaxMarker(GameObject* parent, std::string_view name, float w, float h, Vector2 pos) {
-  engine::UISprite* max = MakeSprite(parent, name, kUiAtlas, "btn_base", w, h, pos, kMaxFace, 5);
+  engine::UISprite* max = MakeSprite(parent, name, kUiAtlas, "btn_base", w, h, pos, palette::kDisabled, 5);
   FitLabel(MakeLangLabel(max->gameObject(), "Label", 1520, 22.0f, {}, Color::white, 3, w), w);
   return max->gameObject();
 }
@@ -49,7 +49,7 @@ GameObject* MaxMarker(GameObject* parent, std::string_view name, float w, float 
 namespace {
 
 GameObject* MakeBurst(GameObject* parent) {
-  engine::UISprite* s = MakeSprite(parent, "FX_UPGRADE", kUiAtlas, "fx_upgrade", 120.0f, 120.0f, {}, kGold, 20);
+  engine::UISprite* s = MakeSprite(parent, "FX_UPGRADE", kUiAtlas, "fx_upgrade", 120.0f, 120.0f, {}, palette::kGold, 20);
   engine::Destroy(s->gameObject(), 0.6f);
   return s->gameObject();
 }

@@ -16,9 +16,6 @@ class UILabel;
 
 namespace upgrade_scene {
 
-inline constexpr engine::Color kBackdrop{0.09f, 0.11f, 0.16f, 1.0f};
-inline constexpr engine::Color kGold{1.0f, 0.84f, 0.35f, 1.0f};
-inline constexpr engine::Color kMaxFace{0.35f, 0.35f, 0.38f, 1.0f};
 inline constexpr int kTextBack = 1500;
 inline constexpr const char* kUpgradeFx = "FX_NGUI_2D_UPGRADE";
 

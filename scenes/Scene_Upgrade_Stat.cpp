@@ -31,7 +31,7 @@ Status_Manager* PlaceStatPointPanel(GameObject* page) {
   UIEF_Lobby_Script* fx = upgrade_scene::Effects(panel);
   fx->UI_MOVE_Status.resize(kStatSlots + 1);
 
-  stats->Label_Total_Sp = MakeTextLabel(panel, "Label_Total_Sp", "", 24.0f, 220.0f, {-220.0f, 160.0f}, upgrade_scene::kGold, 3);
+  stats->Label_Total_Sp = MakeTextLabel(panel, "Label_Total_Sp", "", 24.0f, 220.0f, {-220.0f, 160.0f}, palette::kGold, 3);
   GameObject* reset = MakeFittedButton(panel, "Btn_On_Reset_Sp", kTextReset, 170.0f, 48.0f, {240.0f, 160.0f}, panel, "toreset_stat", {}, 3, 22.0f)->gameObject();
   stats->Btn_On_Reset_Sp = reset;
   fx->UI_MOVE_Status_Reset = upgrade_scene::Pulse(reset);
@@ -50,7 +50,7 @@ Status_Manager* PlaceStatPointPanel(GameObject* page) {
     r->Numb = slot;
     // Strength and vitality give flat damage and health; dexterity and intelligence percents.
     if (slot == 1 || slot == 4) r->b_string.clear();
-    r->Label_Infor = FitLabel(MakeTextLabel(row, "Label_Infor", "", 22.0f, 190.0f, {-160.0f, 14.0f}, upgrade_scene::kGold, 3), 190.0f);
+    r->Label_Infor = FitLabel(MakeTextLabel(row, "Label_Infor", "", 22.0f, 190.0f, {-160.0f, 14.0f}, palette::kGold, 3), 190.0f);
     r->Label_Lv = MakeTextLabel(row, "Label_Lv", "", 20.0f, 190.0f, {-160.0f, -18.0f}, Color::white, 3);
     r->Label_Value = FitLabel(MakeTextLabel(row, "Label_Value", "", 22.0f, 230.0f, {70.0f, 0.0f}, Color::white, 3), 230.0f);
     GameObject* plus = MakeFittedButton(row, "Btn_Upgrade", kTextPlus, 140.0f, 56.0f, {260.0f, 0.0f}, row, "toplus", {}, 3, 22.0f)->gameObject();
