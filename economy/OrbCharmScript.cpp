@@ -30,7 +30,8 @@ void OrbCharmScript::OnDestroy() {
 int OrbCharmScript::PriceOrCap(const GameData& d, int slot) {
   if (slot < 0 || static_cast<std::size_t>(slot) >= d.Upgrade_Ability_Lv.size()) return -1;
   const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
-  const int level = d.Upgrade_Ability_Lv[static_cast<std::size_t>(slot)];
+  // A negative level from a damaged record is priced, and raised, as level 0.
+  const int level = std::max(0, d.Upgrade_Ability_Lv[static_cast<std::size_t>(slot)]);
   if (level >= db.GetData_MaxLv_Upgrade_Gem(slot)) return -1;
   return std::max(0, db.GetData_Price_Upgrade_Gem(slot, level));
 }
@@ -75,7 +76,8 @@ bool OrbCharmScript::Buy(int slot, Pay pay, int material) {
       d.gem -= price;
       break;
   }
-  d.Upgrade_Ability_Lv[static_cast<std::size_t>(slot)] += 1;
+  int& level = d.Upgrade_Ability_Lv[static_cast<std::size_t>(slot)];
+  level = std::max(0, level) + 1;
   upgrade_lobby::Savedata_Lobby();
   SetUI_Onoff();
   if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(4);

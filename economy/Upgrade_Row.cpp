@@ -41,8 +41,9 @@ void Upgrade_Row::ShowCap(bool below) {
 bool Upgrade_Row::DrawAbility(const GameData& d, double held, const std::string& lvPrefix,
                               engine::Ref<engine::UILabel>& price) {
   const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
+  // A negative stored level reads as 0, as the purchase prices it.
   This_Lv = Numb >= 0 && static_cast<std::size_t>(Numb) < d.Upgrade_Ability_Lv.size()
-                ? d.Upgrade_Ability_Lv[static_cast<std::size_t>(Numb)]
+                ? std::max(0, d.Upgrade_Ability_Lv[static_cast<std::size_t>(Numb)])
                 : 0;
   const int cap = db.GetData_MaxLv_Upgrade_Gem(Numb);
   Value_Need = std::max(0, db.GetData_Price_Upgrade_Gem(Numb, This_Lv));

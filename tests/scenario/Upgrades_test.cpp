@@ -150,6 +150,19 @@ TEST_F(AbilityTest, CombatPowerRisesOnTheScreenAndInTheLobby) {
             std::string::npos);
 }
 
+TEST_F(AbilityTest, ANegativeStoredLevelIsPricedAndRaisedAsLevelZero) {
+  // Slot 20's first band would price level -7 below zero: the level is read as 0.
+  D().Upgrade_Ability_Lv[20] = -7;
+  const int price = RulesInt("GetData_Price_Upgrade_Gem 20 0");
+  D().b_coin = price;
+  Open("17_Passive");
+  ASSERT_TRUE(Click("Upgrade_Passive/TAB_3"));
+  EXPECT_EQ(Label("Upgrade_Passive/PAGES/INVEN_Upgrade_3/Btn_Upgrade_Pupple_20/PRICE/Label_UpgradePrice"), std::to_string(price));
+  ASSERT_TRUE(Click("Upgrade_Passive/PAGES/INVEN_Upgrade_3/Btn_Upgrade_Pupple_20/Btn_Upgrade"));
+  EXPECT_EQ(Stored().Upgrade_Ability_Lv[20], 1);
+  EXPECT_EQ(D().b_coin, 0.0);
+}
+
 TEST_F(AbilityTest, TheTabsRedDotsFollowWhatCanBeBought) {
   D().gold = 50;  // exactly one level of a gold row
   D().b_coin = 0;
