@@ -12,6 +12,7 @@
 #include "core/FrameManager.h"
 #include "core/ResourseManager.h"
 #include "core/State_Main.h"
+#include "engine/core/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/Random.h"
@@ -221,7 +222,11 @@ void GameScript::SETUI() {
       engine::SetActive(UI_PAUSE, false);
       engine::SetActive(UI_CLEAR, false);
       engine::SetActive(UI_OVER, false);
-      if (engine::UILabel* l = Label_GetGold.get()) l->SetText(std::to_string(GetGold));
+      // Formatted only when it changes: this runs every frame.
+      if (engine::UILabel* l = Label_GetGold.get(); l && GetGold != shownGold_) {
+        l->SetText(std::to_string(GetGold));
+        shownGold_ = GetGold;
+      }
       FloatTime += engine::Time::deltaTime;
       break;
     case game_state::kPaused:
@@ -241,6 +246,7 @@ void GameScript::SETUI() {
       engine::SetActive(UI_PAUSE, false);
       engine::SetActive(UI_CLEAR, false);
       if (!gameend) {
+        if (engine::GameEvents::Listened()) engine::GameEvents::Emit("defeat stage " + std::to_string(NowStage()));
         StartCoroutine(kWaitOverUI, WaitOverUI());
         StopBattleMusic();
         gameend = true;
@@ -252,6 +258,7 @@ void GameScript::SETUI() {
       engine::SetActive(UI_CLEAR, true);
       engine::SetActive(UI_OVER, false);
       if (!gameend) {
+        if (engine::GameEvents::Listened()) engine::GameEvents::Emit("clear stage " + std::to_string(NowStage()));
         StopBattleMusic();
         CheckItemGet();
         SetClear();

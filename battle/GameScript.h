@@ -168,6 +168,9 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   void SETUI();
   void CheckItemGet();
   void SetClear();
+  // The game event lines of the commit and of the result panel's buttons.
+  std::string CommitLine(const ClearCommit& c) const;
+  std::string ResultButtonsLine() const;
   void GET2X_UI();
 
   // ---- buttons ----
@@ -218,4 +221,6 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   void FireHittedProc(int number);
   void StopBattleMusic();
   void ApplyCamView();
+
+  int shownGold_ = -1;  // what Label_GetGold shows
 };

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "battle/BattleMessages.h"
-#include "core/DB_Dungeon_Manager.h"
 #include "battle/GameScript.h"
 #include "battle/Game_Script.h"
 #include "core/DataManager.h"
@@ -12,26 +11,24 @@
 #include "core/IGameServices.h"
 #include "core/ILiveEvents.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameEvents.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
 #include "engine/core/Numeric.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
-#include "rules/QuestCounters.h"
 
 namespace {
 
 using engine::SetText;
 // The result panel's name for engine::SetActive.
-void SetOn(const engine::Ref<engine::GameObject>& ob, bool on) { engine::SetActive(ob, on); }
 void SetColour(const engine::Ref<engine::UISprite>& s, const engine::Color& c) {
   if (engine::UISprite* sp = s.get()) sp->color = c;
 }
 void AddAt(std::vector<int>& a, int i, int n) {
   if (i >= 0 && i < static_cast<int>(a.size())) a[i] += n;
-}
-void RaiseTo(int& best, int stage) {
-  if (best < stage) best = stage;
 }
 void SaveCountdowns() {
   if (DataStream_PFB* s = DataStream_PFB::instance.get()) s->Save_Data_Time();
@@ -75,9 +72,9 @@ void GameScript::CheckItemGet() {
     SetColour(Sprite_C_GETITEM_Frame_Round[i], c);
     SetText(Label_C_GETITEM[i], std::to_string(getitem_i_number[i]));
     SetText(Label_no_GETITEM[i], index < 1 ? std::string() : "no." + std::to_string(index));
-    SetOn(OB_C_GETITEM[i], false);
+    engine::SetActive(OB_C_GETITEM[i], false);
   }
-  for (int i = 0; i < getitem_type_all; ++i) SetOn(OB_C_GETITEM[i], true);
+  for (int i = 0; i < getitem_type_all; ++i) engine::SetActive(OB_C_GETITEM[i], true);
   if (engine::GameObject* row = GetItemPos.get()) {
     row->transform().localPosition = {540.0f - 60.0f * static_cast<float>(getitem_type_all), 0.0f, 0.0f};
   }
@@ -92,10 +89,22 @@ void GameScript::SetClear() {
   const int stage = NowStage();
   const int difficult = Difficult();
 
-  // 1. The next button only where the mode has a next stage.
-  SetOn(NextBtn, HasNextStage(mode, stage));
+  ClearContext context;
+  context.mode = mode;
+  context.stage = stage;
+  context.difficult = difficult;
+  context.potionsLeft = Potion_Have;
+  context.goldPerUp = GOLD_PERUP;
+  context.expPerUp = EXP_PERUP;
+  const ILiveEvents& events = LiveEvents();
+  context.eventGold2x = events.ON_Event_Gold2x();
+  context.eventExp2x = events.ON_Event_Exp2x();
+  const ClearCommit commit = CommitClear(*dm, context);
 
-  // 2. Result numbers.
+  // The next button only where the mode has a next stage.
+  engine::SetActive(NextBtn, HasNextStage(mode, stage));
+
+  // Result numbers.
   SetText(Label_C_EXP, std::to_string(GetExp));
   SetText(Label_C_GOLD, std::to_string(GetGold));
   SetText(Label_C_TIME, std::to_string(numeric::Trunc(FloatTime, "FloatTime")));
@@ -103,12 +112,12 @@ void GameScript::SetClear() {
   SetText(Label_Book_Normal, std::to_string(GETITEM_2[0]));
   SetText(Label_Book_Rare, std::to_string(GETITEM_2[1]));
 
-  // 3. Cells.
-  for (auto& c : UI_OB_GET_ITEMS_UP) SetOn(c, true);
-  if (GETITEM_2[0] < 1) SetOn(UI_OB_GET_ITEMS_UP[0], false);
-  if (GETITEM_2[1] < 1) SetOn(UI_OB_GET_ITEMS_UP[1], false);
+  // Cells.
+  for (auto& c : UI_OB_GET_ITEMS_UP) engine::SetActive(c, true);
+  if (GETITEM_2[0] < 1) engine::SetActive(UI_OB_GET_ITEMS_UP[0], false);
+  if (GETITEM_2[1] < 1) engine::SetActive(UI_OB_GET_ITEMS_UP[1], false);
 
-  // 4. Weapon cell.
+  // Weapon cell.
   if (GETITEM_WEAPON != 0) {
     const int star = tables.Weapon(GETITEM_WEAPON).ITEM_RARITY;
     SetText(Label_Get_Wp, "no." + std::to_string(GETITEM_WEAPON));
@@ -119,114 +128,36 @@ void GameScript::SetClear() {
     SetColour(Flame_Get_Wp_Glow, c);
     if (engine::UISprite* f2 = Flame_Get_Wp[2].get()) f2->SetAlpha(0.3f);
   } else {
-    SetOn(UI_OB_GET_ITEMS_UP[2], false);
+    engine::SetActive(UI_OB_GET_ITEMS_UP[2], false);
   }
-  if (GETITEM_B_COIN == 0) SetOn(UI_OB_GET_ITEMS_UP[3], false);
+  if (GETITEM_B_COIN == 0) engine::SetActive(UI_OB_GET_ITEMS_UP[3], false);
 
-  // 5. Bonuses (their percentages are set by nothing, so they come to 0).
-  const int goldBonus = numeric::Trunc(
-      rules.Get_Data_End_Persent_Up(static_cast<float>(GetGold), GOLD_PERUP, false), "gold bonus");
-  const int expBonus = numeric::Trunc(
-      rules.Get_Data_End_Persent_Up(static_cast<float>(GetExp), EXP_PERUP, false), "exp bonus");
-
-  // 6. Live events.
-  const ILiveEvents& events = LiveEvents();
-  const int eventGold = events.ON_Event_Gold2x() ? GetGold : 0;
-  const int eventExp = events.ON_Event_Exp2x() ? GetExp : 0;
-  SetOn(Ob_Event, false);
+  // Live events: the row shows only for the gold event.
+  engine::SetActive(Ob_Event, false);
   SetText(Label_C_E_GOLD, "");
   SetText(Label_C_E_EXP, "");
-  if (eventGold >= 1) {
-    SetText(Label_C_E_GOLD, "+" + std::to_string(eventGold));
-    SetOn(Ob_Event, true);
+  if (commit.eventGold >= 1) {
+    SetText(Label_C_E_GOLD, "+" + std::to_string(commit.eventGold));
+    engine::SetActive(Ob_Event, true);
   }
-  if (eventExp >= 1) SetText(Label_C_E_EXP, "+" + std::to_string(eventExp));
+  if (commit.eventExp >= 1) SetText(Label_C_E_EXP, "+" + std::to_string(commit.eventExp));
+  if (commit.bagFull) Toast(kTextInvenFull, 2);
 
-  // 7-11. Materials, books, experience, gold, boss coins.
-  for (int i = 0; i < kMaterials; ++i) AddAt(d.material, i, GETITEM_[i]);
-  d.Normal_Book += GETITEM_2[0];
-  d.Rare_Book += GETITEM_2[1];
-  d.playerExp += rules.Get_Exp_by_PlayerLv(d, eventExp + expBonus + GetExp);
-  d.gold += GetGold;
-  d.gold += goldBonus;
-  d.gold += eventGold;
-  if (GETITEM_B_COIN != 0) d.b_coin += GETITEM_B_COIN;
-
-  // 12. The weapon into the first empty bag slot. A full bag keeps every weapon it holds:
-  // the won weapon is not stored and the player is told.
-  if (GETITEM_WEAPON >= 1) {
-    const int slot = rules.CheckArray_Weapon(d);
-    if (slot >= 0 && slot < static_cast<int>(d.WeaponHave.size())) {
-      d.WeaponHave[slot] = GETITEM_WEAPON;
-      dm->Get_Weapon_Book_On_Redon_by_Index(GETITEM_WEAPON);
-    } else {
-      engine::Debug::Log("GameScript: bag full at the clear, weapon " + std::to_string(GETITEM_WEAPON) +
-                         " not stored");
-      Toast(kTextInvenFull, 2);
-    }
-  }
-
-  // 13. Best stage and the dungeon ticket.
-  DB_Dungeon_Manager* tickets = DB_Dungeon_Manager::instance();
-  // A ticket is spent only when one is held, so no count goes below 0.
-  auto spendTicket = [&](int m) {
-    if (!tickets) {
-      engine::Debug::Log("GameScript: no ticket rules in the scene, mode " + std::to_string(m) + " ticket not spent");
-    } else if (tickets->Get_Now_Ticket(d, m) > 0) {
-      tickets->toUse_Ticket(d, m);
-    } else {
-      engine::Debug::Log("GameScript: no ticket of mode " + std::to_string(m) + " left to spend at the clear");
-    }
-  };
-  switch (mode) {
-    case 0:
-      switch (difficult) {
-        case 0: RaiseTo(d.Maxstageclear, stage); break;
-        case 1: RaiseTo(d.Maxstageclear_normal, stage); break;
-        case 2: RaiseTo(d.Maxstageclear_hard, stage); break;
-        case 3: RaiseTo(d.Maxstageclear_hell, stage); break;
-        case 4: RaiseTo(d.Maxstageclear_firehell, stage); break;
-        default: break;
-      }
-      break;
-    case 1:
-      RaiseTo(d.Maxstageclear_BossRaid, stage);
-      spendTicket(1);
-      SaveCountdowns();
-      break;
-    case 2:
-      if (d.stageClear.size() > 2) RaiseTo(d.stageClear[2], stage);
-      spendTicket(2);
-      SaveCountdowns();
-      break;
-    case 3:
-      if (d.stageClear.size() > 3) RaiseTo(d.stageClear[3], stage);
-      spendTicket(3);
-      break;
-    default:
-      break;
-  }
-
-  // 14. Quest counters and the potions left.
-  quest_counters::Clear_Mode(d, mode);
-  d.PotionHave = Potion_Have;
-  quest_counters::TRK_KILL_ENEMY(d, KILL_MON_NORMAL);
-  quest_counters::TRK_KILL_ENEMY_BOSS(d, KILL_MON_BOSS);
-
-  // 15. The one save of the clear.
+  // The one save of the clear.
   dm->SaveData();
   clearCommitted = true;
   committedTally = static_cast<const BattleTally&>(*this);
+  if (engine::GameEvents::Listened()) engine::GameEvents::Emit(CommitLine(commit));
 
-  // 16. Bonus row.
-  SetText(Label_C_B_EXP, expBonus == 0 ? std::string() : "+" + std::to_string(expBonus));
-  SetText(Label_C_B_GOLD, goldBonus == 0 ? std::string() : "+" + std::to_string(goldBonus));
-  if (goldBonus == 0 && expBonus == 0) SetOn(Ob_Bonus, false);
+  // Bonus row.
+  SetText(Label_C_B_EXP, commit.expBonus == 0 ? std::string() : "+" + std::to_string(commit.expBonus));
+  SetText(Label_C_B_GOLD, commit.goldBonus == 0 ? std::string() : "+" + std::to_string(commit.goldBonus));
+  if (commit.goldBonus == 0 && commit.expBonus == 0) engine::SetActive(Ob_Bonus, false);
 
-  // 17. Level and experience bar.
+  // Level and experience bar.
   if (Game_Script* hud = Game_Script::instance.get()) hud->Result_Player_UI();
 
-  // 18. Achievements.
+  // Achievements.
   IGameServices& social = GameServices();
   if (mode == 0) {
     const int stages[6] = {1, 10, 20, 30, 40, 50};
@@ -235,16 +166,16 @@ void GameScript::SetClear() {
     }
   }
 
-  // 19. Countdowns.
+  // Countdowns.
   SaveCountdowns();
 
-  // 20. The ad-free pack pays the tripled reward at once.
+  // The ad-free pack pays the tripled reward at once.
   if (d.INAPP.size() > 4 && d.INAPP[4] >= 1) gameObject()->SendMessage(kViewEndReward3xMessage);
 
-  // 21. Repeat series.
+  // Repeat series.
   tostart_auto_10x();
 
-  // 22. Leaderboards and analytics.
+  // Leaderboards and analytics.
   switch (mode) {
     case 0:
       if (difficult >= 0 && difficult <= 4) social.RankEnd(difficult, stage);
@@ -258,6 +189,40 @@ void GameScript::SetClear() {
     case 3: social.RankEnd(9, stage); break;
     default: break;
   }
+  if (engine::GameEvents::Listened()) engine::GameEvents::Emit(ResultButtonsLine());
+}
+
+std::string GameScript::CommitLine(const ClearCommit& c) const {
+  std::string line = "commit gold " + std::to_string(static_cast<long long>(c.goldAdded)) + " exp " +
+                     std::to_string(c.expAdded) + " materials";
+  bool any = false;
+  for (int i = 0; i < kMaterials; ++i) {
+    if (GETITEM_[i] == 0) continue;
+    line += " " + std::to_string(i) + "x" + std::to_string(GETITEM_[i]);
+    any = true;
+  }
+  if (!any) line += " none";
+  line += " books " + std::to_string(GETITEM_2[0]) + "+" + std::to_string(GETITEM_2[1]);
+  line += " weapon ";
+  if (c.weaponSlot >= 0) line += std::to_string(c.weapon) + " in slot " + std::to_string(c.weaponSlot);
+  else if (c.bagFull) line += std::to_string(c.weapon) + " lost, bag full";
+  else line += "none";
+  line += " tickets " + std::to_string(c.ticketsSpent);
+  return line;
+}
+
+std::string GameScript::ResultButtonsLine() const {
+  std::string line = "result buttons:";
+  bool any = false;
+  if (engine::GameObject* panel = UI_CLEAR.get(); panel && panel->activeInHierarchy()) {
+    for (engine::UIButton* b : panel->GetComponentsInChildren<engine::UIButton>()) {
+      if (!b->gameObject()->activeInHierarchy()) continue;
+      line += (any ? ", " : " ") + engine::UI::PathOf(b->gameObject());
+      any = true;
+    }
+  }
+  if (!any) line += " none";
+  return line;
 }
 
 void GameScript::GET2XREWARD() {

@@ -7,6 +7,7 @@
 #include "battle/InGame_ItemManager.h"
 #include "battle/IngameEffectManager.h"
 #include "core/EffectManager.h"
+#include "engine/core/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -183,6 +184,11 @@ void InGame_MapManager::GenerateEnemy(int stage, int wave) {
     engine::Debug::Log("InGame_MapManager: " + std::to_string(WaveGoal - placed) +
                        " enemies of the wave could not be made, goal lowered");
     WaveGoal = placed;
+  }
+  if (engine::GameEvents::Listened()) {
+    engine::GameEvents::Emit("stage " + std::to_string(stage) + " wave " + std::to_string(wave + 1) + " of " +
+                             std::to_string(MaxWave) + " starts: " + std::to_string(WaveGoal) + " enemies" +
+                             (boss.empty() ? "" : ", a boss among them"));
   }
   if (WaveGoal == 0) {
     engine::Debug::Log("InGame_MapManager: wave " + std::to_string(wave + 1) + " of stage " +

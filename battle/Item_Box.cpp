@@ -3,6 +3,7 @@
 #include "battle/GameScript.h"
 #include "battle/IngameEffectManager.h"
 #include "battle/Item_Box_Material.h"
+#include "engine/core/GameEvents.h"
 #include "engine/physics/Collider.h"
 
 int Item_Box::GoldOfCode(int code) {
@@ -68,17 +69,21 @@ void Item_Box::Collect() {
   switch (ItemType) {
     case kGold:
       if (run) run->GetGold_Drop(GoldOfCode(ItemNum));
+      if (engine::GameEvents::Listened()) engine::GameEvents::Emit("pickup gold " + std::to_string(GoldOfCode(ItemNum)));
       sound = 5;
       break;
     case kMaterial:
       if (run) run->AddMaterial(ItemNum, 1);
+      if (engine::GameEvents::Listened()) engine::GameEvents::Emit("pickup material " + std::to_string(ItemNum) + " x1");
       sound = 6;
       break;
     case kBook:
       if (run) run->AddBook(ItemNum, 1);
+      if (engine::GameEvents::Listened()) engine::GameEvents::Emit("pickup book " + std::to_string(ItemNum) + " x1");
       sound = 6;
       break;
     case kWeapon:
+      engine::GameEvents::Emit("pickup weapon");
       sound = 6;
       break;
     default:

@@ -5,6 +5,7 @@
 #include "battle/GameScript.h"
 #include "battle/InGame_ItemManager.h"
 #include "battle/IngameEffectManager.h"
+#include "engine/core/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/UISprite.h"
@@ -71,6 +72,7 @@ void Item_Box_Material::Collect() {
   if (collected_) return;
   collected_ = true;
   if (GameScript* run = GameScript::instance.get()) run->GetMaterial(Index_, 1);
+  if (engine::GameEvents::Listened()) engine::GameEvents::Emit("pickup material " + std::to_string(Index_) + " x1");
   if (IngameEffectManager* fx = IngameEffectManager::instance.get()) {
     if (!fx->OB_EF.empty() && !fx->OB_EF[0].empty()) {
       if (engine::GameObject* ef = engine::Instantiate(fx->OB_EF[0])) ef->transform().SetPosition(transform().position());

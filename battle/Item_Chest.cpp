@@ -6,6 +6,7 @@
 #include "battle/IngameEffectManager.h"
 #include "battle/Item_Box_Material.h"
 #include "core/EffectManager.h"
+#include "engine/core/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
@@ -32,6 +33,7 @@ void Item_Chest::Set_Weapon(int id) {
 }
 
 void Item_Chest::Des_This() {
+  if (engine::GameEvents::Listened()) engine::GameEvents::Emit("pickup weapon chest " + std::to_string(INDEX_));
   if (IngameEffectManager* fx = IngameEffectManager::instance.get()) {
     if (!fx->FX_GET.empty() && !fx->FX_GET[0].empty()) {
       if (engine::GameObject* ef = engine::Instantiate(fx->FX_GET[0])) ef->transform().SetPosition(transform().position());

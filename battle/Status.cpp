@@ -9,6 +9,7 @@
 #include "battle/IngameEffectManager.h"
 #include "battle/ItemManager.h"
 #include "core/Object_In_Use.h"
+#include "engine/core/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "engine/core/Random.h"
@@ -419,8 +420,10 @@ void Status::Death() {
   if (!go) return;
   const Vector3 p = transform().position();
   if (go->CompareTag(kPlayerTag)) {
+    engine::GameEvents::Emit("player dies");
     RunDeath();
   } else {
+    if (BOOL_BOSS && engine::GameEvents::Listened()) engine::GameEvents::Emit("boss " + characterName + " dies");
     MapDeathPos(p);
     MapKillMon();
     if (BOOL_BOSS)

@@ -1,7 +1,7 @@
 // The cost of one simulated 1/60 s frame of the largest wave of stage 150 with auto-play on,
 // the whole game running headless. Prints "battle/frame R", R being that cost over 16.7 ms.
-// Then plays stage 1 headless with auto-play from its load to the clear and prints
-// "battle/speed S": game seconds played per wall-clock second.
+// Then a strong fighter plays the whole of stage 150 headless on auto-play, from its load to
+// the clear commit, and prints "battle/speed S": game seconds played per wall-clock second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,10 +17,12 @@
 #include "battle/GameScript.h"
 #include "battle/InGame_MapManager.h"
 #include "battle/Status.h"
+#include "core/DataManager.h"
 #include "core/SceneNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "rules/DataBaseScript.h"
+#include "rules/DataTableManager.h"
 
 namespace {
 
@@ -90,9 +92,29 @@ class Reporter : public benchmark::ConsoleReporter {
   }
 };
 
-// Stage 1, auto-played headless from its load to the clear (or 300 game seconds). Returns
-// game seconds per wall-clock second.
-double PlayStageOne(int attempt) {
+// A strong fighter: the best weapon of the tables, levelled, every armour slot and ability
+// raised and the player at level 50, so stage 150 is won on auto-play as a player near the
+// end of the game would win it.
+void MakeStrong(GameData& d) {
+  const DataTableManager& t = DataBaseScript::Tables();
+  int best = 0, bestStars = -1, bestDamage = -1;
+  for (const auto& [id, w] : t.refWeapon) {
+    if (w.ITEM_RARITY > bestStars || (w.ITEM_RARITY == bestStars && w.ITEM_DAMAGE > bestDamage))
+      best = id, bestStars = w.ITEM_RARITY, bestDamage = w.ITEM_DAMAGE;
+  }
+  if (best > 0 && !d.WeaponHave.empty()) d.WeaponHave[0] = best;
+  if (!d.WeaponLv.empty()) d.WeaponLv[0] = 60;
+  d.playerLevel = 50;
+  for (int& lv : d.ArmorLv) lv = 200;
+  for (int& lv : d.UpgradeLv) lv = 50;
+  for (int& lv : d.Upgrade_Ability_Lv) lv = 50;
+  for (std::size_t i = 0; i < d.SkillEquip.size(); ++i) d.SkillEquip[i] = static_cast<int>(i) + 1;
+}
+
+// Stage 150, auto-played headless by a strong fighter from its load to the clear (or 900 game
+// seconds): waves, skills, effects, damage numbers, loot and the clear commit. Returns game
+// seconds per wall-clock second.
+double PlayStage150(int attempt) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("korv-bench-speed-" + std::to_string(::getpid()) + "-" +
                                      std::to_string(attempt));
@@ -102,20 +124,24 @@ double PlayStageOne(int attempt) {
     korv::GameSession session(dir.string());
     session.Boot();
     session.RunUntilScene(scene_names::kLobby, 30.0);
-    korv::RunScript(session, "seed 7\npref AUTOPLAY 1\npref MODE 0\npref STAGE 1\npref DIFFICULT 0\n"
-                             "load 8_Loading_togame\n");
+    if (DataManager* dm = DataManager::Instance()) {
+      MakeStrong(dm->gameData);
+      dm->SaveData();
+    }
+    korv::RunScript(session, "seed 7\npref AUTOPLAY 1\npref AUTOSKILL 1\npref MODE 0\npref STAGE 150\n"
+                             "pref DIFFICULT 0\nload 8_Loading_togame\n");
     const double start = session.Time();
     const auto wall0 = std::chrono::steady_clock::now();
     int state = -1;
-    while (session.Time() - start < 300.0) {
+    while (session.Time() - start < 900.0) {
       session.Step();
       GameScript* run = GameScript::instance.get();
       state = run ? run->GameState : -1;
-      if (state == game_state::kClear || state == game_state::kOver) break;
+      if ((state == game_state::kClear && run->clearCommitted) || state == game_state::kOver) break;
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     const double played = session.Time() - start;
-    std::printf("battle/stage1 %.1f game s in %.4f wall s, %s\n", played, wall,
+    std::printf("battle/stage150 %.1f game s in %.4f wall s, %s\n", played, wall,
                 state == game_state::kClear ? "cleared" : state == game_state::kOver ? "lost" : "unfinished");
     speed = wall > 0.0 ? played / wall : 0.0;
   }
@@ -127,7 +153,7 @@ double PlayStageOne(int attempt) {
 // The best of three plays, as other programs on the machine only ever slow one down.
 void MeasureSpeed() {
   double best = 0.0;
-  for (int i = 0; i < 3; ++i) best = std::max(best, PlayStageOne(i));
+  for (int i = 0; i < 3; ++i) best = std::max(best, PlayStage150(i));
   std::printf("battle/speed %.0f\n", best);
 }
 

@@ -44,7 +44,7 @@ bool PrefsCodec<GameData>::Read(std::string_view json, GameData& out, std::strin
 void PlayerPrefsPro2::Init(std::string_view passphrase) { secret = crypto::Md5(passphrase); }
 
 std::string PlayerPrefsPro2::Encipher(const std::string& json) {
-  return crypto::Base64Encode(crypto::TripleDesEcbEncrypt(secret, json, CipherThreads()));
+  return crypto::TripleDesEcbEncryptBase64(secret, json, CipherThreads());
 }
 
 bool PlayerPrefsPro2::Decipher(std::string_view text, std::string& json, std::string& error) {

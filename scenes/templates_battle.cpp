@@ -34,6 +34,7 @@
 #include "engine/ui/Camera.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
+#include "scenes/templates_battle_looks.h"
 #include "scenes/templates_battle_parts.h"
 
 using engine::Color;
@@ -218,190 +219,6 @@ const Kind kBosses[kBossKinds + 1] = {
     {"Death Knight", MeshPrimitive::Capsule, {1.8f, 4.0f, 1.8f}, {0.15f, 0.1f, 0.25f, 1}, 3600, 70, 25, 220, 110, 3.5f, 3.2f, false, false},
 };
 
-// What sets each kind's silhouette apart, on top of its body (part 0, its joint on the
-// ground): heads, limbs the pose can swing, weapons, horns, wings, tails. Look ids: normal
-// kinds 1..8, bosses 11..17.
-void DressEnemy(engine::MeshRenderer& look, int id, const Kind& k) {
-  using engine::Quaternion;
-  const Vector3 s = k.size;
-  const float h = s.y, w = s.x, d = s.z;
-  const Color dark = Color::Lerp(k.colour, Color::black, 0.45f);
-  const Color light = Color::Lerp(k.colour, Color::white, 0.35f);
-  const Color bone{0.92f, 0.9f, 0.8f, 1.0f};
-  const Color wood{0.42f, 0.28f, 0.15f, 1.0f};
-  const Color steel{0.7f, 0.72f, 0.78f, 1.0f};
-  const bool boss = id > 10;
-  const Color eyeColour = boss ? Color{1.0f, 0.2f, 0.1f, 1.0f} : Color{1.0f, 0.95f, 0.3f, 1.0f};
-  auto eyes = [&](int parent, Vector3 at, float width) {
-    const int e = Limb(look, "Eyes", parent, MeshPrimitive::Box, {width, 0.1f, 0.08f}, at, {}, eyeColour);
-    look.parts[e].material.emissive = eyeColour;
-  };
-  auto head = [&](MeshPrimitive shape, Vector3 size, Vector3 at, Color c) {
-    return Limb(look, "Head", 0, shape, size, at, {0.0f, size.y * 0.5f, 0.0f}, c);
-  };
-  auto arms = [&](Vector3 size, float y, float x, Color c) {
-    for (int side = 0; side < 2; ++side)
-      Limb(look, side == 0 ? "Arm_L" : "Arm_R", 0, MeshPrimitive::Capsule, size, {side == 0 ? -x : x, y, 0.0f},
-           {0.0f, -size.y * 0.45f, 0.0f}, c);
-  };
-  auto legs = [&](Vector3 size, float x, Color c) {
-    for (int side = 0; side < 2; ++side)
-      Limb(look, side == 0 ? "Leg_L" : "Leg_R", 0, MeshPrimitive::Capsule, size, {side == 0 ? -x : x, size.y, 0.0f},
-           {0.0f, -size.y * 0.5f, 0.0f}, c);
-  };
-  auto held = [&](MeshPrimitive shape, Vector3 size, Vector3 at, Color c) {
-    const int arm = look.FindPart("Arm_R");
-    return Limb(look, "Weapon", arm < 0 ? 0 : arm, shape, size, at, {}, c);
-  };
-  switch (id) {
-    case 1:  // slime: a wobbling drop with a shine
-      eyes(0, {0.0f, h * 0.6f, d * 0.45f}, w * 0.45f);
-      Limb(look, "Shine", 0, MeshPrimitive::Sphere, {0.25f, 0.15f, 0.25f}, {-w * 0.2f, h * 0.85f, d * 0.2f}, {},
-           light);
-      break;
-    case 2: {  // goblin: a big head with long ears and a club
-      const int hd = head(MeshPrimitive::Sphere, {0.75f, 0.65f, 0.7f}, {0.0f, h * 0.85f, 0.05f}, k.colour);
-      eyes(hd, {0.0f, 0.38f, 0.32f}, 0.36f);
-      for (float side : {-1.0f, 1.0f})
-        Limb(look, "Ear", hd, MeshPrimitive::Cone, {0.16f, 0.45f, 0.12f}, {0.38f * side, 0.4f, 0.0f}, {}, k.colour,
-             Quaternion::Euler(0.0f, 0.0f, -70.0f * side));
-      arms({0.2f, 0.7f, 0.2f}, h * 0.7f, w * 0.55f, k.colour);
-      held(MeshPrimitive::Cylinder, {0.16f, 0.8f, 0.16f}, {0.0f, -0.6f, 0.3f}, wood);
-      break;
-    }
-    case 3: case 12: {  // skeleton, bone lord: skull, ribs, thin limbs, a blade; the lord has horns
-      const float sc = boss ? 1.8f : 1.0f;
-      const int hd = head(MeshPrimitive::Sphere, Vector3{0.5f, 0.5f, 0.5f} * sc, {0.0f, h * 0.86f, 0.0f}, bone);
-      eyes(hd, Vector3{0.0f, 0.26f, 0.22f} * sc, 0.28f * sc);
-      Limb(look, "Ribs", 0, MeshPrimitive::Box, {w * 0.9f, h * 0.25f, d * 0.6f}, {0.0f, h * 0.6f, d * 0.15f}, {}, dark);
-      arms(Vector3{0.12f, 0.8f, 0.12f} * sc, h * 0.78f, w * 0.6f, bone);
-      held(MeshPrimitive::Box, Vector3{0.06f, 0.12f, 1.0f} * sc, Vector3{0.0f, -0.7f, 0.45f} * sc, steel);
-      if (boss)
-        for (float side : {-1.0f, 1.0f})
-          Limb(look, "Horn", hd, MeshPrimitive::Cone, {0.22f, 0.7f, 0.22f}, {0.4f * side, 0.8f, 0.0f}, {}, dark,
-               Quaternion::Euler(0.0f, 0.0f, -35.0f * side));
-      break;
-    }
-    case 4: {  // archer: hooded, a tall bow in the left hand
-      const int hd = head(MeshPrimitive::Sphere, {0.5f, 0.5f, 0.5f}, {0.0f, h * 0.84f, 0.0f}, {0.9f, 0.75f, 0.6f, 1});
-      eyes(hd, {0.0f, 0.26f, 0.22f}, 0.26f);
-      Limb(look, "Hood", hd, MeshPrimitive::Cone, {0.62f, 0.55f, 0.62f}, {0.0f, 0.48f, -0.04f}, {}, dark);
-      arms({0.16f, 0.7f, 0.16f}, h * 0.75f, w * 0.6f, k.colour);
-      const int arm = look.FindPart("Arm_L");
-      Limb(look, "Bow", arm, MeshPrimitive::Box, {0.05f, 1.3f, 0.08f}, {0.0f, -0.6f, 0.2f}, {}, wood);
-      break;
-    }
-    case 5: case 11: {  // orc, ogre king: small head, tusks, heavy arms and an axe or a club
-      const float sc = boss ? 1.6f : 1.0f;
-      const int hd = head(MeshPrimitive::Box, Vector3{0.55f, 0.45f, 0.5f} * sc, {0.0f, h * 0.92f, 0.1f}, k.colour);
-      eyes(hd, Vector3{0.0f, 0.3f, 0.26f} * sc, 0.32f * sc);
-      for (float side : {-1.0f, 1.0f})
-        Limb(look, "Tusk", hd, MeshPrimitive::Cone, Vector3{0.08f, 0.2f, 0.08f} * sc,
-             Vector3{0.15f * side, 0.08f, 0.27f} * sc, {}, bone);
-      arms(Vector3{0.35f, 1.0f, 0.35f} * sc, h * 0.82f, w * 0.62f, k.colour);
-      legs(Vector3{0.35f, h * 0.3f, 0.35f}, w * 0.25f, dark);
-      if (boss) {
-        held(MeshPrimitive::Capsule, {0.4f, 1.8f, 0.4f}, {0.0f, -1.4f, 0.5f}, wood);
-        Limb(look, "Crown", hd, MeshPrimitive::Cylinder, {0.8f, 0.3f, 0.8f}, {0.0f, 0.85f, 0.0f}, {},
-             {1.0f, 0.8f, 0.2f, 1.0f});
-      } else {
-        held(MeshPrimitive::Box, {0.06f, 0.06f, 1.0f}, {0.0f, -0.9f, 0.4f}, wood);
-        held(MeshPrimitive::Box, {0.05f, 0.45f, 0.35f}, {0.0f, -0.72f, 0.85f}, steel);
-      }
-      break;
-    }
-    case 6: case 13: {  // mage, witch: a robe, a pointed hat, a staff with a glowing orb
-      const float sc = boss ? 1.7f : 1.0f;
-      const int hd = head(MeshPrimitive::Sphere, Vector3{0.45f, 0.45f, 0.45f} * sc, {0.0f, h * 0.8f, 0.0f},
-                          {0.85f, 0.8f, 0.75f, 1});
-      eyes(hd, Vector3{0.0f, 0.24f, 0.2f} * sc, 0.24f * sc);
-      Limb(look, "Hat", hd, MeshPrimitive::Cone, Vector3{0.8f, 0.9f, 0.8f} * sc, Vector3{0.0f, 0.75f, 0.0f} * sc, {},
-           dark);
-      arms(Vector3{0.16f, 0.7f, 0.16f} * sc, h * 0.72f, w * 0.35f, k.colour);
-      held(MeshPrimitive::Cylinder, Vector3{0.08f, 1.8f, 0.08f} * sc, Vector3{0.0f, -0.2f, 0.25f} * sc, wood);
-      const int orb = held(MeshPrimitive::Sphere, Vector3{0.3f, 0.3f, 0.3f} * sc, Vector3{0.0f, 0.75f, 0.25f} * sc,
-                           light);
-      look.parts[orb].material.emissive = light;
-      break;
-    }
-    case 7: case 14: {  // wolf, dire wolf: on four legs, a snout forward and a tail
-      const int hd = Limb(look, "Head", 0, MeshPrimitive::Box, {w * 0.7f, h * 0.45f, d * 0.4f},
-                          {0.0f, h * 0.85f, d * 0.55f}, {0.0f, 0.0f, d * 0.15f}, k.colour);
-      eyes(hd, {0.0f, h * 0.12f, d * 0.36f}, w * 0.45f);
-      Limb(look, "Snout", hd, MeshPrimitive::Box, {w * 0.35f, h * 0.2f, d * 0.25f}, {0.0f, -h * 0.08f, d * 0.42f}, {},
-           dark);
-      for (float side : {-1.0f, 1.0f})
-        Limb(look, "Ear", hd, MeshPrimitive::Cone, {w * 0.18f, h * 0.3f, w * 0.12f},
-             {w * 0.22f * side, h * 0.3f, d * 0.1f}, {}, dark);
-      Limb(look, "Tail", 0, MeshPrimitive::Capsule, {w * 0.18f, d * 0.5f, w * 0.18f}, {0.0f, h * 0.75f, -d * 0.5f},
-           {0.0f, d * 0.22f, 0.0f}, dark, Quaternion::Euler(-120.0f, 0.0f, 0.0f));
-      for (int i = 0; i < 4; ++i) {
-        const float x = (i % 2 == 0 ? -1.0f : 1.0f) * w * 0.3f, z = (i < 2 ? 1.0f : -1.0f) * d * 0.32f;
-        Limb(look, i == 0 ? "Leg_L" : i == 1 ? "Leg_R" : i == 2 ? "Arm_R" : "Arm_L", 0, MeshPrimitive::Capsule,
-             {w * 0.2f, h * 0.5f, w * 0.2f}, {x, h * 0.45f, z}, {0.0f, -h * 0.22f, 0.0f}, dark);
-      }
-      if (boss)
-        for (int i = 0; i < 3; ++i)
-          Limb(look, "Spike", 0, MeshPrimitive::Cone, {0.3f, 0.6f, 0.3f}, {0.0f, h, d * (0.25f - 0.25f * i)}, {},
-               bone);
-      break;
-    }
-    case 8: case 16: {  // golemling, golem: stacked stone, boulder fists, glowing eyes
-      const float sc = boss ? 2.0f : 1.0f;
-      const int hd = head(MeshPrimitive::Box, Vector3{0.55f, 0.45f, 0.5f} * sc, {0.0f, h * 0.95f, 0.05f}, light);
-      eyes(hd, Vector3{0.0f, 0.24f, 0.26f} * sc, 0.36f * sc);
-      arms(Vector3{0.35f, 0.9f, 0.35f} * sc, h * 0.85f, w * 0.62f, dark);
-      for (const char* arm : {"Arm_L", "Arm_R"})
-        Limb(look, "Fist", look.FindPart(arm), MeshPrimitive::Sphere, Vector3{0.6f, 0.55f, 0.6f} * sc,
-             Vector3{0.0f, -0.85f, 0.0f} * sc, {}, light);
-      legs(Vector3{0.4f, h * 0.3f, 0.4f}, w * 0.25f, dark);
-      break;
-    }
-    case 15: {  // dragon: a long neck and head, wide wings, a tail
-      const int neck = Limb(look, "Neck", 0, MeshPrimitive::Capsule, {0.7f, 1.6f, 0.7f}, {0.0f, h * 0.7f, d * 0.4f},
-                            {0.0f, 0.7f, 0.0f}, k.colour, Quaternion::Euler(40.0f, 0.0f, 0.0f));
-      const int hd = Limb(look, "Head", neck, MeshPrimitive::Box, {0.9f, 0.7f, 1.3f}, {0.0f, 1.5f, 0.0f},
-                          {0.0f, 0.0f, 0.4f}, k.colour, Quaternion::Euler(-40.0f, 0.0f, 0.0f));
-      eyes(hd, {0.0f, 0.25f, 0.7f}, 0.6f);
-      for (float side : {-1.0f, 1.0f}) {
-        Limb(look, "Horn", hd, MeshPrimitive::Cone, {0.2f, 0.6f, 0.2f}, {0.3f * side, 0.45f, -0.1f}, {}, bone,
-             Quaternion::Euler(-30.0f, 0.0f, -20.0f * side));
-        Limb(look, side < 0 ? "Arm_L" : "Arm_R", 0, MeshPrimitive::Box, {3.2f, 0.12f, 1.8f},
-             {w * 0.45f * side, h * 0.85f, -0.2f}, {1.5f * side, 0.0f, 0.0f}, dark,
-             Quaternion::Euler(0.0f, 0.0f, 25.0f * side));
-      }
-      Limb(look, "Tail", 0, MeshPrimitive::Cone, {0.9f, 2.6f, 0.9f}, {0.0f, h * 0.4f, -d * 0.45f},
-           {0.0f, 1.2f, 0.0f}, k.colour, Quaternion::Euler(-105.0f, 0.0f, 0.0f));
-      legs({0.6f, 0.9f, 0.6f}, w * 0.3f, dark);
-      break;
-    }
-    case 17: {  // death knight: dark plate, a horned helm, a cape and a great sword
-      const int hd = head(MeshPrimitive::Box, {0.7f, 0.75f, 0.7f}, {0.0f, h * 0.85f, 0.0f}, dark);
-      eyes(hd, {0.0f, 0.45f, 0.36f}, 0.45f);
-      for (float side : {-1.0f, 1.0f})
-        Limb(look, "Horn", hd, MeshPrimitive::Cone, {0.2f, 0.7f, 0.2f}, {0.38f * side, 0.7f, 0.0f}, {}, bone,
-             Quaternion::Euler(0.0f, 0.0f, -40.0f * side));
-      Limb(look, "Cape", 0, MeshPrimitive::Box, {w * 1.1f, h * 0.75f, 0.08f}, {0.0f, h * 0.45f, -d * 0.55f}, {},
-           {0.5f, 0.05f, 0.1f, 1.0f}, Quaternion::Euler(-8.0f, 0.0f, 0.0f));
-      arms({0.45f, 1.4f, 0.45f}, h * 0.8f, w * 0.62f, dark);
-      const int blade = held(MeshPrimitive::Box, {0.1f, 0.3f, 2.6f}, {0.0f, -1.2f, 1.3f}, steel);
-      look.parts[blade].material.emissive = {0.2f, 0.05f, 0.3f, 1.0f};
-      legs({0.45f, h * 0.3f, 0.45f}, w * 0.25f, dark);
-      break;
-    }
-    default:
-      eyes(0, {0.0f, h * 0.8f, d * 0.5f}, w * 0.5f);
-      break;
-  }
-  if (boss && id != 11 && id != 15 && id != 16) {
-    // Every boss but those crowned or horned above wears a small crown too.
-    const int hd = look.FindPart("Head");
-    if (hd >= 0 && id != 12 && id != 17 && id != 14)
-      Limb(look, "Crown", hd, MeshPrimitive::Cylinder, {0.6f, 0.25f, 0.6f}, {0.0f, 0.7f, 0.0f}, {},
-           {1.0f, 0.8f, 0.2f, 1.0f});
-  }
-}
-
 // The body (part 0, its joint on the ground; the shape is centred, so it is lifted by half
 // its height) and the kind's silhouette on it.
 void DressEnemyRig(engine::MeshRenderer& look, const Kind& k, int kind, bool boss) {
@@ -412,7 +229,7 @@ void DressEnemyRig(engine::MeshRenderer& look, const Kind& k, int kind, bool bos
   body.offset = {0.0f, k.size.y * 0.5f, 0.0f};
   body.material.color = k.colour;
   look.AddPart(body);
-  DressEnemy(look, boss ? 10 + kind : kind, k);
+  DressEnemy(look, kind, boss, k.size, k.colour);
 }
 
 GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent) {

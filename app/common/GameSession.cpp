@@ -8,6 +8,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameEvents.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
 #include "engine/device/Device.h"
@@ -25,7 +26,7 @@
 namespace korv {
 
 std::string FormatEvent(const RunEvent& e) {
-  static constexpr const char* kKinds[] = {"scene", "log", "error", ">", "", "FAILED"};
+  static constexpr const char* kKinds[] = {"scene", "log", "error", ">", "", "FAILED", "game"};
   if (e.kind == RunEvent::Kind::Output) return e.text;  // printed bare, so it can be piped on
   char stamp[32];
   std::snprintf(stamp, sizeof stamp, "[%9.3f] ", e.time);
@@ -61,6 +62,13 @@ bool GameSession::Logged(std::string_view text) const {
         e.text.find(text) != std::string::npos)
       return true;
   return false;
+}
+
+std::vector<std::string> GameSession::GameEventLines() const {
+  std::vector<std::string> out;
+  for (const RunEvent& e : events_)
+    if (e.kind == RunEvent::Kind::Game) out.push_back(e.text);
+  return out;
 }
 
 bool GameSession::Boot(std::string_view firstScene) {
@@ -120,6 +128,7 @@ bool GameSession::Boot(std::string_view firstScene) {
   }
   engine::SceneManager::SetLoadListener(
       [this](const std::string& name) { Emit(RunEvent::Kind::Scene, name); });
+  eventSink_ = engine::GameEvents::AddSink([this](const std::string& line) { Emit(RunEvent::Kind::Game, line); });
 
   RegisterAllScenes();
   booted_ = true;
@@ -187,6 +196,7 @@ void GameSession::Quit() {
   engine::PlayerPrefs::Close();
   engine::Settings::Close();
   engine::SceneManager::SetLoadListener(nullptr);
+  engine::GameEvents::RemoveSink(eventSink_);
   engine::Debug::CloseLogFile();
   engine::Debug::RemoveSink(sink_);
   engine::Debug::SetTimeSource(nullptr);

@@ -12,9 +12,10 @@
 
 namespace korv {
 
-// Something worth a line of output: a scene load, a log line, a script step.
+// Something worth a line of output: a scene load, a log line, a game event (a wave, a pickup,
+// the clear), a script step.
 struct RunEvent {
-  enum class Kind { Scene, Log, Error, Step, Output, Fail };
+  enum class Kind { Scene, Log, Error, Step, Output, Fail, Game };
   double time = 0.0;  // seconds of frames stepped since boot
   Kind kind = Kind::Log;
   std::string text;
@@ -80,6 +81,8 @@ class GameSession {
   const std::string& DataDir() const { return dataDir_; }
   const std::vector<RunEvent>& Events() const { return events_; }
   bool Logged(std::string_view text) const;  // any log or error line containing text
+  // The game event lines, in order.
+  std::vector<std::string> GameEventLines() const;
   void Emit(RunEvent::Kind kind, std::string text);
 
  private:
@@ -94,6 +97,7 @@ class GameSession {
   bool storeFailed_ = false;
   std::string bootError_;
   int sink_ = 0;
+  int eventSink_ = 0;
 };
 
 }  // namespace korv

@@ -31,6 +31,8 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool on);
   bool isActiveAndEnabled() const;
+  // Its type declares a trigger callback (the physics step calls only these).
+  bool HandlesTriggers() const;
   // Start has begun (it is set just before Start runs): an OnEnable that must wait for the
   // configured values of the first showing checks this.
   bool started() const { return started_; }
@@ -94,6 +96,7 @@ class Component : public Object {
 namespace component_phases {
 inline constexpr uint8_t kUpdate = 1;
 inline constexpr uint8_t kLateUpdate = 2;
+inline constexpr uint8_t kTrigger = 4;  // declares OnTriggerEnter, OnTriggerStay or OnTriggerExit
 
 // &T::Update names the member of the nearest class that declares it, so its type is a
 // member of Component exactly when nothing below Component declares one. Whatever the
@@ -104,8 +107,14 @@ constexpr uint8_t Of() {
   if constexpr (!requires { { &T::Update } -> std::same_as<void (Component::*)()>; }) bits |= kUpdate;
   if constexpr (!requires { { &T::LateUpdate } -> std::same_as<void (Component::*)()>; })
     bits |= kLateUpdate;
+  if constexpr (!requires { { &T::OnTriggerEnter } -> std::same_as<void (Component::*)(Collider&)>; } ||
+                !requires { { &T::OnTriggerStay } -> std::same_as<void (Component::*)(Collider&)>; } ||
+                !requires { { &T::OnTriggerExit } -> std::same_as<void (Component::*)(Collider&)>; })
+    bits |= kTrigger;
   return bits;
 }
 }  // namespace component_phases
+
+inline bool Component::HandlesTriggers() const { return (phases_ & component_phases::kTrigger) != 0; }
 
 }  // namespace engine

@@ -151,21 +151,33 @@ class CipherPool {
   std::vector<std::thread> workers_;
 };
 
-// Splits whole blocks into pieces for the pool; identical output whatever the split.
+// Splits whole blocks into pieces for the pool; identical output whatever the split. Pieces
+// start on multiples of `unit` blocks; `after(first, count)` (byte offsets) runs in the piece's
+// own thread once its blocks are done.
 bool RunBlocksSplit(const std::array<uint8_t, 16>& key, bool encrypt, const uint8_t* in, uint8_t* out,
-                    size_t len, int threads) {
+                    size_t len, int threads, size_t unit = 1,
+                    const std::function<void(size_t, size_t)>& after = nullptr) {
   const size_t blocks = len / kBlock;
+  const size_t units = blocks / unit;
   const int pieces = static_cast<int>(
       std::min<size_t>({static_cast<size_t>(std::max(threads, 1)), blocks / kMinBlocksPerPiece,
                         static_cast<size_t>(CipherPool::Get().Size())}));
-  if (pieces <= 1) return RunBlocks(key, encrypt, in, out, len);
-  const size_t per = blocks / pieces;
-  const size_t rest = blocks % pieces;
+  if (pieces <= 1) {
+    if (!RunBlocks(key, encrypt, in, out, len)) return false;
+    if (after) after(0, len);
+    return true;
+  }
+  const size_t per = units / pieces;
+  const size_t rest = units % pieces;
   std::vector<char> ok(pieces, 0);
   CipherPool::Get().ParallelFor(pieces, [&](int i) {
-    const size_t first = per * i + std::min<size_t>(i, rest);
-    const size_t count = per + (static_cast<size_t>(i) < rest ? 1 : 0);
-    ok[i] = RunBlocks(key, encrypt, in + first * kBlock, out + first * kBlock, count * kBlock) ? 1 : 0;
+    const size_t firstUnit = per * i + std::min<size_t>(i, rest);
+    const size_t countUnits = per + (static_cast<size_t>(i) < rest ? 1 : 0);
+    const size_t first = firstUnit * unit * kBlock;
+    // The last piece also takes the blocks that do not fill a unit.
+    const size_t count = i == pieces - 1 ? len - first : countUnits * unit * kBlock;
+    ok[i] = RunBlocks(key, encrypt, in + first, out + first, count) ? 1 : 0;
+    if (ok[i] && after) after(first, count);
   });
   return std::all_of(ok.begin(), ok.end(), [](char c) { return c != 0; });
 }
@@ -269,32 +281,57 @@ std::optional<Bytes> TripleDesEcbDecrypt(const std::array<uint8_t, 16>& key, std
   return out;
 }
 
-std::string Base64Encode(std::string_view data) {
-  std::string out;
-  out.reserve((data.size() + 2) / 3 * 4);
-  const auto* p = reinterpret_cast<const uint8_t*>(data.data());
+namespace {
+
+// Encodes n bytes at p into out (which has room for (n + 2) / 3 * 4 characters).
+void EncodeBase64(const uint8_t* p, size_t n, char* out) {
   size_t i = 0;
-  for (; i + 3 <= data.size(); i += 3) {
-    const uint32_t v = (p[i] << 16) | (p[i + 1] << 8) | p[i + 2];
-    out += kB64[v >> 18];
-    out += kB64[(v >> 12) & 63];
-    out += kB64[(v >> 6) & 63];
-    out += kB64[v & 63];
+  for (; i + 3 <= n; i += 3) {
+    const uint32_t v = (uint32_t{p[i]} << 16) | (uint32_t{p[i + 1]} << 8) | p[i + 2];
+    *out++ = kB64[v >> 18];
+    *out++ = kB64[(v >> 12) & 63];
+    *out++ = kB64[(v >> 6) & 63];
+    *out++ = kB64[v & 63];
   }
-  const size_t left = data.size() - i;
+  const size_t left = n - i;
   if (left == 1) {
-    const uint32_t v = p[i] << 16;
-    out += kB64[v >> 18];
-    out += kB64[(v >> 12) & 63];
-    out += "==";
+    const uint32_t v = uint32_t{p[i]} << 16;
+    *out++ = kB64[v >> 18];
+    *out++ = kB64[(v >> 12) & 63];
+    *out++ = '=';
+    *out++ = '=';
   } else if (left == 2) {
-    const uint32_t v = (p[i] << 16) | (p[i + 1] << 8);
-    out += kB64[v >> 18];
-    out += kB64[(v >> 12) & 63];
-    out += kB64[(v >> 6) & 63];
-    out += '=';
+    const uint32_t v = (uint32_t{p[i]} << 16) | (uint32_t{p[i + 1]} << 8);
+    *out++ = kB64[v >> 18];
+    *out++ = kB64[(v >> 12) & 63];
+    *out++ = kB64[(v >> 6) & 63];
+    *out++ = '=';
   }
+}
+
+}  // namespace
+
+std::string Base64Encode(std::string_view data) {
+  std::string out((data.size() + 2) / 3 * 4, '\0');
+  EncodeBase64(reinterpret_cast<const uint8_t*>(data.data()), data.size(), out.data());
   return out;
+}
+
+std::string TripleDesEcbEncryptBase64(const std::array<uint8_t, 16>& key, std::string_view plain, int threads) {
+  const size_t pad = kBlock - plain.size() % kBlock;
+  Bytes cipher(plain.size() + pad, static_cast<char>(pad));
+  std::memcpy(cipher.data(), plain.data(), plain.size());
+  auto* p = reinterpret_cast<uint8_t*>(cipher.data());
+  std::string text((cipher.size() + 2) / 3 * 4, '\0');
+  // Three blocks are 24 bytes, 32 characters: a piece that starts on them encodes on its own.
+  const bool ok = RunBlocksSplit(key, true, p, p, cipher.size(), threads, 3, [&](size_t first, size_t count) {
+    EncodeBase64(p + first, count, text.data() + first / 3 * 4);
+  });
+  if (!ok) {
+    Debug::LogError("crypto: TripleDES encipher failed");
+    return {};
+  }
+  return text;
 }
 
 std::optional<Bytes> Base64Decode(std::string_view text) {

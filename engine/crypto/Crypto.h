@@ -20,6 +20,9 @@ std::string ToHex(std::span<const uint8_t> bytes);  // lower case
 // threads > 1 splits whole blocks across the shared cipher pool; the output is
 // byte-identical to threads == 1.
 Bytes TripleDesEcbEncrypt(const std::array<uint8_t, 16>& key, std::string_view plain, int threads = 1);
+// Base64Encode(TripleDesEcbEncrypt(key, plain, threads)), with each piece of the split
+// encoded where it was enciphered, so the caller's thread does only its own share of both.
+std::string TripleDesEcbEncryptBase64(const std::array<uint8_t, 16>& key, std::string_view plain, int threads = 1);
 // nullopt when the input is empty, not a whole number of blocks, or its padding is invalid.
 std::optional<Bytes> TripleDesEcbDecrypt(const std::array<uint8_t, 16>& key, std::string_view cipher,
                                          int threads = 1);

@@ -96,10 +96,19 @@ struct Filter : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// Pairs are read only after the step's one calculateOverlappingPairs, so finding them there,
+// tree against tree, is enough: finding them at every moved box as well cost a third of a
+// battle frame.
+std::unique_ptr<btDbvtBroadphase> MakeBroadphase(Filter& filter) {
+  auto b = std::make_unique<btDbvtBroadphase>();
+  b->m_deferedcollide = true;
+  b->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+  return b;
+}
+
 struct State {
   State() {
-    broadphase = std::make_unique<btDbvtBroadphase>();
-    broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    broadphase = MakeBroadphase(filter);
     for (uint32_t& m : touch) m = 0xffffffffu;
   }
   Filter filter;
@@ -408,7 +417,10 @@ void Deliver(EventKind kind, Collider* receiver, Collider* other) {
   if (static_cast<int>(s.scratch.size()) <= s.depth) s.scratch.emplace_back();
   std::vector<World::Entry>& list = s.scratch[static_cast<size_t>(s.depth)];
   list.clear();
-  for (const auto& c : go->components()) list.push_back({c.get(), c->id()});
+  // Only the types that declare a trigger callback; for the rest the call would do nothing.
+  for (const auto& c : go->components())
+    if (c->HandlesTriggers()) list.push_back({c.get(), c->id()});
+  if (list.empty()) return;
   ++s.depth;
   const World::Entry otherEntry{other, other->id()};
   for (size_t i = 0; i < list.size(); ++i) {
@@ -715,8 +727,7 @@ void ResetWorld() {
   s.rebuildProxies = false;
   s.gravity = {0.0f, -9.81f, 0.0f};
   // A fresh broadphase, so proxy ids (and with them pair order) restart too.
-  s.broadphase = std::make_unique<btDbvtBroadphase>();
-  s.broadphase->getOverlappingPairCache()->setOverlapFilterCallback(&s.filter);
+  s.broadphase = MakeBroadphase(s.filter);
 }
 
 Vector3 Gravity() { return S().gravity; }

@@ -2,6 +2,7 @@
 // buttons, the repeat series and the pause.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "BattleRunFixture.h"
@@ -46,6 +47,14 @@ class GameScriptTest : public BattleRunTest {
   std::string Scene() const { return engine::SceneManager::PendingSceneName(); }
 };
 
+// Counts the save manager's record stores through its countdown hook, which every store calls.
+class CountingStores : public IDataStreamSave {
+ public:
+  int stores = 0;
+  void Save_Data_Time() override { ++stores; }
+  void Save_Time_Added() override {}
+};
+
 TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
   ReachClearBanner();
   run->GetGold_Drop(250);
@@ -60,8 +69,12 @@ TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
   const int weapon = run->GETITEM_WEAPON;
   const int slot = db.CheckArray_Weapon(before);
   const int exp = db.Get_Exp_by_PlayerLv(before, 40);
+  CountingStores stores;
+  auto counting = engine::Service<IDataStreamSave>::Install(stores);
+  State_Main::instance->ON_DataStreamManager = true;  // as once the countdowns run
   RunFor(6.1);
   ASSERT_EQ(run->GameState, game_state::kClear);
+  EXPECT_EQ(stores.stores, 1) << "the clear stores the record once";
   const GameData& d = Record();
   EXPECT_EQ(d.Maxstageclear, 1);
   EXPECT_EQ(d.gold, before.gold + 250);
@@ -91,6 +104,74 @@ TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
   EXPECT_EQ(Record().material, after.material);
   EXPECT_EQ(Record().WeaponHave, after.WeaponHave);
   EXPECT_EQ(Record().Quest_Daily_Value, after.Quest_Daily_Value);
+  EXPECT_EQ(stores.stores, 1);
+}
+
+// The record half of the clear on its own: a tally and a context in, the record changed and
+// what changed reported, nothing stored and no screen needed.
+TEST_F(GameScriptTest, CommitClearWritesTheRecordAndReportsWhatItWrote) {
+  Stage(1, 1, 1);
+  Boot(0, 1);
+  Frame();
+  DataManager& dm = *DataManager::Instance();
+  const std::string stored = engine::PlayerPrefs::GetString(HashedKeyName(DataManager::kSaveKey));
+  struct Case {
+    const char* what;
+    bool gold2x, exp2x, fullBag;
+    int mode;
+  };
+  for (Case c : {Case{"plain", false, false, false, 0}, Case{"both events", true, true, false, 0},
+                 Case{"full bag", false, true, true, 0}, Case{"boss raid", true, false, false, 1}}) {
+    SCOPED_TRACE(c.what);
+    if (c.fullBag) {
+      for (int& w : Record().WeaponHave) w = 5;
+    } else {
+      std::fill(Record().WeaponHave.begin() + 1, Record().WeaponHave.end(), 0);
+      Record().WeaponHave[0] = 6;
+    }
+    Record().Now_Ticket[1] = 2;
+    BattleTally t;
+    t.GetGold = 90;
+    t.GetExp = 25;
+    t.GETITEM_[7] = 4;
+    t.GETITEM_2[1] = 1;
+    t.GETITEM_WEAPON = 3;
+    t.GETITEM_B_COIN = c.mode == 1 ? 6 : 0;
+    ClearContext ctx;
+    ctx.mode = c.mode;
+    ctx.stage = 1;
+    ctx.potionsLeft = 4;
+    ctx.eventGold2x = c.gold2x;
+    ctx.eventExp2x = c.exp2x;
+    const GameData before = Record();
+    const ClearCommit r = t.CommitClear(dm, ctx);
+    const GameData& d = Record();
+
+    EXPECT_EQ(r.eventGold, c.gold2x ? 90 : 0);
+    EXPECT_EQ(r.eventExp, c.exp2x ? 25 : 0);
+    EXPECT_EQ(r.goldAdded, c.gold2x ? 180.0 : 90.0);
+    EXPECT_EQ(d.gold, before.gold + r.goldAdded);
+    EXPECT_EQ(r.expAdded, db.Get_Exp_by_PlayerLv(before, c.exp2x ? 50 : 25));
+    EXPECT_EQ(d.playerExp, before.playerExp + r.expAdded);
+    EXPECT_EQ(d.material[7], before.material[7] + 4);
+    EXPECT_EQ(d.Rare_Book, before.Rare_Book + 1);
+    EXPECT_EQ(d.b_coin, before.b_coin + t.GETITEM_B_COIN);
+    EXPECT_EQ(d.PotionHave, 4);
+    EXPECT_EQ(r.bagFull, c.fullBag);
+    if (c.fullBag) {
+      EXPECT_EQ(r.weaponSlot, -1);
+      EXPECT_EQ(d.WeaponHave, before.WeaponHave);
+    } else {
+      ASSERT_EQ(r.weaponSlot, 1);
+      EXPECT_EQ(d.WeaponHave[static_cast<std::size_t>(r.weaponSlot)], 3);
+      EXPECT_TRUE(d.Book_Weapon[3]);
+    }
+    EXPECT_EQ(r.ticketsSpent, c.mode == 1 ? 1 : 0);
+    EXPECT_EQ(d.Now_Ticket[1], c.mode == 1 ? 1 : 2);
+    EXPECT_EQ(c.mode == 1 ? d.Maxstageclear_BossRaid : d.Maxstageclear, 1);
+  }
+  EXPECT_EQ(engine::PlayerPrefs::GetString(HashedKeyName(DataManager::kSaveKey)), stored)
+      << "the commit leaves saving to its caller";
 }
 
 TEST_F(GameScriptTest, BestStageByModeAndDifficulty) {
@@ -341,8 +422,12 @@ TEST_F(GameScriptTest, AdFreePackPaysTheTripledRewardAtTheClear) {
   Record().INAPP[4] = 1;
   run->GetGold_Drop(10);
   const double before = Record().gold;
+  CountingStores stores;
+  auto counting = engine::Service<IDataStreamSave>::Install(stores);
+  State_Main::instance->ON_DataStreamManager = true;  // as once the countdowns run
   RunFor(6.1);
   EXPECT_EQ(Record().gold, before + 30);
+  EXPECT_EQ(stores.stores, 2) << "the clear, then the tripled reward";
 }
 
 TEST_F(GameScriptTest, NextButtonOnlyBelowTheModesLastStage) {

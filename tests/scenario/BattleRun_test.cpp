@@ -127,6 +127,14 @@ TEST_F(BattleRunTest, ALostBattleLeavesTheRecordAsItWas) {
   ASSERT_NE(run, nullptr);
   ASSERT_EQ(run->GameState, game_state::kOver) << "a new player should not clear stage 150";
   session->Run(5.0);
+  // The run tells of the death and the defeat, and of no commit.
+  const std::vector<std::string> lines = session->GameEventLines();
+  const auto has = [&](std::string_view t) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(t, 0) == 0; });
+  };
+  EXPECT_TRUE(has("player dies"));
+  EXPECT_TRUE(has("defeat stage 150"));
+  EXPECT_FALSE(has("commit "));
   DataManager::Instance()->LoadData();
   GameData was, now;
   ASSERT_TRUE(GameDataFromJson(before, was).ok);
@@ -149,6 +157,62 @@ TEST_F(BattleRunTest, ALostBattleLeavesTheRecordAsItWas) {
   const nlohmann::json b = nlohmann::json::parse(GameDataToJson(now));
   for (auto it = a.begin(); it != a.end(); ++it)
     EXPECT_EQ(it.value(), b.value(it.key(), nlohmann::json())) << "field " << it.key() << " moved";
+}
+
+// The lines a headless stage 1 prints about its battle, with their game times.
+std::vector<std::string> GameLines(const korv::GameSession& session) {
+  std::vector<std::string> out;
+  for (const korv::RunEvent& e : session.Events())
+    if (e.kind == korv::RunEvent::Kind::Game) out.push_back(korv::FormatEvent(e));
+  return out;
+}
+
+std::size_t IndexOf(const std::vector<std::string>& lines, std::string_view text, std::size_t from = 0) {
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (lines[i].find(text) != std::string::npos) return i;
+  return std::string::npos;
+}
+
+TEST_F(BattleRunTest, HeadlessStageOneTellsItsBattleTheSameWayForTheSameSeed) {
+  const std::string script =
+      "seed 11\npref AUTOPLAY 1\npref MODE 0\npref STAGE 1\npref DIFFICULT 0\nload 8_Loading_togame\nwait 120\n";
+  ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
+  ASSERT_EQ(Run(script), 0);
+  const std::vector<std::string> first = GameLines(*session);
+  GameScript* run = GameScript::instance.get();
+  ASSERT_NE(run, nullptr);
+  ASSERT_TRUE(run->clearCommitted) << "stage 1 was not cleared in 120 s";
+
+  // Every wave in order, a pickup, then the clear, the commit and the result's buttons.
+  const int waves = DataBaseScript::InstanceOrDefault().Get_Map_Csv_Max_Wave(0, 1);
+  ASSERT_GE(waves, 1);
+  std::size_t at = 0;
+  for (int w = 1; w <= waves; ++w) {
+    at = IndexOf(first, "game stage 1 wave " + std::to_string(w) + " of " + std::to_string(waves) + " starts: ", at);
+    ASSERT_NE(at, std::string::npos) << "no start line of wave " << w;
+  }
+  EXPECT_NE(IndexOf(first, "game pickup "), std::string::npos) << "the weapon chest opens at every clear";
+  const std::size_t clear = IndexOf(first, "game clear stage 1", at);
+  ASSERT_NE(clear, std::string::npos);
+  const std::size_t commit = IndexOf(first, "game commit gold ", clear);
+  ASSERT_NE(commit, std::string::npos);
+  EXPECT_NE(first[commit].find("gold " + std::to_string(run->GetGold) + " "), std::string::npos) << first[commit];
+  EXPECT_NE(first[commit].find("weapon " + std::to_string(run->GETITEM_WEAPON) + " in slot"), std::string::npos)
+      << first[commit];
+  const std::size_t buttons = IndexOf(first, "game result buttons: ", commit);
+  ASSERT_NE(buttons, std::string::npos);
+  EXPECT_NE(first[buttons].find("UI Root/UI_CLEAR/BTN_LOBBY"), std::string::npos) << first[buttons];
+  EXPECT_EQ(IndexOf(first, "game defeat"), std::string::npos);
+  EXPECT_EQ(IndexOf(first, "game player dies"), std::string::npos);
+
+  // A second session on a fresh folder, the same seed and clock: the same lines at the same times.
+  session.reset();
+  std::filesystem::remove_all(dir);
+  session = std::make_unique<korv::GameSession>(dir.string());
+  session->Boot();
+  ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
+  ASSERT_EQ(Run(script), 0);
+  EXPECT_EQ(GameLines(*session), first);
 }
 
 TEST_F(BattleRunTest, SameSeedSameBattle) {

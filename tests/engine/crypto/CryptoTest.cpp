@@ -90,8 +90,11 @@ TEST(TripleDes, ThreadedOutputEqualsSingleThreaded) {
     const std::string plain = RandomBytes(n, seed++);
     const Bytes single = TripleDesEcbEncrypt(kKey, plain, 1);
     ASSERT_EQ(single.size(), (n / 8 + 1) * 8) << n;
+    ASSERT_EQ(TripleDesEcbEncryptBase64(kKey, plain, 1), Base64Encode(single)) << n;
     for (int t : {2, 3, threads, 64}) {
       ASSERT_EQ(TripleDesEcbEncrypt(kKey, plain, t), single) << "size " << n << " threads " << t;
+      // Pieces encode their own share of the text; joined they are the text of the whole.
+      ASSERT_EQ(TripleDesEcbEncryptBase64(kKey, plain, t), Base64Encode(single)) << "size " << n << " threads " << t;
       const auto back = TripleDesEcbDecrypt(kKey, single, t);
       ASSERT_TRUE(back.has_value()) << n;
       ASSERT_EQ(*back, plain) << "size " << n << " threads " << t;

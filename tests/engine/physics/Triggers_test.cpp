@@ -259,3 +259,28 @@ TEST(PhysicsResetTest, InitInstallsTheStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes its trigger callback from the class it derives from, as pickup kinds share one.
+class InheritedLog : public TriggerLog {};
+
+TEST_F(TriggersTest, CallbacksReachInheritedHandlersBesideComponentsWithoutAny) {
+  auto* zone = GameObject::Create("Zone");
+  zone->transform().SetPosition({0, 1, 0});
+  zone->AddComponent<BoxCollider>()->isTrigger = true;
+  auto* mover = GameObject::Create("Mover");
+  mover->SetTag("Player");
+  mover->transform().SetPosition({0.2f, 1, 0});
+  mover->AddComponent<BoxCollider>();
+  // Components that declare no trigger callback sit before and after the one that does.
+  mover->AddComponent<Component>();
+  mover->AddComponent<InheritedLog>()->logStay = false;
+  mover->AddComponent<Component>();
+  EXPECT_FALSE(mover->GetComponent<BoxCollider>()->HandlesTriggers());
+  EXPECT_TRUE(mover->GetComponent<InheritedLog>()->HandlesTriggers());
+  StepFrames(2);
+  EXPECT_EQ(Log(), (std::vector<std::string>{"Mover enter Zone Untagged"}));
+}
+
+}  // namespace
