@@ -1,6 +1,7 @@
 #include "economy/Upgrade_Potion.h"
 
 #include "core/DataManager.h"
+#include "economy/Shop_Items.h"
 #include "economy/Upgrade_Text.h"
 #include "rules/DataBaseScript.h"
 
@@ -21,6 +22,8 @@ void Upgrade_Potion::SetUI() {
     engine::SetText(Label_INFOR_TEXT[2], upgrade_text::Text(kTextHeal) + " : " + std::to_string(db.DataGet_Upgrade_Data(d, 3)) + "%");
   }
   CheckButton();
+  // The potion counter beside the panel shows the cap this panel raises.
+  if (Shop_Items* items = Shop_Items::instance.get()) items->SetUI_ItemShop();
 }
 
 void Upgrade_Potion::CheckButton() {

@@ -26,6 +26,6 @@ inline constexpr engine::Color kTabOff{0.45f, 0.47f, 0.52f, 1.0f};
 
 // Captions and toasts of these screens that are not the rules' own texts.
 inline constexpr int kTextNotEnough = 172;
-inline constexpr int kTextAtMax = 1700;
+inline constexpr int kTextAtMax = 1800;
 
 }  // namespace upgrade_text

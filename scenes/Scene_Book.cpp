@@ -25,7 +25,7 @@ using engine::UISprite;
 using engine::Vector2;
 using namespace lobby_scene;
 
-constexpr int kTextBook = 1355, kTextCollected = 1716, kTextLevel0 = 1717, kTextTop = 1718, kTextDps = 1719,
+constexpr int kTextBook = 1355, kTextCollected = 1816, kTextLevel0 = 1817, kTextTop = 1818, kTextDps = 1819,
               kTextDamage = 1415, kTextAttackSpeed = 1345;
 constexpr int kColumns = 5, kRows = 4, kPerPage = kColumns * kRows;
 

@@ -33,25 +33,25 @@ using engine::UISprite;
 using engine::Vector2;
 using namespace lobby_scene;
 
-constexpr int kTextAbilities = 1307, kTextTotals = 1715, kTextUpgrade = 1523;
+constexpr int kTextAbilities = 1307, kTextTotals = 1815, kTextUpgrade = 1523;
 constexpr int kTextPower = 352, kTextDamage = 1415, kTextHp = 1347, kTextDefence = 1348, kTextCriPer = 1349,
-              kTextCriDam = 1350, kTextStones = 1708, kTextCoins = 1711;
+              kTextCriDam = 1350, kTextStones = 1808, kTextCoins = 1811;
 constexpr int kAbilitySlots = 36;
 constexpr int kMaterialStone = 32;
 
 // What each ability slot's row is called.
 int SlotName(int slot) {
   switch (slot) {
-    case 0: case 20: case 31: return 1720;
-    case 1: case 21: case 32: return 1721;
-    case 2: case 22: return 1722;
-    case 3: return 1723;
-    case 4: return 1724;
-    case 11: return 1725;
-    case 12: return 1726;
-    case 13: case 33: return 1727;
-    case 14: case 34: return 1728;
-    default: return 1729;  // 15, 35
+    case 0: case 20: case 31: return 1820;
+    case 1: case 21: case 32: return 1821;
+    case 2: case 22: return 1822;
+    case 3: return 1823;
+    case 4: return 1824;
+    case 11: return 1825;
+    case 12: return 1826;
+    case 13: case 33: return 1827;
+    case 14: case 34: return 1828;
+    default: return 1829;  // 15, 35
   }
 }
 
@@ -66,11 +66,11 @@ struct Page {
 
 // The pages in tab order; the red dots of tabs 0, 3 and 4 say the stone, coin and gold rows.
 const Page kPages[] = {
-    {"TAB_0", 1708, Kind::Stone, {31, 32, 33, 34, 35}},
-    {"TAB_1", 1709, Kind::Gem, {0, 1, 2}},
-    {"TAB_2", 1710, Kind::Gem, {3, 4}},
-    {"TAB_3", 1711, Kind::Coin, {20, 21, 22}},
-    {"TAB_4", 1712, Kind::Gold, {11, 12, 13, 14, 15}},
+    {"TAB_0", 1808, Kind::Stone, {31, 32, 33, 34, 35}},
+    {"TAB_1", 1809, Kind::Gem, {0, 1, 2}},
+    {"TAB_2", 1810, Kind::Gem, {3, 4}},
+    {"TAB_3", 1811, Kind::Coin, {20, 21, 22}},
+    {"TAB_4", 1812, Kind::Gold, {11, 12, 13, 14, 15}},
 };
 
 const char* Currency(Kind k) {

@@ -37,18 +37,16 @@ void BuildScene_2_DataUpdate() {
   fix->NextScene = kLobby;
 }
 
-void BuildScene_4_Shop() {
-  PlaceTopBar(StandIn(kShop));
-}
+// "4_Shop" is built in Scene_Shop.cpp.
 void BuildScene_5_Weapon() {
   PlaceTopBar(StandIn(kWeapon));
 }
-void BuildScene_6_Character() { StandIn(kCharacter); }
+// "6_Character" is built in Scene_Character.cpp.
 // "10_Mine" is built in Scene_Mine.cpp.
 // "11_Upgrade" is built in Scene_Upgrade.cpp.
-void BuildScene_12_Armor() { StandIn(kArmor); }
+// "12_Armor" is built in Scene_Armor.cpp.
 // "13_Skill" is built in Scene_Skill.cpp.
-void BuildScene_14_Craft() { StandIn(kCraft); }
+// "14_Craft" is built in Scene_Craft.cpp.
 // "15_Select" is built in Scene_Select.cpp.
 // "16_Book" is built in Scene_Book.cpp.
 // "17_Passive" is built in Scene_Passive.cpp.

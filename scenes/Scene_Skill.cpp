@@ -24,8 +24,8 @@ using engine::UISprite;
 using engine::Vector2;
 using namespace lobby_scene;
 
-constexpr int kTextSkills = 1305, kTextSlots = 1705, kTextBuy = 1701, kTextEquip = 1702, kTextEquipped = 1703,
-              kTextLocked = 1337, kTextLevelUp = 1704;
+constexpr int kTextSkills = 1305, kTextSlots = 1805, kTextBuy = 1801, kTextEquip = 1802, kTextEquipped = 1803,
+              kTextLocked = 1337, kTextLevelUp = 1804;
 constexpr int kColumns = 5;
 
 void BuildSlots(GameObject* root, Skill_Script* s) {

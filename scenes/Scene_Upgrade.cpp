@@ -1,11 +1,13 @@
 // The upgrade screen "11_Upgrade": page 0 the special upgrades (gems), page 2 the potion
-// upgrades (gold) with the potion count beside them. The "UPGRADE" preference picks the page
-// it opens at (the lobby writes 0, the battle's potion button 2).
+// upgrades (gold) with the potion counter beside them. The shop's controller picks the page
+// from the "UPGRADE" preference (the lobby writes 0, the battle's potion button 2); page 1,
+// which this screen has not, shows the special page.
 #include <string>
 #include <vector>
 
 #include "core/SceneNames.h"
-#include "economy/Upgrade_Pages.h"
+#include "economy/Shop_Items.h"
+#include "economy/Shop_Script.h"
 #include "economy/Upgrade_Potion.h"
 #include "economy/Upgrade_Speacial.h"
 #include "engine/core/GameObject.h"
@@ -25,7 +27,7 @@ using engine::UISprite;
 using engine::Vector2;
 using namespace lobby_scene;
 
-constexpr int kTextUpgrade = 1523, kTextSpecial = 1713, kTextPotions = 1411;
+constexpr int kTextUpgrade = 1523, kTextSpecial = 1813, kTextPotions = 1411, kTextBuy = 1801;
 constexpr int kPageSpecial = 0, kPagePotion = 2;
 
 // One upgrade row of a panel at list position pos, bought by `method` on the panel.
@@ -61,19 +63,27 @@ GameObject* BuildSpecial(GameObject* area) {
   return page;
 }
 
-GameObject* BuildPotion(GameObject* area, Upgrade_Pages* pages) {
+GameObject* BuildPotion(GameObject* area) {
   GameObject* page = MakeUINode(area, "Upgrade_Potion");
   page->SetActive(false);
   auto* panel = page->AddComponent<Upgrade_Potion>();
   GameObject* rows = MakeUINode(page, "ROWS", {150.0f, 0.0f});
   PanelRow(rows, panel, 1, 2, 90.0f, "gold", "Upgrade_PU_2");
   PanelRow(rows, panel, 2, 3, -20.0f, "gold", "Upgrade_PU_3");
-  // The potions held beside the panel.
-  GameObject* held = MakeUINode(page, "POTIONS", {-455.0f, 35.0f});
-  MakeSheet(held, 200.0f, 220.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
-  MakeSprite(held, "Icon", kUiAtlas, "potion", 110.0f, 110.0f, {0.0f, 30.0f}, Color::white, 3);
-  FitLabel(MakeLangLabel(held, "Caption", kTextPotions, 22.0f, {0.0f, -50.0f}, palette::kSoft, 3, 180.0f), 180.0f);
-  pages->Label_Now_Potion = MakeTextLabel(held, "Label_Now_Potion", "", 26.0f, 180.0f, {0.0f, -84.0f}, palette::kGold, 3);
+  // The shop's potion counter beside the panel: potions held against the cap, one for gold.
+  GameObject* held = MakeUINode(page, "Shop_Items", {-455.0f, 10.0f});
+  auto* items = held->AddComponent<Shop_Items>();
+  MakeSheet(held, 220.0f, 330.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
+  MakeSprite(held, "Icon", kUiAtlas, "potion", 100.0f, 100.0f, {0.0f, 90.0f}, Color::white, 3);
+  items->Label_LV_TEXT_POTION =
+      FitLabel(MakeTextLabel(held, "Label_LV_TEXT_POTION", "", 22.0f, 200.0f, {0.0f, 20.0f}, palette::kGold, 3), 200.0f);
+  MakeSprite(held, "Icon_Gold", kUiAtlas, "gold", 30.0f, 30.0f, {-45.0f, -30.0f}, Color::white, 3);
+  items->Label_Price_POTION = MakeTextLabel(held, "Label_Price_POTION", "", 22.0f, 100.0f, {20.0f, -30.0f}, Color::white, 3);
+  GameObject* buy = MakeFittedButton(held, "tobuy_potion", kTextBuy, 180.0f, 56.0f, {0.0f, -100.0f}, held,
+                                     "tobuy_potion", {}, 3)
+                        ->gameObject();
+  items->SPRITE_BTN_BUY_POTION = buy->GetComponent<UISprite>();
+  items->BTN_BUY_POTION = {buy, upgrade_scene::MaxMarker(held, "BTN_BUY_POTION_FULL", 180.0f, 56.0f, {0.0f, -100.0f})};
   page->SetActive(true);
   return page;
 }
@@ -85,18 +95,19 @@ void BuildScene_11_Upgrade() {
   GameObject* root = upgrade_scene::Frame("Upgrade", kTextUpgrade, ui);
   GameObject* area = MakeUINode(root, "PAGES", {-20.0f, -40.0f});
   MakeSheet(area, 1180.0f, 450.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
-  auto* pages = root->AddComponent<Upgrade_Pages>();
-  pages->Pages.resize(kPagePotion + 1);
-  pages->Tabs.resize(kPagePotion + 1);
-  pages->Pages[kPageSpecial] = BuildSpecial(area);
-  pages->Pages[kPagePotion] = BuildPotion(area, pages);
+  auto* shop = root->AddComponent<Shop_Script>();
+  GameObject* special = BuildSpecial(area);
+  shop->UI_1_DRAWSHOP = {special, special, BuildPotion(area)};
+  shop->Sprite_Tap_1_Drawshop.resize(kPagePotion + 1);
   const struct {
     int page, text;
     float x;
   } kTabs[] = {{kPageSpecial, kTextSpecial, -110.0f}, {kPagePotion, kTextPotions, 110.0f}};
   for (const auto& t : kTabs) {
-    GameObject* tab = MakeFittedButton(root, "TAB_" + std::to_string(t.page), t.text, 200.0f, 48.0f, {t.x, 222.0f}, root, "totap", t.page, 3, 22.0f)->gameObject();
-    pages->Tabs[static_cast<std::size_t>(t.page)] = tab->GetComponent<UISprite>();
+    GameObject* tab = MakeFittedButton(root, "totap_1_" + std::to_string(t.page), t.text, 200.0f, 48.0f,
+                                       {t.x, 222.0f}, root, "totap_1", t.page, 3, 22.0f)
+                          ->gameObject();
+    shop->Sprite_Tap_1_Drawshop[static_cast<std::size_t>(t.page)] = tab->GetComponent<UISprite>();
   }
   root->SetActive(true);
 }

@@ -20,7 +20,7 @@ using engine::Vector2;
 using namespace lobby_scene;
 
 namespace {
-constexpr int kTextReset = 1714, kTextLocked = 1337, kTextPlus = 1704;
+constexpr int kTextReset = 1814, kTextLocked = 1337, kTextPlus = 1804;
 constexpr int kStatSlots = 4;
 }  // namespace
 

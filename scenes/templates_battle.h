@@ -5,6 +5,7 @@
 // set and the pickups. Shapes and colours are plain; each kind has its own.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -59,5 +60,13 @@ void RegisterBattleTemplates();
 // The player rig at a point of the arena, tagged "Player", with its pickup box, magnet,
 // attack points and look.
 engine::GameObject* BuildPlayerRig(engine::Vector3 at);
+
+// The player's look without physics for the preview panels: the same body, weapon, shield,
+// helmet, wings and skin, wearing the record's items, standing and breathing on `layer`
+// (shown only by a PreviewView of that layer), facing the preview's eye.
+engine::GameObject* BuildPreviewRig(int layer);
+
+// The clothes' colour of each skin index (the look assets' skin list).
+const std::vector<engine::Color>& PlayerSkinColours();
 
 }  // namespace battle_templates

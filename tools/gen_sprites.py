@@ -205,6 +205,24 @@ def rows():
     for slot, picture, use in ((1, "stat_str", "strength"), (2, "stat_dex", "dexterity"),
                                (3, "stat_int", "intelligence"), (4, "stat_vit", "vitality")):
         sprite("stat_%d" % slot, picture + ".svg", "stat slot %d: %s" % (slot, use))
+    # Shop and weapon draws (pictures written by tools/gen_shop_sprites.py).
+    for star in range(1, 6):
+        sprite("chest_%d" % star, "chest_star_%d.svg" % star, "weapon chest of star %d in the shop" % star)
+    sprite("draw_box", "draw_box.svg", "shop: draw box")
+    for n in range(4):
+        sprite("pack_gold_%d" % n, "pack_gold_%d.svg" % n, "shop: gold pack %d" % n)
+        sprite("pack_gem_%d" % n, "pack_gem_%d.svg" % n, "shop: gem product %d" % n)
+    sprite("card_back", "card_back.svg", "draw popup: card face behind a weapon")
+    sprite("icon_video", "icon_video.svg", "rewarded video button")
+    sprite("icon_gift", "icon_gift.svg", "free reward and gift section")
+    sprite("icon_coupon", "icon_coupon.svg", "coupon page")
+    sprite("pack_adfree", "pack_adfree.svg", "shop: ad-free pack")
+    sprite("pack_daily", "pack_daily.svg", "shop: daily packs")
+    sprite("pack_premium", "pack_premium.svg", "shop: premium pack")
+    sprite("pack_goal_1", "pack_goal_1.svg", "shop: level goal pack")
+    sprite("pack_goal_2", "pack_goal_2.svg", "shop: grand goal pack")
+    sprite("pack_costume_1", "pack_costume_1.svg", "shop: knight costume set")
+    sprite("pack_costume_2", "pack_costume_2.svg", "shop: ranger costume set")
 
     # UI sounds of the feedback service.
     for name, cue, use in (

@@ -12,7 +12,6 @@
 #include "core/State_Main.h"
 #include "economy/OrbCharmScript.h"
 #include "economy/Status_Manager.h"
-#include "economy/Upgrade_Pages.h"
 #include "economy/Upgrade_Passive.h"
 #include "economy/Upgrade_Potion.h"
 #include "economy/Upgrade_Speacial.h"
@@ -224,17 +223,23 @@ TEST_F(PotionSpecialTest, EachUpgradeAtItsCapBoundaryAndTheRulesPrice) {
     EXPECT_EQ(D().UpgradeLv[static_cast<std::size_t>(c.slot)], cap);
     EXPECT_EQ(held, 1e9);
   }
-  // The potion cap upgrade shows in the count beside the panel.
-  EXPECT_EQ(db.Get_Total_Potion_Max_End(D()), 15 + db.Potion_UpgradeMaxLv);
+  // The potion cap upgrade shows in the counter beside the panel.
+  const int potionCap = 15 + db.Potion_UpgradeMaxLv;
+  EXPECT_EQ(db.Get_Total_Potion_Max_End(D()), potionCap);
+  engine::PlayerPrefs::SetInt("UPGRADE", 2);
+  Open("11_Upgrade");
+  EXPECT_NE(Label("Upgrade/PAGES/Upgrade_Potion/Shop_Items/Label_LV_TEXT_POTION").find("/ " + std::to_string(potionCap)),
+            std::string::npos);
 }
 
-TEST_F(PotionSpecialTest, TheHandOffPreferenceOpensItsPageKeptInRange) {
+// A number outside the pages opens page 0, as the shop's controller does for its own pages.
+TEST_F(PotionSpecialTest, TheHandOffPreferenceOpensItsPage) {
   struct Case {
     int pref;
     const char* shown;
   };
   const Case cases[] = {{0, "Upgrade_Speacial"}, {2, "Upgrade_Potion"}, {1, "Upgrade_Speacial"},
-                        {9, "Upgrade_Potion"},   {-3, "Upgrade_Speacial"}};
+                        {9, "Upgrade_Speacial"}, {-3, "Upgrade_Speacial"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pref);
     engine::PlayerPrefs::SetInt("UPGRADE", c.pref);
@@ -242,8 +247,10 @@ TEST_F(PotionSpecialTest, TheHandOffPreferenceOpensItsPageKeptInRange) {
     EXPECT_TRUE(Shown(std::string("Upgrade/PAGES/") + c.shown));
     EXPECT_FALSE(Shown(std::string("Upgrade/PAGES/") + (std::string(c.shown) == "Upgrade_Potion" ? "Upgrade_Speacial" : "Upgrade_Potion")));
   }
-  ASSERT_TRUE(Click("Upgrade/TAB_2"));
-  EXPECT_TRUE(Shown("Upgrade/PAGES/Upgrade_Potion/POTIONS/Label_Now_Potion"));
+  ASSERT_TRUE(Click("Upgrade/totap_1_2"));
+  EXPECT_TRUE(Shown("Upgrade/PAGES/Upgrade_Potion/Shop_Items/Label_LV_TEXT_POTION"));
+  ASSERT_TRUE(Click("Upgrade/totap_1_0"));
+  EXPECT_TRUE(Shown("Upgrade/PAGES/Upgrade_Speacial"));
 }
 
 class StatPointTest : public UpgradeScreensTest {
