@@ -6,6 +6,7 @@
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "battle/BattleMessages.h"
+#include "battle/WeaponSet.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Numeric.h"
 #include "rules/DataBaseScript.h"
@@ -72,8 +73,7 @@ void Book_ScriptBox::CheckOnce() {
 
 void Book_ScriptBox::SetUI() {
   if (engine::GameObject* holder = OB_3DWEAPON.get())
-    holder->SendMessage(kMsgSetWeaponSet, State_Book, engine::SendOptions::RequireReceiver);
-  if (engine::UISprite* s = Sprite_Weapon.get()) s->spriteName = "S" + std::to_string(State_Book);
+    holder->SendMessage(WeaponSet::kMsgSetWeaponSet, State_Book, engine::SendOptions::RequireReceiver);
   // Hidden and shown again, which restarts its animations.
   if (engine::GameObject* all = UI_ALL.get()) {
     all->SetActive(false);

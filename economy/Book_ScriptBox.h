@@ -18,8 +18,6 @@ class Book_ScriptBox : public engine::Component {
  public:
   static inline engine::Ref<Book_ScriptBox> instance;
 
-  // What the weapon model holder on OB_3DWEAPON receives: the weapon id to show.
-  static constexpr std::string_view kMsgSetWeaponSet = "SetWeaponSet";
   static constexpr int kBookEntries = 200;
 
   int State_Book = 1;
@@ -34,8 +32,6 @@ class Book_ScriptBox : public engine::Component {
   engine::Ref<engine::UILabel> Label_Index, Label_Now_Book, Label_WeaponName, Label_Dps, Label_Damage, Label_10_Dps,
       Label_10_Damage, Label_As, Label_Sp, Label_Max_Lv;
   engine::Ref<engine::GameObject> Star_Grade;
-  // The chosen weapon's picture beside its model.
-  engine::Ref<engine::UISprite> Sprite_Weapon;
 
   void Awake() override;
   void OnDestroy() override;

@@ -6,6 +6,7 @@
 #include "economy/BTN_Book.h"
 #include "economy/Book_ScriptBox.h"
 #include "economy/SetGradeStar.h"
+#include "economy/WeaponPreview.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
@@ -13,6 +14,7 @@
 #include "rules/DataBaseScript.h"
 #include "scenes/Scene_Lobby_Parts.h"
 #include "scenes/Scene_Upgrade_Parts.h"
+#include "scenes/Scene_Weapon_Preview.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 
@@ -110,11 +112,8 @@ void BuildScene_16_Book() {
   GameObject* info = MakeUINode(root, "INFOR", {330.0f, -10.0f});
   MakeSheet(info, 560.0f, 500.0f, {}, 0, "Face", "popup_mid", palette::kPanel);
   book->Label_WeaponName = FitLabel(MakeTextLabel(info, "Label_WeaponName", "", 30.0f, 520.0f, {0.0f, 215.0f}, Color::white, 4), 520.0f);
-  // The weapon model holder that answers "SetWeaponSet" sits on OB_3DWEAPON; until it is placed
-  // here the picture below shows the weapon and the missing receiver is logged.
-  GameObject* model = MakeUINode(info, "OB_3DWEAPON", {0.0f, 110.0f});
-  book->OB_3DWEAPON = model;
-  book->Sprite_Weapon = MakeSprite(model, "Sprite_Weapon", kUiAtlas, "S1", 150.0f, 150.0f, {}, Color::white, 4);
+  // The chosen weapon's model, turning in its panel.
+  book->OB_3DWEAPON = MakeWeaponPreview(info, "OB_3DWEAPON", 300.0f, 170.0f, {0.0f, 110.0f}, 3)->gameObject();
   book->Star_Grade = Stars(info, "Star_Grade", {0.0f, 20.0f}, 30.0f)->gameObject();
   GameObject* heads = MakeUINode(info, "HEADS", {0.0f, -25.0f});
   FitLabel(MakeLangLabel(heads, "Level0", kTextLevel0, 20.0f, {40.0f, 0.0f}, palette::kGold, 3, 140.0f), 140.0f);

@@ -28,8 +28,8 @@ engine::GameObject* StandIn(std::string_view scene) {
 
 }  // namespace
 
-void BuildScene_GDPR_KORVALUNE() { BuildPlaceholder(kConsent, kAd); }
-void BuildScene_1_AD() { BuildPlaceholder(kAd, kDataUpdate); }
+// "GDPR_KORVALUNE" is built in Scene_Consent.cpp.
+// "1_AD" and "1_Promo" are built in Scene_Splash_Sheet.cpp and Scene_Splash_Promo.cpp.
 void BuildScene_2_DataUpdate() {
   BuildPlaceholder(kDataUpdate);
   auto* fix = engine::GameObject::Create("DataUpdata_Script")->AddComponent<DataUpdata_Script>();
@@ -38,9 +38,7 @@ void BuildScene_2_DataUpdate() {
 }
 
 // "4_Shop" is built in Scene_Shop.cpp.
-void BuildScene_5_Weapon() {
-  PlaceTopBar(StandIn(kWeapon));
-}
+// "5_Weapon" is built in Scene_Weapon.cpp.
 // "6_Character" is built in Scene_Character.cpp.
 // "10_Mine" is built in Scene_Mine.cpp.
 // "11_Upgrade" is built in Scene_Upgrade.cpp.

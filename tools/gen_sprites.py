@@ -54,9 +54,9 @@ def material_picture(i):
     if i == 32:
         return "material_ability.svg", "ability slot currency"
     if 70 <= i <= 76:
-        return "stone_upgrade.svg", "weapon upgrade stone"
+        return "stone_%d.svg" % i, "weapon upgrade stone"
     if 91 <= i <= 95:
-        return "chest_weapon.svg", "weapon chest of star %d" % (i - 90)
+        return "chest_%d.svg" % (i - 90), "weapon chest of star %d" % (i - 90)
     return "material_common.svg", "material index with no item"
 
 
@@ -135,6 +135,11 @@ def rows():
     sprite("lang_flag", "lang_flag.svg", "language choice")
     sprite("tab", "tab.svg", "tab not selected")
     sprite("tab_on", "tab_on.svg", "tab selected")
+
+    # The weapon bag.
+    sprite("preview_back", "preview_back.svg", "stage behind a turning weapon model")
+    sprite("check_box", "check_box.svg", "check box not ticked")
+    sprite("check_on", "check_on.svg", "check box ticked")
 
     # Items shown in cells and rewards.
     sprite("book_normal", "book_normal.svg", "normal book (skill upgrades)")
