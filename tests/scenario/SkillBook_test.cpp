@@ -9,6 +9,7 @@
 #include "UpgradeScreensFixture.h"
 #include "economy/Book_ScriptBox.h"
 #include "economy/Skill_Script.h"
+#include "economy/WeaponPreview.h"
 #include "rules/DataBaseScript.h"
 
 namespace scenario {
@@ -171,6 +172,10 @@ TEST_F(BookTest, PagesAndAWeaponNeverOwnedStillShowItsNumbers) {
   ASSERT_FALSE(D().Book_Weapon[100]);
   ASSERT_TRUE(Click("Book_ScriptBox/UI_ALL/GRID/UI_INVEN_4/BTN_Book_100"));
   EXPECT_EQ(Book_ScriptBox::instance->State_Book, 100);
+  // The model holder shows the chosen weapon.
+  WeaponPreview* model = Book_ScriptBox::instance->OB_3DWEAPON->GetComponent<WeaponPreview>();
+  ASSERT_NE(model, nullptr);
+  EXPECT_EQ(model->Weapon(), 100);
   const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
   const int max = db.Get_Weapon_Max_Lv_With_W_index(100);
   EXPECT_EQ(Label("Book_ScriptBox/INFOR/Label_Max_Lv"), "MAX LV (" + std::to_string(max) + ")");
