@@ -603,6 +603,13 @@ GameObject* BuildPlayerRig(Vector3 at) {
   return go;  // left inactive: the scene links the stick and then wakes it
 }
 
+WeaponSet* BuildWeaponLook(GameObject* holder, int layer) {
+  WeaponSet* look = ArmPlayer(holder, holder);
+  look->INBOOK = true;  // the panel says which weapon; nothing is taken from the bag at start
+  for (engine::MeshRenderer* r : holder->GetComponentsInChildren<engine::MeshRenderer>(true)) r->layer = layer;
+  return look;
+}
+
 const std::vector<Color>& PlayerSkinColours() {
   static const std::vector<Color> kSkins = {{0.25f, 0.45f, 0.9f, 1}, {0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.7f, 0.3f, 1},
                                  {0.6f, 0.3f, 0.8f, 1},   {0.95f, 0.75f, 0.2f, 1}, {0.2f, 0.2f, 0.22f, 1},

@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
+class WeaponSet;
+
 namespace battle_templates {
 
 inline constexpr int kEnemyKinds = 8;     // normal kinds 1..8 (slot 0 unused)
@@ -60,6 +62,10 @@ void RegisterBattleTemplates();
 // The player rig at a point of the arena, tagged "Player", with its pickup box, magnet,
 // attack points and look.
 engine::GameObject* BuildPlayerRig(engine::Vector3 at);
+
+// The weapon models and glows of every weapon id under holder, drawn only on the given
+// render layer (a panel preview), with a look component that shows one (none at first).
+WeaponSet* BuildWeaponLook(engine::GameObject* holder, int layer);
 
 // The player's look without physics for the preview panels: the same body, weapon, shield,
 // helmet, wings and skin, wearing the record's items, standing and breathing on `layer`
