@@ -105,16 +105,14 @@ TEST_F(SaveRecovery, AnUnreadableRecordStartsANewGameAndThePlayerIsTold) {
 
 // The notice reads in the player's language, still naming the kept entry.
 TEST_F(SaveRecovery, TheNoticeIsInThePlayersLanguage) {
-  engine::Device::SetSystemLanguage("Russian");  // a new game takes the device's language
-  ASSERT_TRUE(engine::PlayerPrefs::Open(dir.string()));
-  engine::PlayerPrefs::SetInt("Language", 9);
-  engine::PlayerPrefs::Save();
-  ASSERT_TRUE(engine::PlayerPrefs::Flush());
-  engine::PlayerPrefs::Close();
   StoreRecordTexts("", "%%% not a record %%%");
   ASSERT_TRUE(Boot());
-  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
-  EXPECT_TRUE(LabelShows("Сохранение не читается"));
+  // The record is read (and found damaged) at once; the player picks German before the lobby.
+  session->Run(1.0);
+  engine::PlayerPrefs::SetInt("Language", 7);
+  ASSERT_TRUE(session->RunUntilScene("3_Lobby", 60.0));
+  session->Run(0.2);
+  EXPECT_TRUE(LabelShows("Dein Spielstand war nicht lesbar"));
   EXPECT_TRUE(LabelShows("gameData_broken_1"));
   EXPECT_FALSE(LabelShows("could not be read"));
 }
