@@ -124,7 +124,8 @@ engine::UIButton* FitCaption(engine::UIButton* button, float captionSize) {
   // As large as captionSize allows, on as many lines as the face has room for.
   caption->SetFontSize(captionSize);
   caption->width = face->width;
-  caption->height = face->height;
+  // The face picture's rim takes about a tenth of its height at top and bottom.
+  caption->height = face->height * 0.8f;
   caption->SetMaxWidth(face->width - kCaptionPadding);
   caption->SetShrinkToFit(true, kMinFont);
   return button;
