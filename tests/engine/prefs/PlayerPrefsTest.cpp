@@ -249,10 +249,14 @@ TEST_F(PlayerPrefsTest, ALinkAtTheTemporaryNameIsNeverFollowed) {
   EXPECT_EQ(ReadAll(target), "keep me");
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetString("k"), std::string(5000, 'x'));
-  // Leftover temporary files of a killed writer go at the next open; links stay untouched.
+  // Leftover temporary files of a killed writer stay until a newer version is on disk, then
+  // go; links stay untouched.
   WriteAll(dir_ / "prefs.json.tmp-stale1", "half");
   fs::create_symlink(target, dir_ / "prefs.json.tmp-link22");
   Reopen();
+  EXPECT_TRUE(fs::exists(dir_ / "prefs.json.tmp-stale1"));
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
   EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp-stale1"));
   EXPECT_EQ(ReadAll(target), "keep me");
 }
@@ -375,6 +379,8 @@ TEST_F(PlayerPrefsTest, NumbersOutsideTheirTypeAreSkipped) {
 // thread that saves or flushes, and the next good write stores everything.
 TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
   ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
   // A folder where the previous copy stands cannot be replaced: every write fails.
   fs::create_directories(dir_ / "prefs.json.bak" / "in-the-way");
   const std::thread::id self = std::this_thread::get_id();
@@ -390,7 +396,7 @@ TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
   EXPECT_FALSE(PlayerPrefs::Flush());  // the caller learns the store is not on disk
   EXPECT_TRUE(PlayerPrefs::WriteFailing());
   Debug::RemoveSink(sink);
-  EXPECT_TRUE(cap.ContainsError("cannot replace the previous copy"));
+  EXPECT_TRUE(cap.ContainsError("cannot keep the previous copy"));
   ASSERT_FALSE(threads.empty());
   for (const std::thread::id& t : threads) EXPECT_EQ(t, self);
   // The failed write left no temporary file behind.
