@@ -90,6 +90,10 @@ void DataManager::Start() {
   } else if (engine::SceneManager::ActiveSceneName() == ThisScene) {
     NewGame();
   }
+  // A readable record is in the store now (read, recovered or new): the previous copy may
+  // move on with the next write.
+  if (PlayerPrefsPro2::HasKey(kSaveKey) && PlayerPrefsPro2::GetClass<GameData>(kSaveKey).ok)
+    engine::PlayerPrefs::ReleasePreviousCopy();
   NoteStoreFallback();
   if (State_Main* state = State_Main::instance.get()) state->ON_DataManager = true;
 }

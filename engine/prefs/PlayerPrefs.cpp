@@ -231,9 +231,10 @@ bool FsyncDir(const std::string& folder) {
 // then fsync the folder. At every moment a complete readable version is on disk: prefs.json,
 // or (before the first write after it went missing) prefs.json.bak, which is only ever
 // replaced, never removed first. keepPrevious: prefs.json is known to be damaged, so it must
-// not become the previous copy; it is kept under a damaged name instead.
+// not become the previous copy; keepDamaged: the first such write keeps it under a damaged
+// name as well.
 // Failures go to errors: this runs on the writer thread, which must not call the log.
-bool WriteDurably(const std::string& folder, const std::string& text, bool keepPrevious,
+bool WriteDurably(const std::string& folder, const std::string& text, bool keepPrevious, bool keepDamaged,
                   std::vector<std::string>& errors) {
   if (text.size() > kMaxStoreBytes) {
     // The next start would refuse to read it: the version on disk stays.
@@ -264,8 +265,9 @@ bool WriteDurably(const std::string& folder, const std::string& text, bool keepP
   struct stat st {};
   const bool mainThere = ::lstat(main.c_str(), &st) == 0 && S_ISREG(st.st_mode);
   if (mainThere && keepPrevious) {
-    const std::string kept = FreeName(folder, kDamaged).string();
-    if (::link(main.c_str(), kept.c_str()) != 0) {
+    if (!keepDamaged) {
+      // prefs.json is an earlier write of this session; the damaged file is already kept.
+    } else if (const std::string kept = FreeName(folder, kDamaged).string(); ::link(main.c_str(), kept.c_str()) != 0) {
       errors.push_back("prefs: cannot keep the damaged prefs.json aside: " + ErrnoText());
       ::unlink(tmp.c_str());
       return false;
@@ -340,13 +342,24 @@ class Writer {
     std::lock_guard lock(mutex_);
     lastOk_ = true;
     keepPrevious_ = false;
+    keptDamaged_ = false;
+    releaseAt_ = 0;
     stale_ = std::move(stale);
   }
 
-  // The next write that succeeds leaves prefs.json.bak as it is.
-  void KeepPrevious() {
+  // While held, writes leave prefs.json.bak as it is; the first keeps prefs.json aside. A
+  // release takes effect once the writes scheduled before it are on disk: they hold the
+  // good contents that must not become the previous copy's replacement before they are in.
+  void HoldPrevious(bool on) {
     std::lock_guard lock(mutex_);
-    keepPrevious_ = true;
+    if (on) {
+      keepPrevious_ = true;
+      releaseAt_ = 0;
+    } else if (written_ >= requested_) {
+      keepPrevious_ = false;
+    } else {
+      releaseAt_ = requested_;
+    }
   }
 
   // What the writer thread could not do, for the caller's thread to log.
@@ -365,13 +378,15 @@ class Writer {
       const uint64_t gen = requested_;
       const std::string folder = folder_;
       const bool keepPrevious = keepPrevious_;
+      const bool keepDamaged = keepPrevious && !keptDamaged_;
       lock.unlock();
       std::vector<std::string> errors;
-      const bool ok = WriteDurably(folder, BuildText(*snapshot), keepPrevious, errors);
+      const bool ok = WriteDurably(folder, BuildText(*snapshot), keepPrevious, keepDamaged, errors);
       snapshot.reset();
       lock.lock();
       if (ok) {
-        if (keepPrevious) keepPrevious_ = false;
+        if (keepDamaged) keptDamaged_ = true;
+        if (releaseAt_ != 0 && gen >= releaseAt_) keepPrevious_ = false, releaseAt_ = 0;
         for (const std::string& path : std::exchange(stale_, {})) ::unlink(path.c_str());
       }
       lastOk_ = ok;
@@ -389,10 +404,11 @@ class Writer {
   std::shared_ptr<const Map> pending_;
   std::vector<std::string> errors_;
   std::vector<std::string> stale_;
-  uint64_t requested_ = 0, written_ = 0;
+  uint64_t requested_ = 0, written_ = 0, releaseAt_ = 0;
   bool stop_ = false;
   bool lastOk_ = true;
   bool keepPrevious_ = false;
+  bool keptDamaged_ = false;
 };
 
 struct Store {
@@ -559,6 +575,9 @@ bool PlayerPrefs::Open(const std::string& folder, Access access) {
   }
   std::erase(s.setAside, std::string());
   s.writer.ResetStatus(write ? std::move(stale) : std::vector<std::string>{});
+  // A file that parsed with damage is no previous copy to keep: hold the one there is until
+  // the owner of the damaged entries has stored good ones (ReleasePreviousCopy).
+  if (write && s.source == Source::Main && s.damage.any()) s.writer.HoldPrevious(true);
   std::lock_guard lock(s.mutex);
   s.previous = std::move(previous);
   s.folder = write ? folder : std::string();
@@ -572,7 +591,8 @@ PlayerPrefs::Source PlayerPrefs::LoadedFrom() { return S().source; }
 std::vector<std::string> PlayerPrefs::SetAsideFiles() { return S().setAside; }
 std::vector<std::string> PlayerPrefs::UnreadableEntries() { return S().damage.unreadable; }
 bool PlayerPrefs::EntriesMissing() { return S().damage.missing > 0; }
-void PlayerPrefs::KeepPreviousCopy() { S().writer.KeepPrevious(); }
+void PlayerPrefs::KeepPreviousCopy() { S().writer.HoldPrevious(true); }
+void PlayerPrefs::ReleasePreviousCopy() { S().writer.HoldPrevious(false); }
 
 std::string PlayerPrefs::Folder() {
   std::lock_guard lock(S().mutex);

@@ -33,10 +33,12 @@ class PlayerPrefs {
   // not be read, and whether whole entries are missing from the count it was written with.
   static std::vector<std::string> UnreadableEntries();
   static bool EntriesMissing();
-  // prefs.json as loaded is damaged: the next write keeps it aside (prefs.json.damaged) and
-  // leaves prefs.json.bak as it is, so the previous copy only moves on once a good version
-  // has been stored.
+  // prefs.json as loaded is damaged: from now on writes leave prefs.json.bak as it is (the
+  // first keeps the damaged file aside as prefs.json.damaged), so the previous copy only
+  // moves on once ReleasePreviousCopy says good contents are stored. Open holds it by itself
+  // when the file it loaded shows damage.
   static void KeepPreviousCopy();
+  static void ReleasePreviousCopy();
   static std::string Folder();
   static constexpr const char* kLockFile = "prefs.lock";
 

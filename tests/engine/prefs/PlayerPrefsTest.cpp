@@ -529,15 +529,25 @@ TEST_F(PlayerPrefsTest, DamageInsideAValidFileIsReported) {
     if (!raw.empty()) EXPECT_NE(raw[0].find("NEW"), std::string::npos) << raw[0];
     EXPECT_EQ(PlayerPrefs::EntriesMissing(), c.missing);
     EXPECT_EQ(PlayerPrefs::PreviousCopyString("rec"), "OLD");
+    // A damaged file never becomes the previous copy by itself; a sound one does.
+    PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak") == bak, c.unreadable || c.missing);
   }
   // The caller found the file damaged: the next write keeps it aside and leaves the previous
   // copy alone; the write after that moves the previous copy on as usual.
+  WriteAll(dir_ / "prefs.json", cases[4].main);
+  WriteAll(dir_ / "prefs.json.bak", bak);
+  Reopen();
   PlayerPrefs::KeepPreviousCopy();
+  PlayerPrefs::Save();
   PlayerPrefs::SetString("rec", "MENDED");
   PlayerPrefs::Save();
+  PlayerPrefs::ReleasePreviousCopy();  // once the writes so far are in
   ASSERT_TRUE(PlayerPrefs::Flush());
   EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak"), bak);
   EXPECT_EQ(ReadAll(dir_ / "prefs.json.damaged"), cases[4].main);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.damaged-2"));  // kept once, not per write
   PlayerPrefs::Save();
   ASSERT_TRUE(PlayerPrefs::Flush());
   EXPECT_NE(ReadAll(dir_ / "prefs.json.bak").find("MENDED"), std::string::npos);
