@@ -31,6 +31,7 @@
 #include "core/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
+#include "services/CouponManager.h"
 
 void BuildScene_0_Main() {
   using engine::GameObject;
@@ -91,6 +92,8 @@ void BuildScene_0_Main() {
   vip->URL_REVIEW_N = engine::Settings::GetString("url_review", "https://korvalune.example/review");
   vip->URL_REVIEW_VIP = engine::Settings::GetString("url_review_vip", "https://korvalune.example/review-vip");
   vip->URL_REVIEW_IOS = engine::Settings::GetString("url_review_ios", "https://korvalune.example/review-ios");
+  // The shop's coupon service and reset time, for the run; it reads the application id above.
+  GameObject::Create("CouponManager", root)->AddComponent<CouponManager>();
 
   GameObject* launch = GameObject::Create("Launch");
   launch->AddComponent<Main_DataReset>();
