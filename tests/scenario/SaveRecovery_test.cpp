@@ -329,7 +329,7 @@ TEST_F(SaveRecovery, ASpoiledRecordEntryInAValidFileFallsBackToThePreviousCopy) 
     std::ofstream(dir / "prefs.json", std::ios::trunc) << doc.dump(1);
 
     ASSERT_TRUE(Boot());
-    ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+    ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
     EXPECT_EQ(Record().gold, 777);
     EXPECT_FALSE(session->Logged("Data Create"));
     EXPECT_TRUE(LabelShows("could not be read"));
@@ -391,7 +391,7 @@ TEST_F(SaveRecovery, AStoreFileThatDoesNotReadIsToldToThePlayer) {
     std::ofstream(dir / "prefs.json", std::ios::trunc) << "{\"version\":1,\"entr";
     if (!c.keepBak) std::ofstream(dir / "prefs.json.bak", std::ios::trunc) << "}";
     ASSERT_TRUE(Boot());
-    ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+    ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
     EXPECT_TRUE(LabelShows("could not be read"));
     EXPECT_TRUE(LabelShows(c.shows));
     EXPECT_TRUE(LabelShows("prefs.json.damaged"));
@@ -457,7 +457,7 @@ TEST_F(SaveRecovery, TheSaveToolRefusesARecordTooLargeToReadBack) {
 TEST_F(SaveRecovery, ATerminatedHeadlessRunStoresAsAQuitDoes) {
   const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
   const fs::path script = dir / "long.txt";
-  std::ofstream(script) << "wait 8\nexpect scene 3_Lobby\npref TERM_MARK 42\nwait 86400\n";
+  std::ofstream(script) << "wait scene 3_Lobby\npref TERM_MARK 42\nwait 86400\n";
   int out[2];
   ASSERT_EQ(::pipe(out), 0);
   const pid_t child = ::fork();
