@@ -111,12 +111,15 @@ void DataManager::Update() {
 void DataManager::ShowNotices() {
   EffectManager* fx = EffectManager::instance.get();
   if (engine::PlayerPrefs::WriteFailing()) {
-    if (!storeFailShown_ && fx) {
+    // A popup goes with its scene (the splash changes within seconds): while the failure
+    // lasts it is shown again in each scene the player reaches.
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    if (storeFailScene_ != scene && fx) {
       fx->Make_Popup_Text(kNoticeNotStored, kNoticeColour);
-      storeFailShown_ = true;
+      storeFailScene_ = scene;
     }
   } else {
-    storeFailShown_ = false;
+    storeFailScene_.clear();
   }
   // The start-up scenes change within seconds; the lobby is where the player can read it.
   if (!pendingNotice_.empty() && fx && engine::SceneManager::ActiveSceneName() == scene_names::kLobby) {

@@ -88,11 +88,12 @@ class DataManager : public Singleton<DataManager> {
   void NoteStoreFallback();
   bool StoreRecord(std::string_view caller);
   // Popups the player must see: a save that could not be read (shown on reaching the
-  // lobby), and progress that cannot be stored (at once, once per spell of failures).
+  // lobby), and progress that cannot be stored (at once, and again in each new scene while
+  // the failure lasts).
   void ShowNotices();
 
   bool recordReady_ = false;
   std::string keptEntry_;  // where the unreadable record went, for the notice
   std::string pendingNotice_;
-  bool storeFailShown_ = false;
+  std::string storeFailScene_;  // where the cannot-be-stored popup was last shown
 };

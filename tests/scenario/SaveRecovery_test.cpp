@@ -491,4 +491,20 @@ TEST_F(SaveRecovery, ATerminatedHeadlessRunStoresAsAQuitDoes) {
   EXPECT_EQ(engine::PlayerPrefs::GetInt("TERM_MARK"), 42);
 }
 
+// Progress that cannot be stored is told in the scene the player reaches, not only on the
+// splash that was showing when the write failed.
+TEST_F(SaveRecovery, TheCannotBeStoredNoticeReachesTheLobby) {
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 0.1\n"), 0) << LastFailure();
+  ASSERT_TRUE(engine::PlayerPrefs::Flush());
+  fs::remove(dir / "prefs.json.bak");
+  fs::create_directories(dir / "prefs.json.bak" / "in-the-way");
+  Singleton<DataManager>::Instance()->SaveData();
+  EXPECT_FALSE(engine::PlayerPrefs::Flush());
+  ASSERT_EQ(Script("wait 0.1\n"), 0);
+  EXPECT_TRUE(LabelShows("cannot be stored"));
+  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
+  EXPECT_TRUE(LabelShows("cannot be stored"));
+}
+
 }  // namespace
