@@ -23,6 +23,7 @@
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
 #include "core/GameData.h"
+#include "core/GameDataJson.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/Singleton.h"
 #include "engine/core/Debug.h"
@@ -505,6 +506,24 @@ TEST_F(SaveRecovery, TheCannotBeStoredNoticeReachesTheLobby) {
   EXPECT_TRUE(LabelShows("cannot be stored"));
   ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
   EXPECT_TRUE(LabelShows("cannot be stored"));
+}
+
+// Without its lock the folder is not used: a lock file the game cannot take stops the game and
+// the writing save tool with a message naming it, before anything is stored.
+TEST_F(SaveRecovery, ALockFileThatCannotBeTakenStopsTheGameAndTheTool) {
+  StoreRecordTexts("", "%%% any stored text %%%");
+  const std::string before = ReadFile(dir / "prefs.json");
+  fs::remove(dir / "prefs.lock");
+  fs::create_directories(dir / "prefs.lock");
+  EXPECT_FALSE(Boot());
+  EXPECT_NE(session->BootError().find("prefs.lock"), std::string::npos) << session->BootError();
+  const fs::path file = dir / "record.json";
+  std::ofstream(file) << GameDataToJson(GameData());
+  Shell load = RunShell((fs::path(KORV_BIN_DIR) / "korvalune-save").string() + " --data-dir '" + dir.string() +
+                        "' load '" + file.string() + "'");
+  EXPECT_EQ(load.code, 1) << load.out;
+  EXPECT_NE(load.out.find("prefs.lock"), std::string::npos) << load.out;
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
 }
 
 }  // namespace
