@@ -96,7 +96,7 @@ void SkillButton(GameObject* hud, Game_Script& hud_, int slot, Vector2 pos, std:
   GameObject* b = MakeIconButton(hud, name, "cooldown", size, size, pos, target, ult ? "toult" : "toUse_Skill",
                                  ult ? engine::MessageArg{} : engine::MessageArg{slot}, 5)
                       ->gameObject();
-  b->GetComponent<UISprite>()->color = kDisc;
+  b->GetComponent<engine::UIButton>()->SetDefaultColor(kDisc);
   KeyCap(b, ult ? "R" : std::to_string(slot + 1), size);
   GameObject* cover = MakeUINode(hud, lockName, pos);
   MakeSprite(cover, "Cover", kAtlas, "cooldown", size, size, {}, {0.04f, 0.05f, 0.08f, 0.82f}, 5);
@@ -149,7 +149,7 @@ UISprite* ActionButton(GameObject* hud, std::string_view name, Vector2 pos, Game
   constexpr float kSize = 84.0f;
   GameObject* b =
       MakeIconButton(hud, name, std::string(sprite), kSize, kSize, pos, target, std::move(method), {}, 5)->gameObject();
-  b->GetComponent<UISprite>()->color = kCharging;
+  b->GetComponent<engine::UIButton>()->SetDefaultColor(kCharging);
   UISprite* fill = Fill(b, "Fill", kSize, kSize, {}, Color::white, engine::UIFillDirection::Radial360, 6, sprite);
   counter = Text(b, counterName, "", 30.0f, {});
   KeyCap(b, key, kSize);
@@ -362,7 +362,7 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
   hud.Label_Exp_Result = Text(c, "Label_Exp_Result", "", 22.0f, {350.0f, -95.0f});
   engine::UIButton* lvUpButton =
       MakeButton(c, "BTN_LVUP_GOLOBBY", 240.0f, 56.0f, {-200.0f, -170.0f}, runOb, "tolobby", {}, 5);
-  lvUpButton->gameObject()->GetComponent<UISprite>()->color = kFace;
+  lvUpButton->SetDefaultColor(kFace);
   MakeLabel(lvUpButton->gameObject(), "Label", "LEVEL UP!", 22.0f, {}, Color::white, 7);
   GameObject* lvUp = lvUpButton->gameObject();
   hud.BTN_LVUP_GOLOBBY = lvUp;

@@ -12,6 +12,7 @@
 
 #include "ScenarioSession.h"
 #include "battle/GameScript.h"
+#include "battle/InGame_MapManager.h"
 #include "battle/Status.h"
 #include "core/DataManager.h"
 #include "core/GameDataJson.h"
@@ -20,6 +21,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
 
@@ -114,6 +118,56 @@ TEST_F(BattleRunTest, AutoPlayClearsStageOneAndTheRecordMatchesTheTally) {
   int full = 0;
   for (const auto& star : row->Sprite_Star) full += star && star->spriteName == SetGradeStar::kStarFull;
   EXPECT_EQ(full, std::clamp(rarity, 1, 5));
+}
+
+TEST_F(BattleRunTest, AStrongFighterKeepsTheMaterialsItsKillsDropped) {
+  EnterBattle(0, 15, 0, scene_names::kBattleNormal[1]);
+  GameScript* run = GameScript::instance.get();
+  Status* player = run->Player_Status.get();
+  ASSERT_NE(player, nullptr);
+  player->PlayerData_Setting(200000, 100000, 50000000, 0.0f, 0.0f);
+  const GameData before = DataManager::Instance()->gameData;
+  ASSERT_TRUE(PlayToEnd(900.0));
+  run = GameScript::instance.get();
+  ASSERT_EQ(run->GameState, game_state::kClear);
+  const std::vector<std::string> lines = session->GameEventLines();
+  const auto picked = std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("pickup material ", 0) == 0; });
+  EXPECT_GT(picked, 0) << "thrown materials reach the fighter";
+  // Beyond the clear's fixed material, the tally holds what was picked up.
+  InGame_MapManager* map = InGame_MapManager::instance.get();
+  ASSERT_NE(map, nullptr);
+  int dropped = 0;
+  for (int i = 0; i < 100; ++i) dropped += run->GETITEM_[i];
+  EXPECT_EQ(dropped, map->Get_Always_Material_Numb + picked);
+  DataManager::Instance()->LoadData();
+  const GameData& d = DataManager::Instance()->gameData;
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(d.material[i], before.material[i] + run->GETITEM_[i]) << "material " << i;
+}
+
+TEST_F(BattleRunTest, AfterPauseAndResumeTheHudButtonsShowAsBefore) {
+  EnterBattle(0, 1, 0, scene_names::kBattleNormal[0]);
+  session->Run(1.0);
+  GameScript* run = GameScript::instance.get();
+  std::vector<std::pair<engine::UISprite*, engine::Color>> faces;
+  for (engine::UIButton* b : run->UI_GAME->GetComponentsInChildren<engine::UIButton>()) {
+    if (auto* s = b->gameObject()->GetComponent<engine::UISprite>()) faces.emplace_back(s, s->color);
+  }
+  ASSERT_GE(faces.size(), 2u);
+  engine::GameObject* pause = engine::Find("BTN_PAUSE");
+  engine::Transform* resumeAt = run->UI_PAUSE->transform().Find("BTN_RESUME");
+  engine::GameObject* resume = resumeAt ? resumeAt->gameObject() : nullptr;
+  ASSERT_TRUE(pause && resume);
+  ASSERT_EQ(Run("click \"" + engine::UI::PathOf(pause) + "\"\n"), 0) << LastFailure();
+  ASSERT_EQ(run->GameState, game_state::kPaused);
+  ASSERT_EQ(Run("click \"" + engine::UI::PathOf(resume) + "\"\nwait 0.5\n"), 0) << LastFailure();
+  ASSERT_EQ(run->GameState, game_state::kPlaying);
+  for (const auto& [sprite, colour] : faces) {
+    SCOPED_TRACE(sprite->gameObject()->name());
+    EXPECT_EQ(sprite->color, colour);
+  }
+  EXPECT_EQ(pause->GetComponent<engine::UISprite>()->color, engine::Color::white) << "lit, not dark";
+  EXPECT_EQ(engine::Find("BTN_ATTACK")->GetComponent<engine::UISprite>()->color, engine::Color::white);
 }
 
 TEST_F(BattleRunTest, ALostBattleLeavesTheRecordAsItWas) {
