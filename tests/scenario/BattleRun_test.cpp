@@ -11,9 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "ScenarioSession.h"
+#include "battle/Custume_Set_Player.h"
 #include "battle/GameScript.h"
 #include "battle/InGame_MapManager.h"
+#include "battle/Set_Custume.h"
+#include "battle/Skin_Set_Player.h"
 #include "battle/Status.h"
+#include "battle/WeaponSet.h"
+#include "core/ResourseManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "core/DataManager.h"
 #include "core/GameDataJson.h"
 #include "core/SceneNames.h"
@@ -168,6 +175,49 @@ TEST_F(BattleRunTest, AfterPauseAndResumeTheHudButtonsShowAsBefore) {
   }
   EXPECT_EQ(pause->GetComponent<engine::UISprite>()->color, engine::Color::white) << "lit, not dark";
   EXPECT_EQ(engine::Find("BTN_ATTACK")->GetComponent<engine::UISprite>()->color, engine::Color::white);
+}
+
+TEST_F(BattleRunTest, TheFighterWearsTheRecordsLookFromTheFirstFrame) {
+  ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
+  int weapon = 0;
+  for (const auto& [id, w] : DataBaseScript::Tables().refWeapon) {
+    if (w.ITME_TYPE == 2) {
+      weapon = id;
+      break;
+    }
+  }
+  ASSERT_GT(weapon, 0);
+  GameData& d = DataManager::Instance()->gameData;
+  d.Equiped_Character = 3;
+  d.Equiped_Shield = 2;
+  d.Equiped_Helmet = 1;
+  d.Equiped_Wing = 3;
+  d.WeaponHave[0] = weapon;
+  DataManager::Instance()->SaveData();
+  EnterBattle(0, 1, 0, scene_names::kBattleNormal[0]);
+
+  const ResourseManager* res = ResourseManager::instance.get();
+  ASSERT_NE(res, nullptr);
+  Skin_Set_Player* skin = engine::FindObjectOfType<Skin_Set_Player>();
+  ASSERT_NE(skin, nullptr);
+  engine::MeshPart* body = skin->PlayerObRender[0]->Part("Body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->material.color, res->PlayerSkin[3]) << "skin 3, not skin 0";
+  EXPECT_NE(res->PlayerSkin[3], res->PlayerSkin[0]);
+  WeaponSet* set = engine::FindObjectOfType<WeaponSet>();
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->PlayerAnimator->controller(), res->PlayerAnimator_[2]) << "the weapon kind's animation set";
+  EXPECT_TRUE(set->WeaponOb[static_cast<std::size_t>(weapon)]->activeSelf());
+  Custume_Set_Player* costumes = engine::FindObjectOfType<Custume_Set_Player>();
+  ASSERT_NE(costumes, nullptr);
+  const int worn[3] = {2, 1, 3};
+  for (int slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(slot);
+    Set_Custume* holder = costumes->Ob_SkinOb[slot]->GetComponent<Set_Custume>();
+    ASSERT_NE(holder, nullptr);
+    for (int i = 0; i < static_cast<int>(holder->Ob_Custume.size()); ++i)
+      EXPECT_EQ(holder->Ob_Custume[i]->activeSelf(), i == worn[slot]) << "costume " << i;
+  }
 }
 
 TEST_F(BattleRunTest, ALostBattleLeavesTheRecordAsItWas) {
