@@ -19,5 +19,6 @@ class ResourseManager : public engine::Component {
   std::vector<std::string> EF_CHARGE;  // effect template names
   std::string FX_START;                // effect template name
 
+  void Awake() override;
   void Start() override;
 };

@@ -17,6 +17,11 @@ void TouchRotation::OnPress_NGUI() {
 
 void TouchRotation::OnRealse_NGUI() { Touching_ = false; }
 
+void TouchRotation::OnPress(bool pressed) {
+  if (pressed) OnPress_NGUI();
+  else OnRealse_NGUI();
+}
+
 void TouchRotation::Update() {
   if (!Touching_) return;
   const float x = PointerX();

@@ -3,8 +3,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/ui/UIEvents.h"
 
-class TouchRotation : public engine::Component {
+class TouchRotation : public engine::Component, public engine::UIEventHandler {
  public:
   engine::Ref<engine::GameObject> Playerob;
   float MoveSpeed = 0.0f;
@@ -17,6 +18,8 @@ class TouchRotation : public engine::Component {
   // Bound to the preview's press and release events.
   void OnPress_NGUI();
   void OnRealse_NGUI();
+  // The preview panel's own press and release.
+  void OnPress(bool pressed) override;
 
   const engine::MessageTable& Messages() const override;
 

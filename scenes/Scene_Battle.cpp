@@ -155,12 +155,7 @@ void ConfigureNumbers(ItemManager& numbers) {
 }
 
 void ConfigureLooks(ResourseManager& res) {
-  static const Color kSkins[] = {{0.25f, 0.45f, 0.9f, 1}, {0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.7f, 0.3f, 1},
-                                 {0.6f, 0.3f, 0.8f, 1},   {0.95f, 0.75f, 0.2f, 1}, {0.2f, 0.2f, 0.22f, 1},
-                                 {0.9f, 0.9f, 0.92f, 1},  {0.95f, 0.5f, 0.15f, 1}, {0.3f, 0.8f, 0.85f, 1},
-                                 {0.55f, 0.35f, 0.2f, 1}, {0.9f, 0.45f, 0.7f, 1},  {0.4f, 0.5f, 0.3f, 1},
-                                 {0.7f, 0.1f, 0.4f, 1},   {0.3f, 0.3f, 0.6f, 1},   {1.0f, 0.85f, 0.5f, 1}};
-  res.PlayerSkin.assign(std::begin(kSkins), std::end(kSkins));
+  res.PlayerSkin = bt::PlayerSkinColours();
   res.PlayerAnimator_.clear();
   for (int k = 0; k < bt::kWeaponKinds; ++k) res.PlayerAnimator_.push_back(bt::PlayerAnimatorSet(k));
   res.EF_CHARGE = {std::string(bt::kCharge)};
@@ -177,8 +172,6 @@ void BuildBattle(int arenaIndex) {
   managers->SetActive(false);
   auto* res = managers->AddComponent<ResourseManager>();
   ConfigureLooks(*res);
-  // Published now: the rig's look components start before the managers and read it then.
-  ResourseManager::instance = res;
   auto* fxAudio = managers->AddComponent<engine::AudioSource>();
   auto* fx = managers->AddComponent<IngameEffectManager>();
   fx->Audio_This = fxAudio;

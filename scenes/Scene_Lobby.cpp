@@ -28,6 +28,7 @@
 #include "lobby/Unlock_Lv_Manager.h"
 #include "rules/DataBaseScript.h"
 #include "scenes/LobbyServices.h"
+#include "scenes/Scene_Character_Panels.h"
 #include "scenes/Scene_Lobby_Parts.h"
 #include "scenes/Scene_Mine.h"
 #include "scenes/Scenes.h"
@@ -437,6 +438,8 @@ void BuildScene_3_Lobby() {
     lobby->UI_INVENS.emplace_back(pages[i]);
   }
   BuildChainQuest(pages[0]);
+  // The character stands on the home page in what the record holds; dragging turns it.
+  costume_scene::PlacePreview(pages[0], {0.0f, -95.0f}, 340.0f, 290.0f, costume_scene::PlacePreviewRig());
   MakeSheet(pages[1], kAreaWidth, kAreaHeight, {0.0f, -10.0f}, -1, "Face", "popup_mid", palette::kPanel);
   BuildQuestPage(pages[1], lobby, quests);
   MakeSheet(pages[2], kAreaWidth, kAreaHeight, {0.0f, -10.0f}, -1, "Face", "popup_mid", palette::kPanel);

@@ -37,20 +37,16 @@ void BuildScene_2_DataUpdate() {
   fix->NextScene = kLobby;
 }
 
-void BuildScene_4_Shop() {
-  PlaceTopBar(StandIn(kShop));
-}
-void BuildScene_5_Weapon() {
-  PlaceTopBar(StandIn(kWeapon));
-}
-void BuildScene_6_Character() { StandIn(kCharacter); }
+// "4_Shop" is built in Scene_Shop.cpp.
+// "5_Weapon" is built in Scene_Weapon.cpp.
+// "6_Character" is built in Scene_Character.cpp.
 // "10_Mine" is built in Scene_Mine.cpp.
 void BuildScene_11_Upgrade() {
   PlaceTopBar(StandIn(kUpgrade));
 }
-void BuildScene_12_Armor() { StandIn(kArmor); }
+// "12_Armor" is built in Scene_Armor.cpp.
 void BuildScene_13_Skill() { StandIn(kSkill); }
-void BuildScene_14_Craft() { StandIn(kCraft); }
+// "14_Craft" is built in Scene_Craft.cpp.
 // "15_Select" is built in Scene_Select.cpp.
 void BuildScene_16_Book() { StandIn(kBook); }
 void BuildScene_17_Passive() { StandIn(kPassive); }

@@ -436,6 +436,77 @@ void DressCostume(std::vector<engine::Ref<GameObject>>& items, int slot) {
   }
 }
 
+// The player's body. Hips carry the legs and the body; the body carries head and arms, the
+// right arm the hand that holds the weapon. The pose turns these joints.
+engine::MeshRenderer* PlayerBody(GameObject* go, int& torso) {
+  auto* look = go->AddComponent<engine::MeshRenderer>();
+  look->castShadow = true;
+  look->shadowRadius = 0.55f;
+  const Color tunic{0.25f, 0.45f, 0.9f, 1.0f};
+  const Color skinTone{0.96f, 0.8f, 0.65f, 1.0f};
+  const Color trousers{0.22f, 0.2f, 0.28f, 1.0f};
+  const int hips = Limb(*look, "Hips", -1, MeshPrimitive::Box, {0.6f, 0.2f, 0.4f}, {0.0f, 0.8f, 0.0f}, {},
+                        {0.35f, 0.22f, 0.12f, 1.0f});
+  torso = Limb(*look, "Body", hips, MeshPrimitive::Capsule, {0.7f, 0.85f, 0.48f}, {0.0f, 0.05f, 0.0f},
+                         {0.0f, 0.38f, 0.0f}, tunic);
+  const int headPart = Limb(*look, "Head", torso, MeshPrimitive::Sphere, {0.5f, 0.5f, 0.5f}, {0.0f, 0.82f, 0.0f},
+                            {0.0f, 0.2f, 0.0f}, skinTone);
+  Limb(*look, "Hair", headPart, MeshPrimitive::Sphere, {0.54f, 0.3f, 0.54f}, {0.0f, 0.34f, -0.04f}, {},
+       {0.35f, 0.2f, 0.1f, 1.0f});
+  Limb(*look, "Front", headPart, MeshPrimitive::Box, {0.26f, 0.07f, 0.06f}, {0.0f, 0.24f, 0.23f}, {}, Color::black);
+  for (int side = 0; side < 2; ++side) {
+    const float x = side == 0 ? -0.44f : 0.44f;
+    const int arm = Limb(*look, side == 0 ? "Arm_L" : "Arm_R", torso, MeshPrimitive::Capsule, {0.2f, 0.68f, 0.2f},
+                         {x, 0.72f, 0.0f}, {0.0f, -0.3f, 0.0f}, tunic);
+    Limb(*look, side == 0 ? "Hand_L" : "Hand_R", arm, MeshPrimitive::Sphere, {0.18f, 0.18f, 0.18f},
+         {0.0f, -0.62f, 0.0f}, {}, skinTone);
+    Limb(*look, side == 0 ? "Leg_L" : "Leg_R", hips, MeshPrimitive::Capsule, {0.24f, 0.8f, 0.24f},
+         {x * 0.4f, 0.0f, 0.0f}, {0.0f, -0.38f, 0.0f}, trousers);
+  }
+  return look;
+}
+
+// The weapon in the right hand: one model per weapon id, one glow per glow kind.
+WeaponSet* ArmPlayer(GameObject* go, GameObject* hand) {
+  auto* weapons = go->AddComponent<WeaponSet>();
+  weapons->WeaponOb = WeaponModels(hand);
+  weapons->FX_WAEPON = Holder(hand, "Glow", 4, MeshPrimitive::Sphere, {0.3f, 0.3f, 1.3f}, {0.0f, 0.0f, 0.75f},
+                              [](int i) {
+                                static const Color g[] = {{1, 1, 1, 0.0f}, {0.4f, 0.9f, 1, 0.35f},
+                                                          {1, 0.5f, 0.2f, 0.35f}, {0.9f, 0.3f, 1, 0.4f}};
+                                return g[i % 4];
+                              });
+  for (auto& glow : weapons->FX_WAEPON) {
+    if (auto* r = glow->GetComponent<engine::MeshRenderer>()) r->material.emissive = r->material.color;
+  }
+  return weapons;
+}
+
+// The costume holders (shield on the left arm, helmet on the head, wings on the back) and the
+// skin on the body.
+void DressPlayerCostumes(GameObject* go, engine::MeshRenderer* look, GameObject* costumeHolder[3]) {
+  auto point = [go](const char* name) { return GameObject::Create(name, go); };
+  auto* costumes = go->AddComponent<Custume_Set_Player>();
+  const struct {
+    const char* name;
+    MeshPrimitive shape;
+    Vector3 size, at;
+  } holders[3] = {{"Shield", MeshPrimitive::Cylinder, {0.72f, 0.1f, 0.72f}, {-0.58f, 1.05f, 0.12f}},
+                  {"Helmet", MeshPrimitive::Sphere, {0.6f, 0.42f, 0.6f}, {0.0f, 1.98f, 0.0f}},
+                  {"Wing", MeshPrimitive::Box, {0.7f, 0.9f, 0.06f}, {0.0f, 1.4f, -0.36f}}};
+  for (int s = 0; s < 3; ++s) {
+    GameObject* holder = point(holders[s].name);
+    auto* set = holder->AddComponent<Set_Custume>();
+    set->Ob_Custume = Holder(holder, holders[s].name, kCostumeItems, holders[s].shape, holders[s].size, holders[s].at,
+                             [](int i) { return i == 0 ? Color{0, 0, 0, 0} : Hue(i); });
+    costumes->Ob_SkinOb[s] = holder;
+    costumeHolder[s] = holder;
+    DressCostume(set->Ob_Custume, s);
+  }
+  auto* skin = go->AddComponent<Skin_Set_Player>();
+  skin->PlayerObRender.emplace_back(look);
+}
+
 }  // namespace
 
 void RegisterFighterTemplates() {
@@ -463,32 +534,8 @@ GameObject* BuildPlayerRig(Vector3 at) {
   cc->center = {0.0f, 0.95f, 0.0f};
   go->AddComponent<engine::CharacterMotor>();
 
-  // Hips carry the legs and the body; the body carries head and arms, the right arm the hand
-  // that holds the weapon. The pose turns these joints.
-  auto* look = go->AddComponent<engine::MeshRenderer>();
-  look->castShadow = true;
-  look->shadowRadius = 0.55f;
-  const Color tunic{0.25f, 0.45f, 0.9f, 1.0f};
-  const Color skinTone{0.96f, 0.8f, 0.65f, 1.0f};
-  const Color trousers{0.22f, 0.2f, 0.28f, 1.0f};
-  const int hips = Limb(*look, "Hips", -1, MeshPrimitive::Box, {0.6f, 0.2f, 0.4f}, {0.0f, 0.8f, 0.0f}, {},
-                        {0.35f, 0.22f, 0.12f, 1.0f});
-  const int torso = Limb(*look, "Body", hips, MeshPrimitive::Capsule, {0.7f, 0.85f, 0.48f}, {0.0f, 0.05f, 0.0f},
-                         {0.0f, 0.38f, 0.0f}, tunic);
-  const int headPart = Limb(*look, "Head", torso, MeshPrimitive::Sphere, {0.5f, 0.5f, 0.5f}, {0.0f, 0.82f, 0.0f},
-                            {0.0f, 0.2f, 0.0f}, skinTone);
-  Limb(*look, "Hair", headPart, MeshPrimitive::Sphere, {0.54f, 0.3f, 0.54f}, {0.0f, 0.34f, -0.04f}, {},
-       {0.35f, 0.2f, 0.1f, 1.0f});
-  Limb(*look, "Front", headPart, MeshPrimitive::Box, {0.26f, 0.07f, 0.06f}, {0.0f, 0.24f, 0.23f}, {}, Color::black);
-  for (int side = 0; side < 2; ++side) {
-    const float x = side == 0 ? -0.44f : 0.44f;
-    const int arm = Limb(*look, side == 0 ? "Arm_L" : "Arm_R", torso, MeshPrimitive::Capsule, {0.2f, 0.68f, 0.2f},
-                         {x, 0.72f, 0.0f}, {0.0f, -0.3f, 0.0f}, tunic);
-    Limb(*look, side == 0 ? "Hand_L" : "Hand_R", arm, MeshPrimitive::Sphere, {0.18f, 0.18f, 0.18f},
-         {0.0f, -0.62f, 0.0f}, {}, skinTone);
-    Limb(*look, side == 0 ? "Leg_L" : "Leg_R", hips, MeshPrimitive::Capsule, {0.24f, 0.8f, 0.24f},
-         {x * 0.4f, 0.0f, 0.0f}, {0.0f, -0.38f, 0.0f}, trousers);
-  }
+  int torso = 0;
+  auto* look = PlayerBody(go, torso);
   engine::MeshPart body = look->parts[torso];
 
   auto* anim = go->AddComponent<engine::Animator>(PlayerAnimatorSet(0));
@@ -515,20 +562,9 @@ GameObject* BuildPlayerRig(Vector3 at) {
   eatBox->isTrigger = true;
   eatBox->radius = 0.8f;
 
-  // The weapon in the right hand: one model per weapon id, one glow per glow kind.
   GameObject* hand = point("Hand_R", {0.44f, 0.95f, 0.05f});
-  auto* weapons = go->AddComponent<WeaponSet>();
+  auto* weapons = ArmPlayer(go, hand);
   weapons->INGAME = true;
-  weapons->WeaponOb = WeaponModels(hand);
-  weapons->FX_WAEPON = Holder(hand, "Glow", 4, MeshPrimitive::Sphere, {0.3f, 0.3f, 1.3f}, {0.0f, 0.0f, 0.75f},
-                              [](int i) {
-                                static const Color g[] = {{1, 1, 1, 0.0f}, {0.4f, 0.9f, 1, 0.35f},
-                                                          {1, 0.5f, 0.2f, 0.35f}, {0.9f, 0.3f, 1, 0.4f}};
-                                return g[i % 4];
-                              });
-  for (auto& glow : weapons->FX_WAEPON) {
-    if (auto* r = glow->GetComponent<engine::MeshRenderer>()) r->material.emissive = r->material.color;
-  }
   GameObject* trail = point("Trail", {0.44f, 0.95f, 0.35f});
   auto* trailFx = trail->AddComponent<engine::TrailRenderer>();
   trailFx->time = 0.2f;
@@ -539,27 +575,8 @@ GameObject* BuildPlayerRig(Vector3 at) {
   weapons->TrailMat = trailFx;
   weapons->PlayerAnimator = anim;
 
-  // Costume holders: shield on the left arm, helmet on the head, wings on the back.
-  auto* costumes = go->AddComponent<Custume_Set_Player>();
-  const struct {
-    const char* name;
-    MeshPrimitive shape;
-    Vector3 size, at;
-  } holders[3] = {{"Shield", MeshPrimitive::Cylinder, {0.72f, 0.1f, 0.72f}, {-0.58f, 1.05f, 0.12f}},
-                  {"Helmet", MeshPrimitive::Sphere, {0.6f, 0.42f, 0.6f}, {0.0f, 1.98f, 0.0f}},
-                  {"Wing", MeshPrimitive::Box, {0.7f, 0.9f, 0.06f}, {0.0f, 1.4f, -0.36f}}};
   GameObject* costumeHolder[3] = {};
-  for (int s = 0; s < 3; ++s) {
-    GameObject* holder = point(holders[s].name, {0.0f, 0.0f, 0.0f});
-    auto* set = holder->AddComponent<Set_Custume>();
-    set->Ob_Custume = Holder(holder, holders[s].name, kCostumeItems, holders[s].shape, holders[s].size, holders[s].at,
-                             [](int i) { return i == 0 ? Color{0, 0, 0, 0} : Hue(i); });
-    costumes->Ob_SkinOb[s] = holder;
-    costumeHolder[s] = holder;
-    DressCostume(set->Ob_Custume, s);
-  }
-  auto* skin = go->AddComponent<Skin_Set_Player>();
-  skin->PlayerObRender.emplace_back(look);
+  DressPlayerCostumes(go, look, costumeHolder);
 
   auto* st = go->AddComponent<Status>();
   st->PLAYER_ = true;
@@ -599,6 +616,50 @@ GameObject* BuildPlayerRig(Vector3 at) {
   pose->Attach(costumeHolder[1], "Head");
   pose->Attach(costumeHolder[2], "Body");
   return go;  // left inactive: the scene links the stick and then wakes it
+}
+
+WeaponSet* BuildWeaponLook(GameObject* holder, int layer) {
+  WeaponSet* look = ArmPlayer(holder, holder);
+  look->INBOOK = true;  // the panel says which weapon; nothing is taken from the bag at start
+  for (engine::MeshRenderer* r : holder->GetComponentsInChildren<engine::MeshRenderer>(true)) r->layer = layer;
+  return look;
+}
+
+const std::vector<Color>& PlayerSkinColours() {
+  static const std::vector<Color> kSkins = {{0.25f, 0.45f, 0.9f, 1}, {0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.7f, 0.3f, 1},
+                                 {0.6f, 0.3f, 0.8f, 1},   {0.95f, 0.75f, 0.2f, 1}, {0.2f, 0.2f, 0.22f, 1},
+                                 {0.9f, 0.9f, 0.92f, 1},  {0.95f, 0.5f, 0.15f, 1}, {0.3f, 0.8f, 0.85f, 1},
+                                 {0.55f, 0.35f, 0.2f, 1}, {0.9f, 0.45f, 0.7f, 1},  {0.4f, 0.5f, 0.3f, 1},
+                                 {0.7f, 0.1f, 0.4f, 1},   {0.3f, 0.3f, 0.6f, 1},   {1.0f, 0.85f, 0.5f, 1}};
+  return kSkins;
+}
+
+GameObject* BuildPreviewRig(int layer) {
+  GameObject* go = GameObject::Create("Preview_Player");
+  go->SetActive(false);
+  // Turned to face the preview's eye, which looks along +z.
+  go->transform().localRotation = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
+  int torso = 0;
+  engine::MeshRenderer* look = PlayerBody(go, torso);
+  auto* anim = go->AddComponent<engine::Animator>(PlayerAnimatorSet(0));
+  GameObject* hand = GameObject::Create("Hand_R", go);
+  hand->transform().localPosition = {0.44f, 0.95f, 0.05f};
+  ArmPlayer(go, hand)->PlayerAnimator = anim;
+  GameObject* costumeHolder[3] = {};
+  DressPlayerCostumes(go, look, costumeHolder);
+  auto* pose = go->AddComponent<RigPose>();
+  pose->rig = look;
+  pose->animator = anim;
+  pose->moveAmount = 0.0f;
+  pose->Attach(hand, "Hand_R");
+  pose->Attach(costumeHolder[0], "Arm_L");
+  pose->Attach(costumeHolder[1], "Head");
+  pose->Attach(costumeHolder[2], "Body");
+  for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+    r->layer = layer;
+    r->castShadow = false;
+  }
+  return go;  // left inactive, like the battle rig
 }
 
 }  // namespace battle_templates

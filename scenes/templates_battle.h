@@ -5,10 +5,13 @@
 // set and the pickups. Shapes and colours are plain; each kind has its own.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+
+class WeaponSet;
 
 namespace battle_templates {
 
@@ -64,5 +67,17 @@ void RegisterBattleTemplates();
 // The player rig at a point of the arena, tagged "Player", with its pickup box, magnet,
 // attack points and look.
 engine::GameObject* BuildPlayerRig(engine::Vector3 at);
+
+// The weapon models and glows of every weapon id under holder, drawn only on the given
+// render layer (a panel preview), with a look component that shows one (none at first).
+WeaponSet* BuildWeaponLook(engine::GameObject* holder, int layer);
+
+// The player's look without physics for the preview panels: the same body, weapon, shield,
+// helmet, wings and skin, wearing the record's items, standing and breathing on `layer`
+// (shown only by a PreviewView of that layer), facing the preview's eye.
+engine::GameObject* BuildPreviewRig(int layer);
+
+// The clothes' colour of each skin index (the look assets' skin list).
+const std::vector<engine::Color>& PlayerSkinColours();
 
 }  // namespace battle_templates

@@ -22,6 +22,7 @@
 #include "lobby/UI_LV_Up.h"
 #include "lobby/UI_Tuto_Popup.h"
 #include "rules/DataBaseScript.h"
+#include "scenes/Scene_Shop.h"
 #include "scenes/UiBuild.h"
 
 namespace {
@@ -60,16 +61,6 @@ UISprite* Sprite(GameObject* parent, std::string_view name, std::string sprite, 
 UILabel* Label(GameObject* parent, std::string_view name, std::string_view text, float size,
                Vector2 pos = {}, float w = 600.0f, int depth = 2) {
   return MakeTextLabel(parent, name, text, size, w, pos, Color::white, depth);
-}
-
-// A captioned button that closes the popup it sits on (for popups without a component).
-GameObject* CloseButton(GameObject* root, std::string_view name, int textId, Vector2 pos) {
-  engine::UIButton* b = MakeCaptionButton(root, name, textId, kButtonWidth, kButtonHeight, pos, nullptr, {}, {}, 3);
-  engine::Ref<GameObject> self = root;
-  b->onClickCallback = [self] {
-    if (GameObject* go = self.get()) engine::Destroy(go);
-  };
-  return b->gameObject();
 }
 
 // Fades the popup out after `hold` seconds and removes it when the fade ends.
@@ -244,15 +235,6 @@ GameObject* BuildSweep(GameObject* parent, std::string_view name, std::string fi
   return root;
 }
 
-// Stand-ins until the draw screen gives its result popups their card components.
-GameObject* BuildDrawPlaceholder(GameObject* parent, std::string_view name) {
-  GameObject* root = MakePopupRoot(parent, name, kPopupDepth);
-  MakeDimmer(root, 0);
-  Sprite(root, "BG", "popup_large", 860.0f, 420.0f, {}, kPanelColour, 1);
-  CloseButton(root, "BTN_OK", kTextOk, {0.0f, -160.0f});
-  return root;
-}
-
 // The level-up popup: old and new level, the features the new level opens and the rewards.
 GameObject* BuildLevelUp(GameObject* parent) {
   GameObject* root = MakePopupRoot(parent, ft::kLevelUp, kPopupDepth);
@@ -371,9 +353,10 @@ void RegisterFeedbackTemplates() {
   Register(ft::kNotEnoughGem, [](GameObject* p) { return BuildNotEnough(p, ft::kNotEnoughGem, 1, "gem"); });
   Register(ft::kSweepBossCoin, [](GameObject* p) { return BuildSweep(p, ft::kSweepBossCoin, "b_coin"); });
   Register(ft::kSweepM32, [](GameObject* p) { return BuildSweep(p, ft::kSweepM32, "m32"); });
-  Register(ft::kDraw1x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw1x); });
-  Register(ft::kDraw10x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw10x); });
-  Register(ft::kDraw50x, [](GameObject* p) { return BuildDrawPlaceholder(p, ft::kDraw50x); });
+  // The draw result popups are the shop scene's (scenes/Scene_Shop_Draw.cpp).
+  Register(ft::kDraw1x, [](GameObject* p) { return BuildDrawPopup1x(p, ft::kDraw1x); });
+  Register(ft::kDraw10x, [](GameObject* p) { return BuildDrawPopupMany(p, ft::kDraw10x, 10); });
+  Register(ft::kDraw50x, [](GameObject* p) { return BuildDrawPopupMany(p, ft::kDraw50x, 50); });
   Register(ft::kLevelUp, [](GameObject* p) { return BuildLevelUp(p); });
   Register(ft::kUpgradeFail, [](GameObject* p) { return BuildUpgradeFail(p); });
   for (int i = 0; i < ft::kUpgradeSuccessCount; ++i)

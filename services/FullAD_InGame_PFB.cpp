@@ -5,6 +5,9 @@
 
 #include "core/DataManager.h"
 #include "core/Main_Vip.h"
+#include "economy/Shop_Items.h"
+#include "economy/Shop_Script.h"
+#include "economy/Weapon_Draw.h"
 #include "engine/core/Debug.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "lobby/Mine_Script.h"
@@ -25,9 +28,27 @@ struct VideoReward {
 
 // ---- The video rewards: one row per type code, calling the screen that owns the grant. ----
 // A code without a row is counted as a watched video and grants nothing (logged).
-// Rows still to come with their screens: RewardedAdType::Gem (0), FreeDraw10 (1), Ticket (4),
-// FreeKey (15), Potion (90).
 const VideoReward kVideoRewards[] = {
+    {RewardedAdType::Gem,
+     [](int) {
+       if (Shop_Script* s = Shop_Script::instance.get()) s->view_end_gem();
+     }},
+    {RewardedAdType::FreeDraw10,
+     [](int) {
+       if (Weapon_Draw* w = Weapon_Draw::instance.get()) w->toend_video_wp_10x();
+     }},
+    {RewardedAdType::Ticket,
+     [](int) {
+       if (Weapon_Draw* w = Weapon_Draw::instance.get()) w->view_end_ticket();
+     }},
+    {RewardedAdType::FreeKey,
+     [](int) {
+       if (Shop_Script* s = Shop_Script::instance.get()) s->view_end_free_key();
+     }},
+    {RewardedAdType::Potion,
+     [](int) {
+       if (Shop_Items* i = Shop_Items::instance.get()) i->toend_full_potion();
+     }},
     {RewardedAdType::Mine,
      [](int) {
        if (Mine_Script* m = Mine_Script::instance.get()) m->toget_video_end();

@@ -54,9 +54,9 @@ def material_picture(i):
     if i == 32:
         return "material_ability.svg", "ability slot currency"
     if 70 <= i <= 76:
-        return "stone_upgrade.svg", "weapon upgrade stone"
+        return "stone_%d.svg" % i, "weapon upgrade stone"
     if 91 <= i <= 95:
-        return "chest_weapon.svg", "weapon chest of star %d" % (i - 90)
+        return "chest_%d.svg" % (i - 90), "weapon chest of star %d" % (i - 90)
     return "material_common.svg", "material index with no item"
 
 
@@ -136,6 +136,11 @@ def rows():
     sprite("tab", "tab.svg", "tab not selected")
     sprite("tab_on", "tab_on.svg", "tab selected")
 
+    # The weapon bag.
+    sprite("preview_back", "preview_back.svg", "stage behind a turning weapon model")
+    sprite("check_box", "check_box.svg", "check box not ticked")
+    sprite("check_on", "check_on.svg", "check box ticked")
+
     # Items shown in cells and rewards.
     sprite("book_normal", "book_normal.svg", "normal book (skill upgrades)")
     sprite("book_rare", "book_rare.svg", "rare book (skill purchases)")
@@ -184,6 +189,25 @@ def rows():
     sprite("sign_crit", "sign_crit.svg", "critical hit mark beside a number")
     sprite("txt_miss", "txt_miss.svg", "floating word: miss")
     sprite("txt_block", "txt_block.svg", "floating word: block")
+
+    # Shop and weapon draws (pictures written by tools/gen_shop_sprites.py).
+    for star in range(1, 6):
+        sprite("chest_%d" % star, "chest_star_%d.svg" % star, "weapon chest of star %d in the shop" % star)
+    sprite("draw_box", "draw_box.svg", "shop: draw box")
+    for n in range(4):
+        sprite("pack_gold_%d" % n, "pack_gold_%d.svg" % n, "shop: gold pack %d" % n)
+        sprite("pack_gem_%d" % n, "pack_gem_%d.svg" % n, "shop: gem product %d" % n)
+    sprite("card_back", "card_back.svg", "draw popup: card face behind a weapon")
+    sprite("icon_video", "icon_video.svg", "rewarded video button")
+    sprite("icon_gift", "icon_gift.svg", "free reward and gift section")
+    sprite("icon_coupon", "icon_coupon.svg", "coupon page")
+    sprite("pack_adfree", "pack_adfree.svg", "shop: ad-free pack")
+    sprite("pack_daily", "pack_daily.svg", "shop: daily packs")
+    sprite("pack_premium", "pack_premium.svg", "shop: premium pack")
+    sprite("pack_goal_1", "pack_goal_1.svg", "shop: level goal pack")
+    sprite("pack_goal_2", "pack_goal_2.svg", "shop: grand goal pack")
+    sprite("pack_costume_1", "pack_costume_1.svg", "shop: knight costume set")
+    sprite("pack_costume_2", "pack_costume_2.svg", "shop: ranger costume set")
 
     # UI sounds of the feedback service.
     for name, cue, use in (

@@ -205,23 +205,6 @@ def material_ability():
     return s
 
 
-@picture("stone_upgrade.svg")
-def stone_upgrade():
-    # A polished amber stone carved with an up arrow.
-    s = Svg()
-    s.shadow(64, 114, 40, 7)
-    gem = "M64 10 L104 34 L104 86 L64 112 L24 86 L24 34 Z"
-    s.path(gem, s.rad([(0, "#ffe6a0"), (0.55, "#f09a2a"), (1, "#9a4a10")], 0.4, 0.35, 0.7), None)
-    s.path("M64 10 L104 34 L64 46 L24 34 Z", "#ffffff", None, 0, 0.3)
-    s.path("M64 112 L104 86 L104 34 L64 46 Z", "#000000", None, 0, 0.15)
-    s.path("M24 34 L64 46 L104 34 M64 46 L64 112", stroke="#7a3a08", sw=2, opacity=0.6)
-    s.path(gem)
-    arrow = "M64 30 L88 58 L74 58 L74 90 L54 90 L54 58 L40 58 Z"
-    s.shape(arrow, s.lin([(0, "#ffffff"), (1, "#d8f8c0")]), "#6b2f06", 3.5)
-    s.hi("M64 36 L82 55 L70 55 Z", 0.6)
-    return s
-
-
 @picture("chest_weapon.svg")
 def chest_weapon():
     s = Svg()
@@ -880,6 +863,7 @@ for _n in range(10):
 
 import svg_skills  # noqa: E402,F401  skill icons, battle marks, books, potions, tabs
 import svg_variants  # noqa: E402,F401  drop materials and costumes, one picture a row
+import svg_bag  # noqa: E402,F401  the weapon bag: preview stage, check box, stones and chests by tier
 
 
 def main():

@@ -67,6 +67,14 @@ class GameScriptTest : public BattleRunTest {
   std::string Scene() const { return engine::SceneManager::PendingSceneName(); }
 };
 
+// Counts the save manager's record stores through its countdown hook, which every store calls.
+class CountingStores : public IDataStreamSave {
+ public:
+  int stores = 0;
+  void Save_Data_Time() override { ++stores; }
+  void Save_Time_Added() override {}
+};
+
 TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
   ReachClearBanner();
   run->GetGold_Drop(250);
@@ -81,8 +89,12 @@ TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
   const int weapon = run->GETITEM_WEAPON;
   const int slot = db.CheckArray_Weapon(before);
   const int exp = db.Get_Exp_by_PlayerLv(before, 40);
+  CountingStores stores;
+  auto counting = engine::Service<IDataStreamSave>::Install(stores);
+  State_Main::instance->ON_DataStreamManager = true;  // as once the countdowns run
   RunFor(6.1);
   ASSERT_EQ(run->GameState, game_state::kClear);
+  EXPECT_EQ(stores.stores, 1) << "the clear stores the record once";
   const GameData& d = Record();
   EXPECT_EQ(d.Maxstageclear, 1);
   EXPECT_EQ(d.gold, before.gold + 250);
@@ -112,6 +124,7 @@ TEST_F(GameScriptTest, ClearCommitWritesTheTallyOnceAndSaves) {
   EXPECT_EQ(Record().material, after.material);
   EXPECT_EQ(Record().WeaponHave, after.WeaponHave);
   EXPECT_EQ(Record().Quest_Daily_Value, after.Quest_Daily_Value);
+  EXPECT_EQ(stores.stores, 1);
 }
 
 // The record half of the clear on its own: a tally and a context in, the record changed and
@@ -458,8 +471,12 @@ TEST_F(GameScriptTest, AdFreePackPaysTheTripledRewardAtTheClear) {
   Record().INAPP[4] = 1;
   run->GetGold_Drop(10);
   const double before = Record().gold;
+  CountingStores stores;
+  auto counting = engine::Service<IDataStreamSave>::Install(stores);
+  State_Main::instance->ON_DataStreamManager = true;  // as once the countdowns run
   RunFor(6.1);
   EXPECT_EQ(Record().gold, before + 30);
+  EXPECT_EQ(stores.stores, 2) << "the clear, then the tripled reward";
 }
 
 TEST_F(GameScriptTest, NextButtonOnlyBelowTheModesLastStage) {

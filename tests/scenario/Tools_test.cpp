@@ -163,4 +163,38 @@ TEST_F(ToolsTest, TimeStandInListensOnLoopbackAndRefusesBadArguments) {
   }
 }
 
+// One script and one seed make one game: two runs of the program on fresh folders print the
+// same game lines at the same times and store the same record.
+TEST_F(ToolsTest, TheSameScriptAndSeedPlayTheSameGameInTwoProcesses) {
+  const fs::path script = dir.string() + "-battle.script";
+  std::ofstream(script) << "now 2026-12-27T10:00:00\nseed 7\nwait 8\nexpect scene 3_Lobby\n"
+                           "pref AUTOPLAY 1\npref MODE 0\npref STAGE 1\npref DIFFICULT 0\n"
+                           "load 8_Loading_togame\nwait 70\nquit\n";
+  struct Run {
+    std::string lines, record;
+  };
+  auto play = [&](const std::string& suffix) {
+    const fs::path folder = dir.string() + suffix;
+    fs::remove_all(folder);
+    const std::string game = this->game.string() + " --headless --data-dir '" + folder.string() + "'";
+    Result r = Shell(game + " --script '" + script.string() + "'");
+    EXPECT_EQ(r.code, 0) << r.out;
+    Run out;
+    std::istringstream in(r.out);
+    for (std::string line; std::getline(in, line);)
+      if (line.find("] game ") != std::string::npos) out.lines += line + "\n";
+    out.record = Shell(save.string() + " --data-dir '" + folder.string() + "' dump").out;
+    fs::remove_all(folder);
+    return out;
+  };
+  const Run a = play("-a"), b = play("-b");
+  fs::remove(script);
+  // The battle is there to compare: its waves, its clear and its commit.
+  EXPECT_NE(a.lines.find("game clear stage 1"), std::string::npos) << a.lines;
+  EXPECT_NE(a.lines.find("game commit gold"), std::string::npos) << a.lines;
+  EXPECT_EQ(a.lines, b.lines);
+  ASSERT_FALSE(a.record.empty());
+  EXPECT_EQ(nlohmann::json::parse(a.record), nlohmann::json::parse(b.record));
+}
+
 }  // namespace

@@ -1,0 +1,81 @@
+// The character screen "6_Character": the preview rig wearing the record's items, with the
+// skin, shield, helmet and wing panels as its tabs (the same panels as the armour screen's),
+// the top bar and the way back to the lobby.
+#include <string>
+
+#include "core/SceneNames.h"
+#include "economy/Character_Script.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
+#include "lobby/Button_ToScene.h"
+#include "lobby/ToBackBtn.h"
+#include "scenes/LobbyServices.h"
+#include "scenes/Scene_Character_Panels.h"
+#include "scenes/Scene_Lobby_Parts.h"
+#include "scenes/Scenes.h"
+#include "scenes/UiBuild.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector2;
+using namespace lobby_scene;
+
+constexpr int kTextTabs[Character_Script::kTabs] = {2, 161, 162, 163};
+constexpr int kTextBackToLobby = 1320;
+constexpr Vector2 kGridCentre{-215.0f, -20.0f};
+constexpr Vector2 kInfoCentre{345.0f, -20.0f};
+
+}  // namespace
+
+void BuildScene_6_Character() {
+  GameObject* ui = MakeUIRoot();
+  MakeSprite(ui, "BACKGROUND", kUiAtlas, "white", kScreenWidth, kScreenHeight, {}, kBackdrop, -10);
+  GameObject* screen = GameObject::Create("Character_Script");
+  screen->SetActive(false);
+  auto* s = screen->AddComponent<Character_Script>();
+  GameObject* efBox = costume_scene::PlaceTouchEffect(ui);
+  GameObject* rig = costume_scene::PlacePreviewRig();
+
+  s->Label_Upsiede = FitLabel(
+      MakeTextLabel(ui, "Label_Upsiede", "", 30.0f, 540.0f, {kGridCentre.x, 282.0f}, palette::kGold, 3), 540.0f);
+  GameObject* tabs = MakeUINode(ui, "TABS", {-565.0f, 0.0f});
+  for (int t = 0; t < Character_Script::kTabs; ++t) {
+    GameObject* tab = MakeFittedButton(tabs, "toinven_" + std::to_string(t), kTextTabs[t], 130.0f, 70.0f,
+                                       {0.0f, 215.0f - 82.0f * static_cast<float>(t)}, screen, "toinven", t, 3, 20.0f)
+                          ->gameObject();
+    s->Sprite_Button_Left.emplace_back(tab->GetComponent<engine::UISprite>());
+  }
+  GameObject* back =
+      MakeFittedButton(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 3, 18.0f)
+          ->gameObject();
+  back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
+  ui->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
+
+  GameObject* grid[Character_Script::kTabs];
+  GameObject* info[Character_Script::kTabs];
+  for (int t = 0; t < Character_Script::kTabs; ++t) {
+    grid[t] = MakeUINode(ui, "UI_Inven_" + std::to_string(t), kGridCentre);
+    MakeSheet(grid[t], 540.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
+    info[t] = MakeUINode(ui, "UI_INFORALL_" + std::to_string(t), kInfoCentre);
+    MakeSheet(info[t], 570.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
+    s->UI_Inven.emplace_back(grid[t]);
+    s->UI_INFORALL.emplace_back(info[t]);
+  }
+  costume_scene::ListPages lists[costume_scene::kFamilies];
+  costume_scene::BuildCostumeTabs(grid, info, screen, rig, efBox, lists);
+  auto take = [](costume_scene::ListPages& l, auto& pages, auto& label, auto& left, auto& right) {
+    pages = l.pages;
+    label = l.label;
+    left = l.left;
+    right = l.right;
+  };
+  take(lists[0], s->UI_Skin_Inven, s->Label_Skin_Inven, s->Skin_Btn_Left, s->Skin_Btn_Right);
+  take(lists[1], s->UI_Sd_Inven, s->Label_Sd_Inven, s->Sd_Btn_Left, s->Sd_Btn_Right);
+  take(lists[2], s->UI_Hel_Inven, s->Label_Hel_Inven, s->Hel_Btn_Left, s->Hel_Btn_Right);
+  take(lists[3], s->UI_Wing_Inven, s->Label_Wing_Inven, s->Wing_Btn_Left, s->Wing_Btn_Right);
+
+  PlaceTopBar(ui);
+  screen->SetActive(true);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The parts the armour and character screens share: the preview rig in a panel, turned by
+// dragging, and the four costume tabs (skin, shield, helmet, wing), each a grid of cells in
+// pages and a detail half with the chosen item's lines, prices and buttons.
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/ui/UILabel.h"
+
+namespace costume_scene {
+
+inline constexpr int kPreviewLayer = 1;
+inline constexpr int kFamilies = 4;  // skin, shield, helmet, wing
+
+// The scene's preview rig, wearing the record's items (one per scene, at the world's origin).
+engine::GameObject* PlacePreviewRig();
+// A panel that draws the preview rig, turned by dragging across it.
+engine::GameObject* PlacePreview(engine::GameObject* parent, engine::Vector2 pos, float width, float height,
+                                 engine::GameObject* rig);
+
+// What a screen's page turner keeps of one costume list.
+struct ListPages {
+  std::vector<engine::Ref<engine::GameObject>> pages;
+  engine::Ref<engine::UILabel> label;
+  engine::Ref<engine::GameObject> left, right;
+};
+
+// The four costume tabs: family f's grid under grid[f], its detail and preview under info[f];
+// the page arrows send toleft_* / toright_* to pager; the craft buttons open the craft screen.
+// Fills lists[f]. efBox answers the touch-point effect.
+void BuildCostumeTabs(engine::GameObject* const grid[kFamilies], engine::GameObject* const info[kFamilies],
+                      engine::GameObject* pager, engine::GameObject* rig, engine::GameObject* efBox,
+                      ListPages lists[kFamilies]);
+
+// The touch-point effect of the armour and costume screens.
+engine::GameObject* PlaceTouchEffect(engine::GameObject* ui);
+
+}  // namespace costume_scene
