@@ -34,6 +34,7 @@ class HudTest : public battletest::HudRunTest {
     hud->BAR_HP = bar("BAR_HP");
     hud->Bar_Enemy_Hp = bar("Bar_Enemy_Hp");
     hud->Label_Enemy_Name = label("Label_Enemy_Name");
+    hud->Label_Enemy_Hp = label("Label_Enemy_Hp");
     hud->Active_Ob_Enemy_Hp = engine::GameObject::Create("EnemyBar", go);
     go->SetActive(true);
     Frame();
@@ -136,6 +137,32 @@ TEST_F(HudTest, EnemyBarShowsForFiveSecondsAfterTheLastHit) {
   EXPECT_TRUE(hud->Active_Ob_Enemy_Hp->activeSelf());
   RunFor(1.5);
   EXPECT_FALSE(hud->Active_Ob_Enemy_Hp->activeSelf());
+}
+
+TEST_F(HudTest, ADeadEnemysBarEmptiesAndLeavesSoon) {
+  Boot(0, 1);
+  MakeHud();
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "its object destroyed" : "dead, object still there");
+    engine::GameObject* e = engine::GameObject::Create("Enemy");
+    e->SetActive(false);
+    Status* est = e->AddComponent<Status>();
+    est->characterName = "Slime";
+    e->SetActive(true);
+    est->maxHealth = 86;
+    est->health = 86;
+    hud->Get_Hitted_Enemy_Object(e);
+    Frame();
+    EXPECT_TRUE(hud->Active_Ob_Enemy_Hp->activeSelf());
+    est->health = 0;
+    est->dead = true;
+    if (destroyed) engine::Destroy(e);
+    Frame();
+    EXPECT_TRUE(hud->Active_Ob_Enemy_Hp->activeSelf()) << "the empty bar shows the kill";
+    EXPECT_EQ(hud->Label_Enemy_Hp->text().rfind("0 / ", 0), 0u);
+    RunFor(1.0);
+    EXPECT_FALSE(hud->Active_Ob_Enemy_Hp->activeSelf()) << "gone long before the five seconds of a hit";
+  }
 }
 
 // The real scene builder on the run's small stage rows.
