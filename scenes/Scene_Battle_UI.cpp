@@ -11,6 +11,7 @@
 #include "battle/TopDownController.h"
 #include "battle/bTouch_Attack.h"
 #include "economy/SetGradeStar.h"
+#include "lobby/Player_Lv_Ingame_Label.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -164,11 +165,17 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
   run.UI_GAME = g;
 
   // Top left: health, experience and the ultimate's charge on one plate.
+  // The level on the left; each bar says what it is at its left end.
   MakeSprite(g, "Plate_Player", kAtlas, "white", 420.0f, 74.0f, {-420.0f, 314.0f}, {0.0f, 0.0f, 0.0f, 0.35f}, 1);
-  hud.BAR_HP = Bar(g, "BAR_HP", 390.0f, 26.0f, {-420.0f, 331.0f}, kHp);
-  hud.Label_Player_Hp = Text(g, "Label_Player_Hp", "0 / 0", 19.0f, {-420.0f, 331.0f});
-  hud.BAR_EXP_PLAYER = Bar(g, "BAR_EXP_PLAYER", 390.0f, 8.0f, {-420.0f, 309.0f}, {0.4f, 0.8f, 1.0f, 1.0f});
-  hud.BAR_ULT = Bar(g, "BAR_ULT", 390.0f, 8.0f, {-420.0f, 294.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  auto* level = g->AddComponent<Player_Lv_Ingame_Label>();
+  level->Label_PlayerLv = Text(g, "Label_PlayerLv", "", 22.0f, {-592.0f, 314.0f}, kFill);
+  hud.BAR_HP = Bar(g, "BAR_HP", 330.0f, 26.0f, {-387.0f, 331.0f}, kHp);
+  hud.Label_Player_Hp = Text(g, "Label_Player_Hp", "0 / 0", 19.0f, {-377.0f, 331.0f});
+  MakeLangLabel(g, "Caption_HP", 1347, 15.0f, {-530.0f, 331.0f}, Color::white, 8);
+  hud.BAR_EXP_PLAYER = Bar(g, "BAR_EXP_PLAYER", 330.0f, 13.0f, {-387.0f, 306.0f}, {0.4f, 0.8f, 1.0f, 1.0f});
+  MakeLangLabel(g, "Caption_EXP", 104, 12.0f, {-530.0f, 306.0f}, Color::white, 8);
+  hud.BAR_ULT = Bar(g, "BAR_ULT", 330.0f, 13.0f, {-387.0f, 290.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  MakeSprite(g, "Icon_ULT", kAtlas, "btn_ult", 18.0f, 18.0f, {-538.0f, 290.0f}, Color::white, 8);
   // Top centre: the stage, the wave and what is left of it.
   map.Label_Stage_Name.emplace_back(Text(g, "Label_Stage_Name", "", 19.0f, {0.0f, 343.0f}, {0.85f, 0.9f, 1.0f, 1.0f}));
   map.Label_WaveNum = Text(g, "Label_WaveNum", "", 26.0f, {0.0f, 318.0f}, kFill);
@@ -355,9 +362,14 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
   }
 
   // Level and experience after the commit.
-  hud.BAR_EXP_PLAYER_Result = Bar(c, "BAR_EXP_PLAYER_Result", 500.0f, 14.0f, {0.0f, -85.0f}, {0.4f, 0.8f, 1, 1});
+  // One bar: the experience after the clear (green) under the experience before it (blue),
+  // whose own track is clear, so the gain shows as the green stretch past the blue.
   hud.BAR_EXP_PLAYER_Result_End =
-      Bar(c, "BAR_EXP_PLAYER_Result_End", 500.0f, 14.0f, {0.0f, -105.0f}, {0.5f, 1.0f, 0.6f, 1});
+      Bar(c, "BAR_EXP_PLAYER_Result_End", 500.0f, 16.0f, {0.0f, -95.0f}, {0.5f, 1.0f, 0.6f, 1});
+  hud.BAR_EXP_PLAYER_Result =
+      MakeProgressBar(c, "BAR_EXP_PLAYER_Result", 500.0f, 16.0f, {0.0f, -95.0f}, 4);
+  hud.BAR_EXP_PLAYER_Result->foreground->color = {0.4f, 0.8f, 1, 1};
+  hud.BAR_EXP_PLAYER_Result->gameObject()->GetComponent<UISprite>()->color = {0, 0, 0, 0};
   hud.Label_Lv_Result = Text(c, "Label_Lv_Result", "", 24.0f, {-330.0f, -95.0f}, kFill);
   hud.Label_Exp_Result = Text(c, "Label_Exp_Result", "", 22.0f, {350.0f, -95.0f});
   engine::UIButton* lvUpButton =

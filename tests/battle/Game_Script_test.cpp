@@ -198,6 +198,17 @@ TEST_F(BattleSceneTest, TheSceneHoldsARigACameraAndTheScreen) {
     EXPECT_NE(engine::Find(path), nullptr) << path;
   }
   EXPECT_EQ(engine::Find("UI Root/UI_PAUSE"), nullptr);  // hidden while playing
+  // The level shows on the player's plate, and each bar there says what it is.
+  engine::GameObject* level = engine::Find("UI Root/UI_GAME/Label_PlayerLv");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->GetComponent<engine::UILabel>()->text(), "Lv." + std::to_string(Record().playerLevel));
+  for (const char* path : {"UI Root/UI_GAME/Caption_HP", "UI Root/UI_GAME/Caption_EXP", "UI Root/UI_GAME/Icon_ULT"}) {
+    EXPECT_NE(engine::Find(path), nullptr) << path;
+  }
+  // The result's experience before and after the clear is one bar, not two.
+  Game_Script* hud = Game_Script::instance.get();
+  ASSERT_TRUE(hud->BAR_EXP_PLAYER_Result && hud->BAR_EXP_PLAYER_Result_End);
+  EXPECT_EQ(hud->BAR_EXP_PLAYER_Result->transform().position(), hud->BAR_EXP_PLAYER_Result_End->transform().position());
 
   // Wave 0 at 5 s: the stage's three enemies of kind 1.
   RunFor(5.2);
