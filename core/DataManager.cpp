@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,25 +25,44 @@ namespace {
 constexpr float kEventResetPlaySeconds = 172800.0f;  // 48 hours in one run
 constexpr float kCheckInGateSeconds = 100.0f;
 
-// The save's notices, in the player's language (the English forms stand in while the table
-// lacks them); they name the kept entry so that support and the save tool can find it.
-constexpr int kTextNoticeEarlierCopy = 3001, kTextNoticeNewGame = 3002, kTextNoticeNotStored = 3003;
-constexpr const char* kNoticeEarlierCopy =
-    "Your save could not be read. It was kept aside as \"%s\", and the copy saved before it was loaded.";
-constexpr const char* kNoticeNewGame =
-    "Your save could not be read. It was kept aside as \"%s\", and a new game was started.";
+// The save's notices have no language-table rows yet; they name the kept entry so that
+// support and the save tool can find it.
+constexpr const char* kNoticeEarlierCopy = "Your save could not be read%s, and the copy saved before it was loaded.";
+constexpr const char* kNoticeNewGame = "Your save could not be read%s, and a new game was started.";
+constexpr const char* kNoticeFileEarlierCopy = "Your save file could not be read%s, and the copy saved before it was loaded.";
+constexpr const char* kNoticeFileNewGame = "Your save files could not be read%s, and a new game was started.";
+constexpr const char* kNoticeFileUnfinished =
+    "Your save files could not be read%s, and the last save, left unfinished, was loaded.";
+// Their forms in the language table, for the player's language; "%s" there is the kept names.
+constexpr int kTextNoticeEarlierCopy = 3001, kTextNoticeNewGame = 3002, kTextNoticeNotStored = 3003,
+              kTextNoticeFileEarlierCopy = 3004, kTextNoticeFileNewGame = 3005, kTextNoticeFileUnfinished = 3006;
 constexpr const char* kNoticeNotStored =
     "Your progress cannot be stored: the data folder cannot be written (read-only or full).";
-
-std::string NoticeText(int id, const char* english) {
-  std::string text = DataBaseScript::Text(id);
-  return text.empty() ? std::string(english) : text;
-}
 const engine::Color kNoticeColour{1.0f, 0.85f, 0.4f, 1.0f};
 
-std::string Fill(std::string text, const std::string& entry) {
-  if (const size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, entry);
+std::string NoticeText(int id, const std::string& english) {
+  std::string text = DataBaseScript::Text(id);
+  return text.empty() ? english : text;
+}
+
+// kept: the names things were kept aside under, for the notice ("" when nothing was).
+std::string Fill(const char* form, const std::vector<std::string>& kept) {
+  std::string where;
+  for (const std::string& name : kept) where += (where.empty() ? "" : ", ") + ("\"" + name + "\"");
+  if (!where.empty()) where = ". It was kept aside as " + where;
+  std::string text = form;
+  text.replace(text.find("%s"), 2, where);
   return text;
+}
+
+// Texts shorter than this are no save record (a new game's is tens of kilobytes).
+constexpr std::size_t kRecordTextMin = 64;
+
+// The string values of one raw store entry that may be a record's text.
+void LongStrings(const nlohmann::json& v, std::vector<std::string>& out) {
+  if (v.is_string() && v.get_ref<const std::string&>().size() >= kRecordTextMin) out.push_back(v.get<std::string>());
+  if (v.is_object() || v.is_array())
+    for (const auto& item : v) LongStrings(item, out);
 }
 
 template <class V>
@@ -70,9 +90,16 @@ void DataManager::Start() {
   if (PlayerPrefsPro2::HasKey(kSaveKey)) {
     engine::Debug::Log("Data Load : 기존데이터");
     if (!ReadStoredRecord()) RecoverUnreadableRecord();
+  } else if (RecordEntryDamaged()) {
+    RecoverUnreadableRecord();
   } else if (engine::SceneManager::ActiveSceneName() == ThisScene) {
     NewGame();
   }
+  // A readable record is in the store now (read, recovered or new): the previous copy may
+  // move on with the next write.
+  if (PlayerPrefsPro2::HasKey(kSaveKey) && PlayerPrefsPro2::GetClass<GameData>(kSaveKey).ok)
+    engine::PlayerPrefs::ReleasePreviousCopy();
+  NoteStoreFallback();
   if (State_Main* state = State_Main::instance.get()) state->ON_DataManager = true;
 }
 
@@ -89,17 +116,26 @@ void DataManager::Update() {
 void DataManager::ShowNotices() {
   EffectManager* fx = EffectManager::instance.get();
   if (engine::PlayerPrefs::WriteFailing()) {
-    if (!storeFailShown_ && fx) {
+    // A popup goes with its scene (the splash changes within seconds): while the failure
+    // lasts it is shown again in each scene the player reaches.
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    if (storeFailScene_ != scene && fx) {
       fx->Make_Popup_Text(NoticeText(kTextNoticeNotStored, kNoticeNotStored), kNoticeColour);
-      storeFailShown_ = true;
+      storeFailScene_ = scene;
     }
   } else {
-    storeFailShown_ = false;
+    storeFailScene_.clear();
   }
   // The start-up scenes change within seconds; the lobby is where the player can read it.
   if (!pendingNotice_.empty() && fx && engine::SceneManager::ActiveSceneName() == scene_names::kLobby) {
+    // The table's form names what was kept; without names the English form stands.
     std::string text = pendingNotice_;
-    if (pendingNoticeId_) text = Fill(NoticeText(pendingNoticeId_, text.c_str()), pendingNoticeEntry_);
+    if (pendingNoticeId_ && !pendingNoticeKept_.empty()) {
+      std::string names;
+      for (const std::string& name : pendingNoticeKept_) names += (names.empty() ? "\"" : ", \"") + name + "\"";
+      std::string form = NoticeText(pendingNoticeId_, "");
+      if (const size_t at = form.find("%s"); at != std::string::npos) text = form.replace(at, 2, names);
+    }
     fx->Make_Popup_Text(text, kNoticeColour);
     pendingNotice_.clear();
     pendingNoticeId_ = 0;
@@ -125,10 +161,68 @@ bool DataManager::ReadStoredRecord() {
     return true;
   }
   keptEntry_ = PlayerPrefsPro2::BackupEntry(kSaveKey);
+  // The file holding it must not become the previous copy before a readable record is stored.
+  engine::PlayerPrefs::KeepPreviousCopy();
   engine::Debug::LogError("The stored save record cannot be read: " + read.error +
                           (keptEntry_.empty() ? std::string("; nothing could be kept aside")
                                               : "; its text is kept as \"" + keptEntry_ + "\""));
   return false;
+}
+
+bool DataManager::RecordEntryDamaged() {
+  // The record's entry is missing. That is a first start, unless the store shows damage: an
+  // entry it could not read, fewer entries than it was written with, or a record under a
+  // name that is not the record's (a changed byte of the entry's key).
+  std::vector<std::string> texts;
+  for (const std::string& raw : engine::PlayerPrefs::UnreadableEntries())
+    LongStrings(nlohmann::json::parse(raw, nullptr, false), texts);
+  const std::string own = HashedKeyName(kSaveKey);
+  const std::string keptPrefix = std::string(kSaveKey) + "_broken_";
+  for (const std::string& name : engine::PlayerPrefs::Keys()) {
+    if (name == own || name.rfind(keptPrefix, 0) == 0) continue;
+    const std::string text = engine::PlayerPrefs::GetString(name);
+    if (text.size() >= kRecordTextMin && PlayerPrefsPro2::GetClass_String<GameData>(kSaveKey, text).ok) {
+      texts.push_back(text);
+      engine::PlayerPrefs::DeleteKey(name);  // kept aside below, under the record's kept names
+    }
+  }
+  if (texts.empty() && !engine::PlayerPrefs::EntriesMissing()) return false;
+  std::vector<std::string> kept;
+  for (const std::string& text : texts) kept.push_back(PlayerPrefsPro2::KeepAside(kSaveKey, text));
+  keptEntry_ = kept.empty() ? std::string() : kept.front();
+  engine::PlayerPrefs::KeepPreviousCopy();
+  engine::Debug::LogError("The store is damaged and holds no readable save record" +
+                          (kept.empty() ? std::string("; nothing of it could be kept aside")
+                                        : "; what may have been the record is kept as \"" + keptEntry_ + "\"") +
+                          ". The previous copy is tried.");
+  return true;
+}
+
+void DataManager::SetNotice(const char* form, int textId, std::vector<std::string> kept) {
+  std::erase_if(kept, [](const std::string& k) { return k.empty(); });
+  pendingNotice_ = Fill(form, kept);
+  pendingNoticeId_ = textId;
+  pendingNoticeKept_ = std::move(kept);
+}
+
+void DataManager::NoteStoreFallback() {
+  // Damage to the store file itself (it did not parse): the player hears of it as of a
+  // record that could not be read, unless that notice is already waiting.
+  if (!pendingNotice_.empty()) return;
+  const std::vector<std::string> aside = engine::PlayerPrefs::SetAsideFiles();
+  switch (engine::PlayerPrefs::LoadedFrom()) {
+    case engine::PlayerPrefs::Source::PreviousCopy:
+      SetNotice(kNoticeFileEarlierCopy, kTextNoticeFileEarlierCopy, aside);
+      break;
+    case engine::PlayerPrefs::Source::Temporary:
+      SetNotice(kNoticeFileUnfinished, kTextNoticeFileUnfinished, aside);
+      break;
+    case engine::PlayerPrefs::Source::Empty:
+      if (!aside.empty()) SetNotice(kNoticeFileNewGame, kTextNoticeFileNewGame, aside);
+      break;
+    case engine::PlayerPrefs::Source::Main:
+      break;
+  }
 }
 
 void DataManager::RecoverUnreadableRecord() {
@@ -138,9 +232,7 @@ void DataManager::RecoverUnreadableRecord() {
       gameData = std::move(previous.value);
       engine::Debug::Log("The save record of the previous copy of the store (prefs.json.bak) reads; it is loaded.");
       SaveData_Pass();
-      pendingNotice_ = Fill(kNoticeEarlierCopy, keptEntry_);
-      pendingNoticeId_ = kTextNoticeEarlierCopy;
-      pendingNoticeEntry_ = keptEntry_;
+      SetNotice(kNoticeEarlierCopy, kTextNoticeEarlierCopy, {keptEntry_});
       return;
     }
     const std::string kept = PlayerPrefsPro2::KeepAside(kSaveKey, *text);
@@ -149,9 +241,7 @@ void DataManager::RecoverUnreadableRecord() {
   }
   engine::Debug::LogError("No readable save record is left; a new game starts. The unreadable record stays kept aside.");
   NewGame();
-  pendingNotice_ = Fill(kNoticeNewGame, keptEntry_);
-  pendingNoticeId_ = kTextNoticeNewGame;
-  pendingNoticeEntry_ = keptEntry_;
+  SetNotice(kNoticeNewGame, kTextNoticeNewGame, {keptEntry_});
 }
 
 bool DataManager::StoreRecord(std::string_view caller) {
@@ -162,7 +252,7 @@ bool DataManager::StoreRecord(std::string_view caller) {
                             " refused: the save manager has not loaded the stored record yet.");
     return false;
   }
-  PlayerPrefsPro2::SetClass(kSaveKey, gameData);
+  if (!PlayerPrefsPro2::SetClass(kSaveKey, gameData)) return false;
   engine::PlayerPrefs::Save();
   return true;
 }

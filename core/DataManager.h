@@ -3,6 +3,7 @@
 // when it starts, counts play time, stores it on request and moves it to and from the cloud.
 #include <functional>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "core/GameData.h"
@@ -27,6 +28,8 @@ class DataManager : public Singleton<DataManager> {
   static constexpr std::string_view kSaveKey = "gameData";
   static constexpr std::string_view kPassphraseSetting = "save_passphrase";
   static constexpr std::string_view kDefaultPassphrase = "QUENDRAVIM";
+  // Settings that must be text when present (engine::Settings::Open's textKeys).
+  static constexpr std::string_view kTextSettings[] = {kPassphraseSetting};
 
   // Scene settings.
   std::string ThisScene;
@@ -79,17 +82,22 @@ class DataManager : public Singleton<DataManager> {
   // After an unreadable record at start: the previous copy of the store, else a new game;
   // the player is told either way.
   void RecoverUnreadableRecord();
+  // No record entry: whether the store shows it was damaged rather than never written (the
+  // traces are kept aside).
+  bool RecordEntryDamaged();
+  // A store file that did not parse, so an earlier copy (or nothing) was loaded: the notice.
+  void NoteStoreFallback();
   bool StoreRecord(std::string_view caller);
   // Popups the player must see: a save that could not be read (shown on reaching the
-  // lobby), and progress that cannot be stored (at once, once per spell of failures).
+  // lobby), and progress that cannot be stored (at once, and again in each new scene while
+  // the failure lasts).
   void ShowNotices();
 
   bool recordReady_ = false;
   std::string keptEntry_;  // where the unreadable record went, for the notice
-  std::string pendingNotice_;
-  // Its language-table form and the kept entry it names, put in the player's language when it
-  // shows (the record is read before the language table).
-  int pendingNoticeId_ = 0;
-  std::string pendingNoticeEntry_;
-  bool storeFailShown_ = false;
+  std::string pendingNotice_;  // in English; shown from the language table when it has the form
+  int pendingNoticeId_ = 0;      // the notice's language-table form ("%s": the kept names)
+  std::vector<std::string> pendingNoticeKept_;
+  void SetNotice(const char* form, int textId, std::vector<std::string> kept);
+  std::string storeFailScene_;  // where the cannot-be-stored popup was last shown
 };

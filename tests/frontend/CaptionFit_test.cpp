@@ -146,6 +146,7 @@ TEST(CaptionFit, EveryTableCaptionFitsItsWidgetInEveryLanguage) {
     std::vector<std::string> misfits;
     engine::PlayerPrefs::SetInt("AUTOPLAY", 1);
     engine::PlayerPrefs::SetInt("AUTOSKILL", 0);
+    engine::PlayerPrefs::SetInt("STAGE", 1);  // the battle opens on a real stage
     int checked = 0;
     for (int language = 0; language < 10; ++language) {
       fonts.BeginFrame(0, language);
