@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 #include "engine/core/Debug.h"
@@ -112,7 +111,8 @@ struct State {
   std::vector<Event> events;
   std::vector<int> candidates;
   std::vector<std::pair<int, int>> boxPairs;
-  std::deque<std::vector<World::Entry>> scratch;  // per callback depth; growth keeps references
+  // Per callback depth; held by pointer so growth keeps the outer levels' references.
+  std::vector<std::unique_ptr<std::vector<World::Entry>>> scratch;
   int depth = 0;
   bool refilter = false;  // the layer matrix changed: every box's filter is stale
 };
@@ -384,8 +384,9 @@ void Deliver(EventKind kind, Collider* receiver, Collider* other) {
   World& w = World::Get();
   GameObject* go = receiver->gameObject();
   if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-  if (static_cast<int>(s.scratch.size()) <= s.depth) s.scratch.emplace_back();
-  std::vector<World::Entry>& list = s.scratch[static_cast<size_t>(s.depth)];
+  if (static_cast<int>(s.scratch.size()) <= s.depth)
+    s.scratch.push_back(std::make_unique<std::vector<World::Entry>>());
+  std::vector<World::Entry>& list = *s.scratch[static_cast<size_t>(s.depth)];
   list.clear();
   // Only the types that declare a trigger callback; for the rest the call would do nothing.
   for (const auto& c : go->components())
