@@ -11,6 +11,20 @@ struct ObjectId {
   bool operator==(const ObjectId&) const = default;
 };
 
+class Object;
+
+namespace object_detail {
+// One slot of the world's object table; a freed slot bumps its generation.
+struct Slot {
+  Object* object = nullptr;
+  uint32_t generation = 1;
+};
+// The table as the world last laid it out, so the liveness check every Ref makes inlines.
+// Objects live on the main thread only.
+inline const Slot* g_slots = nullptr;
+inline uint32_t g_slotCount = 0;
+}  // namespace object_detail
+
 class Object {
  public:
   Object();
@@ -23,7 +37,11 @@ class Object {
   bool IsDestroyed() const { return destroyRequested_; }
 
   // Whether a live object holds this id (false after it is freed or its slot reused).
-  static bool IsAlive(ObjectId id);
+  static bool IsAlive(ObjectId id) {
+    if (id.index == 0 || id.index >= object_detail::g_slotCount) return false;
+    const object_detail::Slot& s = object_detail::g_slots[id.index];
+    return s.generation == id.generation && s.object != nullptr;
+  }
   static Object* Lookup(ObjectId id);
 
  protected:

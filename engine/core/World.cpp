@@ -13,7 +13,6 @@ namespace engine {
 
 Object::Object() { id_ = World::Get().Register(this); }
 Object::~Object() { World::Get().Unregister(id_); }
-bool Object::IsAlive(ObjectId id) { return World::Get().Lookup(id) != nullptr; }
 Object* Object::Lookup(ObjectId id) { return World::Get().Lookup(id); }
 
 // ---- World ----
@@ -40,6 +39,7 @@ ObjectId World::Register(Object* o) {
   } else {
     index = static_cast<uint32_t>(slots_.size());
     slots_.emplace_back();
+    PublishSlots();
   }
   slots_[index].object = o;
   return {index, slots_[index].generation};

@@ -18,6 +18,7 @@ class GameObject;
 class World {
  public:
   static World& Get();
+  World() { PublishSlots(); }
 
   // Slots: index 0 is never used, so a zero id always reads as none. A freed slot bumps its
   // generation, so an old id never matches the object that reuses the slot.
@@ -84,10 +85,11 @@ class World {
   bool busy = false;
 
  private:
-  struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-  };
+  using Slot = object_detail::Slot;
+  void PublishSlots() {
+    object_detail::g_slots = slots_.data();
+    object_detail::g_slotCount = static_cast<uint32_t>(slots_.size());
+  }
   struct Listed {  // an entry with its attach order, readable after the object is freed
     Entry entry;
     uint64_t order;

@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
@@ -13,12 +12,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <memory>
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/Broadphase.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -54,7 +53,7 @@ struct Body {
   GameObject* object = nullptr;
   ObjectId id;
   uint64_t serial = 0;  // registration order; pairs and query results sort by it
-  btBroadphaseProxy* proxy = nullptr;
+  bool inBroadphase = false;
   WorldShape shape;
   BodyKind kind = BodyKind::Box;
   bool trigger = false;
@@ -90,29 +89,17 @@ Vector3 Ours(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 int LayerBit(int layer) { return (layer >= 0 && layer < 32) ? layer : 0; }
 
 struct State;
-State& S();
+inline State& S();
 
-struct Filter : btOverlapFilterCallback {
-  bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
-};
-
-// Pairs are read only after the step's one calculateOverlappingPairs, so finding them there,
-// tree against tree, is enough: finding them at every moved box as well cost a third of a
-// battle frame.
-std::unique_ptr<btDbvtBroadphase> MakeBroadphase(Filter& filter) {
-  auto b = std::make_unique<btDbvtBroadphase>();
-  b->m_deferedcollide = true;
-  b->getOverlappingPairCache()->setOverlapFilterCallback(&filter);
-  return b;
-}
+// Broadphase boxes are the shapes' boxes grown by this much, so shapes the narrow phase
+// counts as touching (GJK allows 1e-4) always come out as candidates.
+constexpr float kBoxPad = 1e-3f;
 
 struct State {
   State() {
-    broadphase = MakeBroadphase(filter);
     for (uint32_t& m : touch) m = 0xffffffffu;
   }
-  Filter filter;
-  std::unique_ptr<btDbvtBroadphase> broadphase;
+  Broadphase broadphase;
   std::vector<Body> bodies;
   std::vector<int> freeSlots;
   std::vector<int> order;  // tracked bodies, registration order
@@ -123,30 +110,25 @@ struct State {
   std::vector<PairRec> prev, cur;
   std::vector<Event> events;
   std::vector<int> candidates;
-  std::deque<std::vector<World::Entry>> scratch;  // per callback depth; growth keeps references
+  std::vector<std::pair<int, int>> boxPairs;
+  // Per callback depth; held by pointer so growth keeps the outer levels' references.
+  std::vector<std::unique_ptr<std::vector<World::Entry>>> scratch;
   int depth = 0;
-  bool rebuildProxies = false;  // the layer matrix changed: pairs must be filtered again
+  bool refilter = false;  // the layer matrix changed: every box's filter is stale
 };
 
-State& S() {
-  static auto* s = new State;
-  return *s;
+// Made at the first use and never destroyed; a plain pointer so the accessor inlines.
+State* g_state = nullptr;
+[[gnu::noinline]] State& MakeState() {
+  g_state = new State;
+  return *g_state;
 }
+inline State& S() { return g_state ? *g_state : MakeState(); }
 
 bool LayersTouch(int a, int b) { return (S().touch[LayerBit(a)] >> LayerBit(b)) & 1u; }
 
-int IndexOf(const btBroadphaseProxy* p) {
-  return static_cast<int>(reinterpret_cast<intptr_t>(p->m_clientObject));
-}
-
-bool Filter::needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const {
-  const State& s = S();
-  const int i0 = IndexOf(p0), i1 = IndexOf(p1);
-  if (i0 < 0 || i1 < 0 || i0 >= static_cast<int>(s.bodies.size()) ||
-      i1 >= static_cast<int>(s.bodies.size()))
-    return false;
-  const Body& a = s.bodies[static_cast<size_t>(i0)];
-  const Body& b = s.bodies[static_cast<size_t>(i1)];
+// Which box pairs become trigger pairs.
+bool NeedsPair(const Body& a, const Body& b) {
   if (!a.used || !b.used || a.object == b.object) return false;
   if (!a.trigger && !b.trigger) return false;  // only triggers need pairs; movers sweep
   return LayersTouch(a.layer, b.layer);
@@ -270,20 +252,32 @@ void ComputeShape(Body& b) {
   ComputeAabb(w);
 }
 
-void CreateProxy(int index) {
+// The broadphase filter: group bit = layer, moved to the high half for triggers. A trigger
+// pairs with either half of the layers it touches, anything else only with the high half,
+// so box pairs come out only where a trigger meets a touching layer.
+void PlaceBox(int index) {
   State& s = S();
   Body& b = s.bodies[static_cast<size_t>(index)];
-  b.trigger = b.collider->isTrigger && b.kind != BodyKind::Controller;
-  b.layer = b.collider->layer();
-  b.proxy = s.broadphase->createProxy(Bt(b.shape.aabbMin), Bt(b.shape.aabbMax), BOX_SHAPE_PROXYTYPE,
-                                      reinterpret_cast<void*>(static_cast<intptr_t>(index)), -1, -1,
-                                      nullptr);
+  const Vector3 pad{kBoxPad, kBoxPad, kBoxPad};
+  const int layer = LayerBit(b.layer);
+  const uint64_t touch = s.touch[layer];
+  const uint64_t group = uint64_t{1} << (layer + (b.trigger ? 32 : 0));
+  const uint64_t mask = b.trigger ? (touch | touch << 32) : touch << 32;
+  s.broadphase.Set(index, b.shape.aabbMin - pad, b.shape.aabbMax + pad, group, mask);
+  b.inBroadphase = true;
 }
 
-void DestroyProxy(Body& b) {
-  if (!b.proxy) return;
-  S().broadphase->destroyProxy(b.proxy, nullptr);
-  b.proxy = nullptr;
+void ReadRole(Body& b) {
+  b.trigger = b.collider->isTrigger && b.kind != BodyKind::Controller;
+  b.layer = b.collider->layer();
+}
+
+void RemoveBox(int index) {
+  State& s = S();
+  Body& b = s.bodies[static_cast<size_t>(index)];
+  if (!b.inBroadphase) return;
+  s.broadphase.Remove(index);
+  b.inBroadphase = false;
 }
 
 void SyncBody(int index) {
@@ -291,15 +285,10 @@ void SyncBody(int index) {
   Body& b = s.bodies[static_cast<size_t>(index)];
   const bool trigger = b.collider->isTrigger && b.kind != BodyKind::Controller;
   const bool sameRole = trigger == b.trigger && b.collider->layer() == b.layer;
-  if (sameRole && b.proxy && InputsUnchanged(b)) return;
+  if (sameRole && b.inBroadphase && InputsUnchanged(b)) return;
   ComputeShape(b);
-  if (!sameRole) {
-    // Pairs are filtered when they form, so a new role needs a new proxy.
-    DestroyProxy(b);
-    CreateProxy(index);
-    return;
-  }
-  s.broadphase->setAabb(b.proxy, Bt(b.shape.aabbMin), Bt(b.shape.aabbMax), nullptr);
+  if (!sameRole) ReadRole(b);  // pairs are filtered at every step, so the role is all there is
+  PlaceBox(index);
 }
 
 // Bullet stand-ins for the cases without a closed form (tilted boxes against capsules or boxes).
@@ -374,31 +363,12 @@ Result GjkSweep(const WorldShape& mover, const Vector3& delta, const WorldShape&
   return Result::Yes;
 }
 
-struct AabbCollect : btBroadphaseAabbCallback {
-  explicit AabbCollect(std::vector<int>& out) : out_(out) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    out_.push_back(IndexOf(proxy));
-    return true;
-  }
-  std::vector<int>& out_;
-};
-
-struct RayCollect : btBroadphaseRayCallback {
-  explicit RayCollect(std::vector<int>& out) : out_(out) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    out_.push_back(IndexOf(proxy));
-    return true;
-  }
-  std::vector<int>& out_;
-};
-
 // Candidates whose boxes meet [lo, hi]; sorted by registration order when asked (sweeps
 // pick the earliest hit with the order as tie-break, so they need no sort).
 std::vector<int>& Gather(const Vector3& lo, const Vector3& hi, bool sorted) {
   State& s = S();
   s.candidates.clear();
-  AabbCollect cb(s.candidates);
-  s.broadphase->aabbTest(Bt(lo), Bt(hi), cb);
+  s.broadphase.Query(lo, hi, s.candidates);
   if (sorted)
     std::sort(s.candidates.begin(), s.candidates.end(), [&](int a, int b) {
       return s.bodies[static_cast<size_t>(a)].serial < s.bodies[static_cast<size_t>(b)].serial;
@@ -414,8 +384,9 @@ void Deliver(EventKind kind, Collider* receiver, Collider* other) {
   World& w = World::Get();
   GameObject* go = receiver->gameObject();
   if (!go || go->IsDestroyed() || !go->activeInHierarchy()) return;
-  if (static_cast<int>(s.scratch.size()) <= s.depth) s.scratch.emplace_back();
-  std::vector<World::Entry>& list = s.scratch[static_cast<size_t>(s.depth)];
+  if (static_cast<int>(s.scratch.size()) <= s.depth)
+    s.scratch.push_back(std::make_unique<std::vector<World::Entry>>());
+  std::vector<World::Entry>& list = *s.scratch[static_cast<size_t>(s.depth)];
   list.clear();
   // Only the types that declare a trigger callback; for the rest the call would do nothing.
   for (const auto& c : go->components())
@@ -539,7 +510,8 @@ void Register(Collider& c) {
   b.used = true;
   c.bodyIndex_ = index;
   ComputeShape(b);
-  CreateProxy(index);
+  ReadRole(b);
+  PlaceBox(index);
   s.order.push_back(index);
 }
 
@@ -558,7 +530,7 @@ void Unregister(Collider& c, bool callbacks) {
     return true;
   });
   s.prev.erase(it, s.prev.end());
-  DestroyProxy(b);
+  RemoveBox(index);
   b = Body{};
   c.bodyIndex_ = -1;
   s.freeSlots.push_back(index);
@@ -634,12 +606,9 @@ SweepHit SweepCollider(const Collider& self, const WorldShape& shape, const Vect
 
 void SyncAll() {
   State& s = S();
-  if (s.rebuildProxies) {
-    s.rebuildProxies = false;
-    for (int index : s.order) {
-      DestroyProxy(s.bodies[static_cast<size_t>(index)]);
-      CreateProxy(index);
-    }
+  if (s.refilter) {
+    s.refilter = false;
+    for (int index : s.order) PlaceBox(index);
   }
   for (int index : s.order) SyncBody(index);
 }
@@ -649,17 +618,16 @@ void Step(float dt) {
   if (!std::isfinite(dt) || dt <= 0.0f) return;
   SyncAll();
   MoveRigidbodies(dt);
-  s.broadphase->calculateOverlappingPairs(nullptr);
 
   s.cur.clear();
-  btOverlappingPairCache* cache = s.broadphase->getOverlappingPairCache();
-  const int n = cache->getNumOverlappingPairs();
-  btBroadphasePair* pairs = n > 0 ? cache->getOverlappingPairArrayPtr() : nullptr;
-  for (int i = 0; i < n; ++i) {
-    int ia = IndexOf(pairs[i].m_pProxy0), ib = IndexOf(pairs[i].m_pProxy1);
+  s.boxPairs.clear();
+  s.broadphase.ForEachPair([&](int ia, int ib) {
+    if (NeedsPair(s.bodies[static_cast<size_t>(ia)], s.bodies[static_cast<size_t>(ib)]))
+      s.boxPairs.emplace_back(ia, ib);
+  });
+  for (const auto& [ia, ib] : s.boxPairs) {
     const Body& a = s.bodies[static_cast<size_t>(ia)];
     const Body& b = s.bodies[static_cast<size_t>(ib)];
-    if (!a.used || !b.used) continue;
     if (!TestOverlap(a.shape, b.shape)) continue;
     if (a.serial < b.serial) s.cur.push_back({a.serial, b.serial, ia, ib});
     else s.cur.push_back({b.serial, a.serial, ib, ia});
@@ -712,7 +680,6 @@ void ResetWorld() {
   for (int index : std::vector<int>(s.order)) {
     Body& b = s.bodies[static_cast<size_t>(index)];
     if (b.collider) b.collider->bodyIndex_ = -1;
-    DestroyProxy(b);
     b = Body{};
   }
   s.bodies.clear();
@@ -724,10 +691,9 @@ void ResetWorld() {
   s.events.clear();
   s.nextSerial = 1;
   for (uint32_t& m : s.touch) m = 0xffffffffu;
-  s.rebuildProxies = false;
   s.gravity = {0.0f, -9.81f, 0.0f};
-  // A fresh broadphase, so proxy ids (and with them pair order) restart too.
-  s.broadphase = MakeBroadphase(s.filter);
+  s.broadphase.Clear();
+  s.refilter = false;
 }
 
 Vector3 Gravity() { return S().gravity; }
@@ -746,7 +712,7 @@ void SetIgnoreLayers(int a, int b, bool ignore) {
     s.touch[a] |= 1u << b;
     s.touch[b] |= 1u << a;
   }
-  s.rebuildProxies = true;
+  s.refilter = true;
 }
 
 bool IgnoresLayers(int a, int b) {
@@ -762,13 +728,7 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit* hit, f
   const float dist = std::min(maxDistance, 1.0e5f);
   const Vector3 to = origin + d * dist;
   s.candidates.clear();
-  RayCollect cb(s.candidates);
-  for (int k = 0; k < 3; ++k) {
-    cb.m_rayDirectionInverse[k] = d[k] == 0.0f ? btScalar(BT_LARGE_FLOAT) : 1.0f / d[k];
-    cb.m_signs[k] = cb.m_rayDirectionInverse[k] < 0.0f;
-  }
-  cb.m_lambda_max = dist;
-  s.broadphase->rayTest(Bt(origin), Bt(to), cb);
+  s.broadphase.QueryRay(origin, to, s.candidates);
   bool found = false;
   float bestT = 0.0f;
   uint64_t bestSerial = 0;
