@@ -28,11 +28,13 @@ layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmissive;
+layout(location = 8) in vec4 iSurface;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vEmissive;
+flat out vec2 vSurface;
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 w = m * vec4(aPos, 1.0);
@@ -40,24 +42,131 @@ void main() {
   vNormal = transpose(inverse(mat3(m))) * aNormal;
   vColor = iColor;
   vEmissive = iEmissive;
+  vSurface = iSurface.xy;
   gl_Position = uViewProj * w;
 }
 )";
 
+// Surface grains are painted from the world position: value noise, cells and rows, picked on
+// the plane the face mostly looks along so walls get grain as well as grounds.
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
 in vec4 vEmissive;
+flat in vec2 vSurface;
 uniform vec3 uLight;       // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;         // start, end; end <= start: none
 out vec4 outColor;
+
+float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
+vec2 hash2(vec2 p) { return fract(sin(vec2(dot(p, vec2(127.1, 311.7)), dot(p, vec2(269.5, 183.3)))) * 43758.5453); }
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+float fbm(vec2 p) { return 0.5 * noise(p) + 0.3 * noise(p * 2.03 + 7.1) + 0.2 * noise(p * 4.01 + 3.7); }
+// x: distance to the nearest cell centre's edge (small on seams), y: the cell's own random.
+vec2 cells(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  float d1 = 8.0, d2 = 8.0, id = 0.0;
+  for (int y = -1; y <= 1; ++y)
+    for (int x = -1; x <= 1; ++x) {
+      vec2 g = vec2(x, y);
+      vec2 o = hash2(i + g) * 0.8 + 0.1;
+      float d = length(g + o - f);
+      if (d < d1) { d2 = d1; d1 = d; id = hash(i + g); }
+      else if (d < d2) d2 = d;
+    }
+  return vec2(d2 - d1, id);
+}
+
+// The grain: colour multiplier in rgb, glow in the returned emission.
+vec3 grain(int kind, vec2 p, vec3 base, out vec3 glow) {
+  glow = vec3(0.0);
+  if (kind == 1) {  // grass: patches, tufts and a few flowers
+    float n = fbm(p * 0.35), t = noise(p * 6.0);
+    vec3 c = base * (0.7 + 0.5 * n) * (0.9 + 0.2 * t);
+    vec2 q = fract(p * 1.5) - 0.5;
+    float flower = step(0.97, hash(floor(p * 1.5))) * (1.0 - smoothstep(0.05, 0.09, length(q)));
+    return mix(c, vec3(1.0, 0.95, 0.7), flower * 0.7);
+  }
+  if (kind == 2) {  // sand: wind ripples
+    float r = sin(p.x * 2.5 + fbm(p * 0.5) * 6.0) * 0.5 + 0.5;
+    return base * (0.88 + 0.1 * r + 0.12 * noise(p * 9.0));
+  }
+  if (kind == 3) {  // stone: flags with dark seams
+    vec2 c = cells(p * 0.7);
+    float seam = smoothstep(0.02, 0.09, c.x);
+    return base * (0.78 + 0.3 * c.y) * (0.85 + 0.25 * fbm(p * 2.0)) * (0.45 + 0.55 * seam);
+  }
+  if (kind == 4) {  // bricks: offset rows with mortar
+    vec2 b = vec2(p.x * 0.5 + 0.5 * floor(p.y), p.y);
+    vec2 f = fract(b);
+    float mortar = smoothstep(0.0, 0.06, f.x) * smoothstep(1.0, 0.94, f.x) * smoothstep(0.0, 0.1, f.y) *
+                   smoothstep(1.0, 0.9, f.y);
+    float tint = 0.8 + 0.35 * hash(floor(b));
+    return base * mix(0.45, tint * (0.9 + 0.2 * noise(p * 5.0)), mortar);
+  }
+  if (kind == 5) {  // snow: soft drifts and glints
+    float n = fbm(p * 0.3);
+    float glint = step(0.993, hash(floor(p * 12.0)));
+    return base * (0.9 + 0.12 * n) + vec3(glint * 0.4);
+  }
+  if (kind == 6) {  // lava: dark crust over glowing cracks
+    vec2 c = cells(p * 0.5);
+    float crack = 1.0 - smoothstep(0.0, 0.12, c.x);
+    glow = vec3(1.0, 0.35, 0.05) * crack * (0.7 + 0.6 * noise(p * 2.0));
+    return base * (0.6 + 0.4 * fbm(p * 1.5)) * (1.0 - crack);
+  }
+  if (kind == 7) {  // planks: boards along x with grain
+    float row = floor(p.y * 0.8);
+    float f = fract(p.y * 0.8);
+    float joint = smoothstep(0.0, 0.05, f) * smoothstep(1.0, 0.95, f);
+    float g = noise(vec2(p.x * 0.6, p.y * 14.0));
+    return base * (0.8 + 0.3 * hash(vec2(row, 1.0))) * (0.85 + 0.2 * g) * (0.5 + 0.5 * joint);
+  }
+  if (kind == 8) {  // dirt: clods and pebbles
+    vec2 c = cells(p * 1.6);
+    float pebble = smoothstep(0.25, 0.35, c.x) * step(0.7, c.y);
+    return base * (0.7 + 0.45 * fbm(p * 0.8)) * (1.0 + 0.35 * pebble);
+  }
+  if (kind == 9) {  // crystal: facets with an inner light
+    vec2 c = cells(p * 1.2);
+    glow = base * 0.25 * c.y;
+    return base * (0.6 + 0.6 * c.y) * (0.7 + 0.3 * smoothstep(0.0, 0.08, c.x));
+  }
+  if (kind == 10) {  // water: bands of light on dark
+    float n = fbm(p * 0.4 + vec2(fbm(p * 0.2) * 3.0));
+    return base * (0.75 + 0.5 * smoothstep(0.45, 0.7, n));
+  }
+  return base;
+}
+
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 base = vColor.rgb;
+  int kind = int(vSurface.x + 0.5);
+  if (kind == 11) {  // sky: horizon haze to the colour overhead, a few soft clouds
+    vec3 d = normalize(vWorld - uEye);
+    float up = clamp(d.y * 2.2 + 0.05, 0.0, 1.0);
+    vec3 sky = mix(uFogColor, base, up);
+    float cloud = smoothstep(0.55, 0.8, fbm(d.xz / max(d.y + 0.25, 0.05) * 1.5)) * up;
+    outColor = vec4(mix(sky, vec3(1.0), cloud * 0.35), 1.0);
+    return;
+  }
+  vec3 glow = vec3(0.0);
+  if (kind > 0) {
+    vec3 a = abs(n);
+    vec2 p = (a.y > 0.6 ? vWorld.xz : (a.x > a.z ? vWorld.zy : vWorld.xy)) / max(vSurface.y, 0.01);
+    base = grain(kind, p, base, glow);
+  }
   vec3 lit = base;
   if (vEmissive.w < 0.5) {
     float d = max(dot(n, uLight), 0.0);
@@ -68,7 +177,9 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
     lit = base * (uAmbient * sky + uLightColor * d) + uLightColor * spec + base * rim;
   }
-  outColor = vec4(lit + vEmissive.rgb, vColor.a);
+  vec3 c = lit + vEmissive.rgb + glow;
+  if (uFog.y > uFog.x) c = mix(c, uFogColor, clamp((length(vWorld - uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0));
+  outColor = vec4(c, vColor.a);
 }
 )";
 
@@ -192,6 +303,8 @@ bool ScenePainter::Open(SpriteAtlas* atlas) {
   litLightColor_ = lit_.Uniform("uLightColor");
   litAmbient_ = lit_.Uniform("uAmbient");
   litEye_ = lit_.Uniform("uEye");
+  litFogColor_ = lit_.Uniform("uFogColor");
+  litFog_ = lit_.Uniform("uFog");
   shadowViewProj_ = shadow_.Uniform("uViewProj");
   effectViewProj_ = effect_.Uniform("uViewProj");
   glGenBuffers(1, &instanceVbo_);
@@ -260,6 +373,10 @@ void ScenePainter::BindInstanceAttributes(size_t offset) {
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<void*>(offset + offsetof(Instance, emissive)));
   glVertexAttribDivisor(7, 1);
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offset + offsetof(Instance, surface)));
+  glVertexAttribDivisor(8, 1);
 }
 
 // Unit meshes for the shapes that scale per axis; capsules by their proportions.
@@ -372,6 +489,9 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
       in.color[0] = mat.color.r, in.color[1] = mat.color.g, in.color[2] = mat.color.b, in.color[3] = mat.color.a;
       in.emissive[0] = mat.emissive.r, in.emissive[1] = mat.emissive.g, in.emissive[2] = mat.emissive.b;
       in.emissive[3] = mat.unlit ? 1.0f : 0.0f;
+      in.surface[0] = static_cast<float>(mat.pattern);
+      in.surface[1] = mat.patternScale;
+      in.surface[2] = in.surface[3] = 0.0f;
       if (mat.transparent()) {
         const Vector3 centre = s.model.MultiplyPoint3x4(Vector3::zero);
         transparent_.push_back({Depth(v, centre), 0, mesh, in, 0, 0});
@@ -402,6 +522,10 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
   glUniform3f(litLightColor_, lightColor.r, lightColor.g, lightColor.b);
   glUniform3f(litAmbient_, ambient.r, ambient.g, ambient.b);
   glUniform3f(litEye_, v.eye.x, v.eye.y, v.eye.z);
+  // The haze belongs to the world view; panel previews stay clear.
+  const Color fog = sun ? sun->fogColor : Color(0.6f, 0.7f, 0.8f);
+  glUniform3f(litFogColor_, fog.r, fog.g, fog.b);
+  glUniform2f(litFog_, sun && effects ? sun->fogStart : 0.0f, sun && effects ? sun->fogEnd : 0.0f);
 
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < opaque_.size();) {
