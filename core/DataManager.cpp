@@ -183,9 +183,14 @@ void DataManager::LoadData() {
 void DataManager::SaveData_Cloud(int index, IGameServices::SaveDone done) {
   engine::PlayerPrefs::SetInt("SAVE_INT", index);
   IGameServices& social = GameServices();
-  if (!social.IsLogined()) return;
+  // An upload that cannot start is dropped; the player who asked for it hears so.
+  if (!social.IsLogined()) {
+    if (index == 0 && done) done(false);
+    return;
+  }
   if (!social.Check_Bool_Opend()) {
     social.Check_Data_Opened();
+    if (index == 0 && done) done(false);
     return;
   }
   const std::string text = PlayerPrefsPro2::GetStringData(kSaveKey, gameData);

@@ -47,7 +47,7 @@ class DataManager : public Singleton<DataManager> {
   void SaveData_All();
   void LoadData();
   // Uploads the stored record text: index 0 is the player's own upload, 1 an automatic one
-  // ("SAVE_INT"). done hears the outcome once, and only when an upload was started.
+  // ("SAVE_INT"). done hears the outcome of a manual upload once, failure when it could not start.
   void SaveData_Cloud(int index, IGameServices::SaveDone done = {});
   void SaveData_Cloud_Auto();
   void LoadData_Cloud(const std::string& text);

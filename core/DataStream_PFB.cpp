@@ -230,3 +230,20 @@ void DataStream_PFB::Stream_Data_Update() {
   // One store for all the modes that refilled this frame.
   if (granted) Save_Data_Time_With_Save();
 }
+
+bool DataStream_PFB::SlotReady(int slot) {
+  DataStream_PFB* s = instance.get();
+  return s && slot >= 0 && slot < kCount && s->Stream_On[static_cast<std::size_t>(slot)];
+}
+
+void DataStream_PFB::StartSlot(int slot, bool store) {
+  DataStream_PFB* s = instance.get();
+  if (!s) return;
+  if (slot < 0 || slot >= kCount) {
+    engine::Debug::LogError("DataStream_PFB: no countdown slot " + std::to_string(slot));
+    return;
+  }
+  s->Stream_Time[static_cast<std::size_t>(slot)] = StreamSlot::Seconds(slot);
+  s->Stream_On[static_cast<std::size_t>(slot)] = false;
+  if (store) s->Save_Data_Time_With_Save();
+}

@@ -52,6 +52,13 @@ class DataStream_PFB : public engine::Component, public IDataStreamSave {
   // The last one woken.
   static inline engine::Ref<DataStream_PFB> instance;
 
+  // Whether countdown slot `slot` has run out (its free reward or video is ready again);
+  // false with no countdowns running or a slot outside 0..kCount-1.
+  static bool SlotReady(int slot);
+  // Starts slot `slot` again from its full length (StreamSlot::Seconds); `store` also writes
+  // the countdowns and the record at once.
+  static void StartSlot(int slot, bool store);
+
 
   std::array<float, kCount> Stream_Time{};
   std::array<bool, kCount> Stream_On{};

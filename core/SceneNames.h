@@ -8,6 +8,7 @@ namespace scene_names {
 inline constexpr std::string_view kMain = "0_Main";  // the first scene
 inline constexpr std::string_view kConsent = "GDPR_KORVALUNE";
 inline constexpr std::string_view kAd = "1_AD";
+inline constexpr std::string_view kPromo = "1_Promo";  // the promotion splash, when "promo_splash" is 1
 inline constexpr std::string_view kDataUpdate = "2_DataUpdate";  // save fix-ups, before the lobby
 inline constexpr std::string_view kLobby = "3_Lobby";
 inline constexpr std::string_view kShop = "4_Shop";

@@ -41,17 +41,9 @@ void ShowPair(const engine::Ref<engine::GameObject>& ready, const engine::Ref<en
   engine::SetActive(spent, !on);
 }
 
-bool SlotReady(int slot) {
-  DataStream_PFB* s = DataStream_PFB::instance.get();
-  return s && s->Stream_On[static_cast<std::size_t>(slot)];
-}
+bool SlotReady(int slot) { return DataStream_PFB::SlotReady(slot); }
 
-void StartSlot(int slot) {
-  DataStream_PFB* s = DataStream_PFB::instance.get();
-  if (!s) return;
-  s->Stream_Time[static_cast<std::size_t>(slot)] = StreamSlot::Seconds(slot);
-  s->Stream_On[static_cast<std::size_t>(slot)] = false;
-}
+void StartSlot(int slot) { DataStream_PFB::StartSlot(slot, false); }
 
 }  // namespace
 

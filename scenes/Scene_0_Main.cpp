@@ -27,10 +27,20 @@
 #include "lobby/Event_Main.h"
 #include "lobby/TrackingManager.h"
 #include "scenes/templates_feedback.h"
+#include "services/AdNetworks.h"
+#include "services/AdsInitializer.h"
 #include "services/FullAD_InGame_PFB.h"
+#include "services/GAD_Admob.h"
+#include "services/GPC_SaveLoad.h"
+#include "services/Google_Login_Auto.h"
+#include "services/ReQuest_Datas_Main.h"
+#include "services/SocialManager.h"
+#include "services/VezarIre_2018.h"
+#include "scenes/templates_services.h"
 #include "core/SceneNames.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
+#include "services/CouponManager.h"
 
 void BuildScene_0_Main() {
   using engine::GameObject;
@@ -65,8 +75,33 @@ void BuildScene_0_Main() {
   // The quest counters and the live-event flags are read and written in every scene.
   GameObject::Create("TrackingManager", root)->AddComponent<TrackingManager>();
   GameObject::Create("Event_Main", root)->AddComponent<Event_Main>();
-  // The ad broker answers every scene's ad requests and hands a watched video's reward on.
-  GameObject::Create("FullAD_InGame_PFB", root)->AddComponent<FullAD_InGame_PFB>();
+  // The game services for the run: the package's bridge, the game's face of it, and a
+  // sign-in at start once the player has signed in from the lobby ("Auto_Login").
+  GameObject* social = GameObject::Create("SocialManager", root);
+  social->AddComponent<GPC_SaveLoad>()->String_Name = "My_Saved_Game";
+  social->AddComponent<SocialManager>()->A_LEADER = {
+      "korvalune_stage_easy", "korvalune_stage_normal", "korvalune_stage_hard", "korvalune_stage_hell",
+      "korvalune_stage_nightmare", "korvalune_power", "korvalune_level", "korvalune_boss_raid",
+      "korvalune_golem", "korvalune_death_knight"};
+  social->AddComponent<Google_Login_Auto>()->Bool_Auto_Login_Go = false;
+
+  // The two ad networks (the second serves videos when the main one has none ready) and the
+  // broker, which answers every scene's ad requests and hands a watched video's reward on.
+  RegisterServiceTemplates();
+  GameObject* ads = GameObject::Create("Ads", root);
+  ads->SetActive(false);
+  auto* admob = ads->AddComponent<GAD_Admob>();
+  admob->Overlay_Template = std::string(service_templates::kAdVideoOverlay);
+  ads->AddComponent<VezarIre_2018>()->Overlay_Template = std::string(service_templates::kAdVideoOverlay);
+  auto* init = ads->AddComponent<AdsInitializer>();
+  init->_androidGameId = "korvalune-android";
+  init->_iOSGameId = "korvalune-ios";
+  init->_testMode = false;
+  ads->AddComponent<ReQuest_Datas_Main>();
+  ads->SetActive(true);
+  GameObject* brokerOb = GameObject::Create("FullAD_InGame_PFB", root);
+  brokerOb->AddComponent<FullAD_InGame_PFB>()->SetNetwork(std::make_unique<AdNetworks>());
+  admob->SendOb = brokerOb;
   GameObject::Create("Database_etc", root)->AddComponent<Database_etc>();
   GameObject::Create("Korvalune_Culture", root)->AddComponent<Korvalune_Culture>()->Bool_Ru = false;
 
@@ -91,6 +126,8 @@ void BuildScene_0_Main() {
   vip->URL_REVIEW_N = engine::Settings::GetString("url_review", "https://korvalune.example/review");
   vip->URL_REVIEW_VIP = engine::Settings::GetString("url_review_vip", "https://korvalune.example/review-vip");
   vip->URL_REVIEW_IOS = engine::Settings::GetString("url_review_ios", "https://korvalune.example/review-ios");
+  // The shop's coupon service and reset time, for the run; it reads the application id above.
+  GameObject::Create("CouponManager", root)->AddComponent<CouponManager>();
 
   GameObject* launch = GameObject::Create("Launch");
   launch->AddComponent<Main_DataReset>();

@@ -30,11 +30,11 @@ using engine::Vector2;
 using namespace lobby_scene;
 
 constexpr int kTextTabs[Armor_Script::kTabs] = {92, 2, 161, 162, 163};
-constexpr int kTextBackToLobby = 1320, kTextCraft = 19, kTextUpgrade = 3, kTextMax = 1336, kTextHp = 1347,
+constexpr int kTextCraft = 19, kTextUpgrade = 3, kTextMax = 1336, kTextHp = 1347,
               kTextDefence = 1348, kTextMoveSpeed = 1351, kTextMagic = 1416, kTextBlock = 1352, kTextEvasion = 1353,
               kTextCriChance = 1349, kTextCriDamage = 1350, kTextTotals = 1704;
-constexpr Vector2 kGridCentre{-215.0f, -20.0f};
-constexpr Vector2 kInfoCentre{345.0f, -20.0f};
+using costume_scene::kGridCentre;
+using costume_scene::kInfoCentre;
 
 // A caption on the left and its value on the right; returns the value label.
 UILabel* StatLine(GameObject* parent, std::string_view name, int textId, Vector2 pos, float width) {
@@ -153,22 +153,11 @@ void BuildScene_12_Armor() {
       ->gameObject()
       ->GetComponent<UISprite>()
       ->color = kVideo;
-  GameObject* back =
-      MakeFittedButton(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 3, 18.0f)
-          ->gameObject();
-  back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
-  ui->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
+  costume_scene::PlaceBackToLobby(tabs, ui);
 
   GameObject* grid[Armor_Script::kTabs];
   GameObject* info[Armor_Script::kTabs];
-  for (int t = 0; t < Armor_Script::kTabs; ++t) {
-    grid[t] = MakeUINode(ui, "UI_Inven_" + std::to_string(t), kGridCentre);
-    MakeSheet(grid[t], 540.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
-    info[t] = MakeUINode(ui, "UI_INFORALL_" + std::to_string(t), kInfoCentre);
-    MakeSheet(info[t], 570.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
-    s->UI_Inven.emplace_back(grid[t]);
-    s->UI_INFORALL.emplace_back(info[t]);
-  }
+  costume_scene::PlaceTabHalves(ui, Armor_Script::kTabs, grid, info, s->UI_Inven, s->UI_INFORALL);
   BuildArmourTab(grid[0], info[0], s, screen);
   costume_scene::ListPages lists[costume_scene::kFamilies];
   costume_scene::BuildCostumeTabs(grid + 1, info + 1, screen, rig, efBox, lists);

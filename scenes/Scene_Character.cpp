@@ -23,9 +23,8 @@ using engine::Vector2;
 using namespace lobby_scene;
 
 constexpr int kTextTabs[Character_Script::kTabs] = {2, 161, 162, 163};
-constexpr int kTextBackToLobby = 1320;
-constexpr Vector2 kGridCentre{-215.0f, -20.0f};
-constexpr Vector2 kInfoCentre{345.0f, -20.0f};
+using costume_scene::kGridCentre;
+using costume_scene::kInfoCentre;
 
 }  // namespace
 
@@ -47,22 +46,11 @@ void BuildScene_6_Character() {
                           ->gameObject();
     s->Sprite_Button_Left.emplace_back(tab->GetComponent<engine::UISprite>());
   }
-  GameObject* back =
-      MakeFittedButton(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 3, 18.0f)
-          ->gameObject();
-  back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
-  ui->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
+  costume_scene::PlaceBackToLobby(tabs, ui);
 
   GameObject* grid[Character_Script::kTabs];
   GameObject* info[Character_Script::kTabs];
-  for (int t = 0; t < Character_Script::kTabs; ++t) {
-    grid[t] = MakeUINode(ui, "UI_Inven_" + std::to_string(t), kGridCentre);
-    MakeSheet(grid[t], 540.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
-    info[t] = MakeUINode(ui, "UI_INFORALL_" + std::to_string(t), kInfoCentre);
-    MakeSheet(info[t], 570.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
-    s->UI_Inven.emplace_back(grid[t]);
-    s->UI_INFORALL.emplace_back(info[t]);
-  }
+  costume_scene::PlaceTabHalves(ui, Character_Script::kTabs, grid, info, s->UI_Inven, s->UI_INFORALL);
   costume_scene::ListPages lists[costume_scene::kFamilies];
   costume_scene::BuildCostumeTabs(grid, info, screen, rig, efBox, lists);
   auto take = [](costume_scene::ListPages& l, auto& pages, auto& label, auto& left, auto& right) {

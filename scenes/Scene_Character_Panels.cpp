@@ -17,6 +17,7 @@
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UISprite.h"
 #include "lobby/Button_ToScene.h"
+#include "lobby/ToBackBtn.h"
 #include "lobby/TouchRotation.h"
 #include "lobby/UIEF_A_Script.h"
 #include "scenes/Scene_Lobby_Parts.h"
@@ -293,6 +294,27 @@ void BuildCostumeTabs(GameObject* const grid[kFamilies], GameObject* const info[
   auto* wing = KeyPanel<Wing_ScirptBox>(info[3], 3, rig, efBox, kWingLines, &Wing_ScirptBox::Sprite_Btn_Buy,
                                         &Wing_ScirptBox::Sprite_Btn_Upgrade);
   wing->Invens_Items = BuildGrid<BTN_WING>(grid[3], 3, wing->gameObject(), "setsd", pager, lists[3]);
+}
+
+void PlaceTabHalves(GameObject* ui, int count, GameObject* grid[], GameObject* info[],
+                    std::vector<engine::Ref<GameObject>>& inven, std::vector<engine::Ref<GameObject>>& infor) {
+  for (int t = 0; t < count; ++t) {
+    grid[t] = MakeUINode(ui, "UI_Inven_" + std::to_string(t), kGridCentre);
+    MakeSheet(grid[t], 540.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
+    info[t] = MakeUINode(ui, "UI_INFORALL_" + std::to_string(t), kInfoCentre);
+    MakeSheet(info[t], 570.0f, 560.0f, {}, -1, "Face", "popup_mid", palette::kPanel);
+    inven.emplace_back(grid[t]);
+    infor.emplace_back(info[t]);
+  }
+}
+
+void PlaceBackToLobby(GameObject* tabs, GameObject* ui) {
+  constexpr int kTextBackToLobby = 1320;
+  GameObject* back =
+      MakeFittedButton(tabs, "BTN_BACK", kTextBackToLobby, 130.0f, 64.0f, {0.0f, -285.0f}, nullptr, "", {}, 3, 18.0f)
+          ->gameObject();
+  back->AddComponent<Button_ToScene>()->NEXTSCENE = scene_names::kLobby;
+  ui->AddComponent<ToBackBtn>()->BackScene = scene_names::kLobby;
 }
 
 }  // namespace costume_scene

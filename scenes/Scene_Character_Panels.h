@@ -34,6 +34,18 @@ void BuildCostumeTabs(engine::GameObject* const grid[kFamilies], engine::GameObj
                       engine::GameObject* pager, engine::GameObject* rig, engine::GameObject* efBox,
                       ListPages lists[kFamilies]);
 
+// Where the armour and character screens put a tab's grid and its detail half.
+inline constexpr engine::Vector2 kGridCentre{-215.0f, -20.0f};
+inline constexpr engine::Vector2 kInfoCentre{345.0f, -20.0f};
+
+// The two halves of each of `count` tabs on their sheets: grid[t] ("UI_Inven_t") and info[t]
+// ("UI_INFORALL_t"), also listed in inven and infor for the screen to switch.
+void PlaceTabHalves(engine::GameObject* ui, int count, engine::GameObject* grid[], engine::GameObject* info[],
+                    std::vector<engine::Ref<engine::GameObject>>& inven,
+                    std::vector<engine::Ref<engine::GameObject>>& infor);
+// The way back to the lobby: a button at the foot of the tab column, and the back key.
+void PlaceBackToLobby(engine::GameObject* tabs, engine::GameObject* ui);
+
 // The touch-point effect of the armour and costume screens.
 engine::GameObject* PlaceTouchEffect(engine::GameObject* ui);
 

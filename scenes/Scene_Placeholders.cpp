@@ -28,8 +28,8 @@ engine::GameObject* StandIn(std::string_view scene) {
 
 }  // namespace
 
-void BuildScene_GDPR_KORVALUNE() { BuildPlaceholder(kConsent, kAd); }
-void BuildScene_1_AD() { BuildPlaceholder(kAd, kDataUpdate); }
+// "GDPR_KORVALUNE" is built in Scene_Consent.cpp.
+// "1_AD" and "1_Promo" are built in Scene_Splash_Sheet.cpp and Scene_Splash_Promo.cpp.
 void BuildScene_2_DataUpdate() {
   BuildPlaceholder(kDataUpdate);
   auto* fix = engine::GameObject::Create("DataUpdata_Script")->AddComponent<DataUpdata_Script>();

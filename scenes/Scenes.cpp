@@ -14,6 +14,7 @@ void RegisterAllScenes() {
       {kMain, BuildScene_0_Main},
       {kConsent, BuildScene_GDPR_KORVALUNE},
       {kAd, BuildScene_1_AD},
+      {kPromo, BuildScene_1_Promo},
       {kDataUpdate, BuildScene_2_DataUpdate},
       {kLobby, BuildScene_3_Lobby},
       {kShop, BuildScene_4_Shop},

@@ -8,6 +8,7 @@ void RegisterAllScenes();
 void BuildScene_0_Main();
 void BuildScene_GDPR_KORVALUNE();
 void BuildScene_1_AD();
+void BuildScene_1_Promo();
 void BuildScene_2_DataUpdate();
 
 // Lobby screens.

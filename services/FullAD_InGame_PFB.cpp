@@ -171,6 +171,12 @@ engine::Routine FullAD_InGame_PFB::Wait_Request_Video() {
 
 void FullAD_InGame_PFB::Video_Cancel() { Request_Ads_On(); }
 
+const engine::MessageTable& FullAD_InGame_PFB::Messages() const {
+  static const engine::MessageTable t{{kVideoEndMessage, &FullAD_InGame_PFB::Video_End_Admob},
+                                      {kVideoCancelMessage, &FullAD_InGame_PFB::Video_Cancel}};
+  return t;
+}
+
 bool FullAD_InGame_PFB::IsReady_Video_Ads() const { return network_->IsReady_Video(); }
 bool FullAD_InGame_PFB::IsReady_Fullad() const { return network_->IsReady_Interstitial(); }
 

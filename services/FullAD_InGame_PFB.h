@@ -23,6 +23,9 @@ class FullAD_InGame_PFB : public engine::Component, public IAds {
   static constexpr std::string_view kPrefAdsOn = "ADS_ON";
   static constexpr std::string_view kPrefNoAds = "ad";  // read only: non-zero turns interstitials off
   static constexpr std::string_view kWaitRequestVideo = "Wait_Request_Video";
+  // What the main network sends for a video it showed without a show of this broker.
+  static constexpr std::string_view kVideoEndMessage = "Video_End_Admob";
+  static constexpr std::string_view kVideoCancelMessage = "Video_Cancel";
 
   // Grants rewards without showing videos (scene value).
   bool Bool_TestMode = false;
@@ -51,6 +54,8 @@ class FullAD_InGame_PFB : public engine::Component, public IAds {
   void Video_End_Admob(int type);
   // A skipped video: nothing granted, the next one is loaded.
   void Video_Cancel();
+
+  const engine::MessageTable& Messages() const override;
 
  private:
   struct Show {

@@ -106,6 +106,10 @@ Outcome Exchange(const std::string& host, std::uint16_t port, SteadyClock::time_
   engine::UdpOptions options;
   options.timeoutMs = static_cast<int>(left);
   options.ipv4Only = true;
+  // A stray or forged datagram does not end the exchange: the answer may still come.
+  options.accept = [&request](std::string_view bytes, std::string& why) {
+    return ParseReply(bytes, request, why).has_value();
+  };
   engine::UdpResult reply = engine::Udp::Exchange(host, port, request, options);
   if (!reply.ok) {
     out.error = std::move(reply.error);

@@ -1,11 +1,12 @@
 // korvalune-sntp: a loopback network time server for tests and for trying the game by hand.
 //
 //   korvalune-sntp --port N [--time yyyy-MM-ddTHH:mm:ss[.fffffff] | --offset SECONDS]
-//                  [--silent] [--short]
+//                  [--silent] [--short] [--junk-first]
 //
 // --port 0 picks a free port. Once listening it prints "listening on 127.0.0.1:<port>" and
 // answers every client request until it is stopped. --time is a UTC time that every reply
-// carries; --offset shifts the machine's clock instead (default 0). --silent reads requests
+// carries; --offset shifts the machine's clock instead (default 0). --junk-first sends a
+// datagram of junk and a reply with a wrong origin time before each good reply. --silent reads requests
 // and never answers; --short answers with a 40-byte datagram.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -37,6 +38,7 @@ struct Options {
   double offsetSeconds = 0.0;
   bool silent = false;
   bool shortReply = false;
+  bool junkFirst = false;
 };
 
 volatile std::sig_atomic_t g_stop = 0;
@@ -46,7 +48,7 @@ void OnSignal(int) { g_stop = 1; }
 int Usage(const char* why) {
   std::fprintf(stderr,
                "korvalune-sntp: %s\n"
-               "usage: korvalune-sntp --port N [--time yyyy-MM-ddTHH:mm:ss | --offset SECONDS] [--silent] [--short]\n",
+               "usage: korvalune-sntp --port N [--time yyyy-MM-ddTHH:mm:ss | --offset SECONDS] [--silent] [--short] [--junk-first]\n",
                why);
   return 2;
 }
@@ -97,6 +99,8 @@ int main(int argc, char** argv) {
         return Usage("--offset needs a number of seconds within +-1e10");
     } else if (a == "--silent") {
       o.silent = true;
+    } else if (a == "--junk-first") {
+      o.junkFirst = true;
     } else if (a == "--short") {
       o.shortReply = true;
     } else {
@@ -159,6 +163,14 @@ int main(int argc, char** argv) {
     PutTimestamp(reply + 32, t);  // receive
     PutTimestamp(reply + 40, t);  // transmit
     const std::size_t size = o.shortReply ? kShortSize : kPacketSize;
+    if (o.junkFirst) {
+      static const char kJunk[] = "not a time packet at all";
+      ::sendto(sock, kJunk, sizeof kJunk, 0, reinterpret_cast<sockaddr*>(&peer), peerLen);
+      unsigned char stray[kPacketSize];
+      std::memcpy(stray, reply, kPacketSize);
+      stray[24] ^= 0xFF;  // an origin that is not this request's
+      ::sendto(sock, stray, kPacketSize, 0, reinterpret_cast<sockaddr*>(&peer), peerLen);
+    }
     if (::sendto(sock, reply, size, 0, reinterpret_cast<sockaddr*>(&peer), peerLen) < 0)
       std::fprintf(stderr, "korvalune-sntp: send: %s\n", std::strerror(errno));
   }

@@ -138,6 +138,13 @@ bool GameSession::Boot(std::string_view firstScene) {
 
 void GameSession::Step(float dt) {
   if (!booted_ || quit_) return;
+  // Headless frames outpace the network: the clock holds while a request or a background
+  // job is out, so its answer (or its own time limit) lands at the same frame every run.
+  if (mode_ == Mode::Headless) {
+    constexpr long kHoldGuardMs = 10 * 60 * 1000;  // far past any request's own limit
+    engine::Http::WaitSettled(kHoldGuardMs);
+    engine::Worker::WaitSettled(kHoldGuardMs);
+  }
   // While paused the engine moves only the clock on.
   if (!paused_) time_ += dt;
   engine::Engine::Step(dt);

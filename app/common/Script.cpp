@@ -13,10 +13,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/device/Clock.h"
+#include "engine/device/Device.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UI.h"
 #include "engine/ui/UICamera.h"
+#include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIRoot.h"
 #include "engine/ui/UIWidget.h"
@@ -199,6 +201,17 @@ bool Load(ScriptRun& run, std::string_view rest) {
 }
 
 bool Wait(ScriptRun& run, std::string_view rest) {
+  if (rest.substr(0, 6) == "scene ") {
+    std::string_view args = rest.substr(6);
+    const std::string scene(Word(args));
+    double most = 120.0;
+    if (scene.empty() || (!args.empty() && (!ParseWhole(args, most) || !(most > 0.0 && most <= kLongestWait))))
+      return run.Fail("wait scene needs a scene name and at most a number of seconds (up to 86400)");
+    if (!engine::SceneManager::Exists(scene)) return run.Fail("no scene named \"" + scene + "\"");
+    run.WaitUntil([scene] { return engine::SceneManager::ActiveSceneName() == scene; }, most,
+                  "the scene " + scene + " did not come within " + std::string(args.empty() ? "120" : args) + " s");
+    return true;
+  }
   double s = 0.0;
   if (!ParseWhole(rest, s) || !(s >= 0.0 && s <= kLongestWait))  // NaN too
     return run.Fail("wait needs a number of seconds (0 to 86400)");
@@ -242,6 +255,34 @@ bool Click(ScriptRun& run, std::string_view rest) {
   if (std::string why = WhyNotClickable(path); !why.empty()) return run.Fail("cannot click: " + why);
   engine::UI::Click(path);
   run.session().Step();
+  return true;
+}
+
+// Types into the field at PATH as the keyboard does: it is selected, the text goes in at its
+// caret (filtered and limited as typing is), and a frame passes.
+bool Type(ScriptRun& run, std::string_view rest) {
+  std::string_view path, text;
+  if (!SplitPathAndText(rest, path, text)) return run.Fail("type needs a field path and a text");
+  if (std::string why = WhyNotClickable(path); !why.empty()) return run.Fail("cannot type: " + why);
+  engine::UIInput* field = engine::UI::FindByPath(path)->GetComponent<engine::UIInput>();
+  if (!field) return run.Fail(std::string(path) + " is no input field");
+  field->SetSelected(true);
+  field->Insert(text);
+  run.session().Step();
+  return true;
+}
+
+// The device facts the consent gate reads; set them before the chain reaches it.
+bool DeviceCmd(ScriptRun& run, std::string_view rest) {
+  const std::string_view what = Word(rest);
+  const std::string value(Unquote(rest));
+  if (what == "language" && !value.empty()) {
+    engine::Device::SetSystemLanguage(value);
+  } else if (what == "country") {
+    engine::Device::SetCountryCode(value);  // "" (write "") = no mobile network
+  } else {
+    return run.Fail("device needs language NAME or country CODE");
+  }
   return true;
 }
 
@@ -346,7 +387,9 @@ bool QuitCmd(ScriptRun& run, std::string_view) {
 const std::vector<ScriptCommand>& ScriptCommands() {
   static const std::vector<ScriptCommand> table = {
       {"load", "SCENE", "load the scene, then one frame", &Load},
-      {"wait", "SECONDS", "let that much game time pass (0 to 86400)", &Wait},
+      {"wait", "SECONDS | scene NAME [MAX]", "let that much game time pass (0 to 86400), or frames until the "
+                                            "scene NAME is active (at most MAX s, 120 by default; later a failure)",
+       &Wait},
       {"pref", "KEY VALUE", "set a preference: a whole number, a number, \"text\" or a word", &Pref},
       {"seed", "N", "seed the game's random numbers", &Seed},
       {"now", "2026-12-27T10:00:00", "set the clock; it then moves on with the frames", &Now},
@@ -356,6 +399,12 @@ const std::vector<ScriptCommand>& ScriptCommands() {
                         "visible is there or something else would take it", &Click},
       {"touch", "[down|move|up] X Y", "a tap at X Y (down for a frame, then up for a frame), or one step of a "
                                       "drag; X Y in UI units as dump ui prints them", &Touch},
+      {"type", "PATH TEXT", "type TEXT into the input field at PATH as the keyboard would (quote a text "
+                            "with spaces), then one frame", &Type},
+      {"device", "language NAME | country CODE",
+       "set the device's system language (English, Korean, French, ...) or its mobile network's country "
+       "code (\"\" for none) as the consent gate reads them; put it on the first lines, before the chain "
+       "reaches the gate", &DeviceCmd},
       {"hold", "NAME SECONDS", "hold the on-screen button NAME that long, then release it for a frame", &Hold},
       {"back", "", "the back key down for a frame, then up for a frame", &Back},
       {"expect", "scene NAME | log TEXT | ui PATH | text PATH TEXT",
@@ -400,6 +449,26 @@ void ScriptRun::Wait(double seconds, std::function<void()> then) {
   waiting_ = true;
 }
 
+void ScriptRun::WaitUntil(std::function<bool()> done, double maxSeconds, std::string why, std::function<void()> then) {
+  if (!windowed_) {
+    const double end = session_.Time() + maxSeconds;
+    while (!done()) {
+      if (session_.Time() >= end - 1e-9 || session_.QuitRequested()) {
+        Fail(std::move(why));
+        return;
+      }
+      session_.Step();
+    }
+    if (then) then();
+    return;
+  }
+  waitLeft_ = maxSeconds;
+  until_ = std::move(done);
+  untilWhy_ = std::move(why);
+  then_ = std::move(then);
+  waiting_ = true;
+}
+
 bool ScriptRun::Done() const {
   return (result_.exitCode != 0 || result_.quit || pos_ >= text_.size()) && !waiting_;
 }
@@ -433,10 +502,22 @@ ScriptResult ScriptRun::RunToEnd() {
 
 void ScriptRun::Frame(float dt) {
   if (waiting_) {
-    session_.Step(dt);
-    waitLeft_ -= dt;
-    if (waitLeft_ > 1e-9) return;
+    if (until_ && until_()) {
+      waitLeft_ = 0.0;
+    } else {
+      session_.Step(dt);
+      waitLeft_ -= dt;
+      if (until_ && until_()) waitLeft_ = 0.0;
+      else if (waitLeft_ > 1e-9) return;
+    }
     waiting_ = false;
+    std::function<bool()> until = std::move(until_);
+    until_ = nullptr;
+    if (until && !until()) {
+      then_ = nullptr;
+      Fail(std::move(untilWhy_));
+      return;
+    }
     if (auto then = std::move(then_)) then();
     if (session_.QuitRequested()) result_.quit = true;
     return;

@@ -51,6 +51,9 @@ class ScriptRun {
   bool Fail(std::string why);
   // Lets seconds of game time pass, then runs then (when given).
   void Wait(double seconds, std::function<void()> then = {});
+  // Lets frames pass until done() holds (then runs then) or maxSeconds of game time have
+  // passed (then fails with why).
+  void WaitUntil(std::function<bool()> done, double maxSeconds, std::string why, std::function<void()> then = {});
   void RequestQuit() { result_.quit = true; }
 
  private:
@@ -66,6 +69,8 @@ class ScriptRun {
   bool waiting_ = false;
   double waitLeft_ = 0.0;
   std::function<void()> then_;
+  std::function<bool()> until_;  // a wait that ends when this holds
+  std::string untilWhy_;
 };
 
 ScriptResult RunScript(GameSession& session, std::string_view text);

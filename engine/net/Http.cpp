@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cctype>
 #include <condition_variable>
 #include <deque>
@@ -88,9 +89,12 @@ class Engine {
 
   // A request refused before it reached the network completes at the next Poll.
   void Reject(StatePtr s) {
-    std::lock_guard lock(mutex_);
-    finished_.push_back(std::move(s));
-    ++pending_;
+    {
+      std::lock_guard lock(mutex_);
+      finished_.push_back(std::move(s));
+      ++pending_;
+    }
+    settled_.notify_all();
   }
 
   std::deque<StatePtr> TakeFinished() {
@@ -106,6 +110,12 @@ class Engine {
     return pending_;
   }
 
+  bool WaitSettled(long maxMs) {
+    std::unique_lock lock(mutex_);
+    return settled_.wait_for(lock, std::chrono::milliseconds(std::max(maxMs, 0L)),
+                             [&] { return stop_ || pending_ == static_cast<int>(finished_.size()); });
+  }
+
   void Shutdown() {
     std::thread t;
     {
@@ -114,6 +124,7 @@ class Engine {
       if (multi_) curl_multi_wakeup(multi_);
       t = std::move(thread_);
     }
+    settled_.notify_all();
     if (t.joinable()) t.join();
     std::lock_guard lock(mutex_);
     incoming_.clear();
@@ -143,8 +154,10 @@ class Engine {
     const auto& o = s->options;
     curl_easy_setopt(e, CURLOPT_URL, s->url.c_str());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, o.followRedirects ? 1L : 0L);
+    // A redirect never downgrades https to http, and a POST body is never sent on.
+    const bool secure = s->url.size() >= 6 && (s->url[4] == 's' || s->url[4] == 'S');
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, o.followRedirects && s->method == "GET" ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(o.timeoutMs, 1L));
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, std::max(o.timeoutMs, 1L));
@@ -192,8 +205,11 @@ class Engine {
     }
     curl_slist_free_all(s->headers);
     s->headers = nullptr;
-    std::lock_guard lock(mutex_);
-    finished_.push_back(s);
+    {
+      std::lock_guard lock(mutex_);
+      finished_.push_back(s);
+    }
+    settled_.notify_all();
   }
 
   void Loop() {
@@ -231,6 +247,7 @@ class Engine {
   }
 
   std::mutex mutex_;
+  std::condition_variable settled_;  // a request finished
   std::thread thread_;
   CURLM* multi_ = nullptr;
   bool stop_ = false;
@@ -311,6 +328,8 @@ int Http::Poll() {
 }
 
 int Http::Pending() { return Engine::Get().Pending(); }
+
+bool Http::WaitSettled(long maxMs) { return Engine::Get().WaitSettled(maxMs); }
 
 void Http::Shutdown() { Engine::Get().Shutdown(); }
 

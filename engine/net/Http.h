@@ -13,7 +13,8 @@ struct HttpOptions {
   long timeoutMs = 15000;                // whole request, connect included
   std::size_t maxBodyBytes = 8u << 20;   // a longer reply fails with an error
   std::vector<std::pair<std::string, std::string>> headers = {};
-  bool followRedirects = true;           // http(s) targets only, at most 5
+  // GET only (a POST is never sent on), http(s) targets only, never from https to http, at most 5.
+  bool followRedirects = true;
 };
 
 namespace detail {
@@ -48,6 +49,10 @@ class Http {
   // Main thread, once a frame: finishes completed requests and runs their callbacks. Returns how many.
   static int Poll();
   static int Pending();
+  // Blocks until no request is still on the network (each ends by its own timeout), so a
+  // headless run can hold its clock while a reply is outstanding. True when settled within
+  // maxMs; completions still wait for Poll.
+  static bool WaitSettled(long maxMs);
   // Abandons unfinished requests and stops the thread (tests, quit).
   static void Shutdown();
 };

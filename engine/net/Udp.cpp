@@ -55,10 +55,14 @@ UdpResult Udp::Exchange(const std::string& host, uint16_t port, std::string_view
     return Fail(std::string("send: ") + (sent < 0 ? std::strerror(errno) : "short write"));
 
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(options.timeoutMs, 0));
-  std::string buffer(std::max<std::size_t>(options.maxReply, 1), '\0');
+  const std::size_t capacity = std::max<std::size_t>(options.maxReply, 1);
+  std::string buffer(capacity, '\0');
+  std::string rejected;  // why the last datagram was turned down
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    if (left.count() <= 0) return Fail("no reply within " + std::to_string(options.timeoutMs) + " ms");
+    if (left.count() <= 0)
+      return Fail("no reply within " + std::to_string(options.timeoutMs) + " ms" +
+                  (rejected.empty() ? "" : " (the last one was turned down: " + rejected + ")"));
     pollfd p{sock.fd, POLLIN, 0};
     const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
     if (ready < 0) {
@@ -72,6 +76,14 @@ UdpResult Udp::Exchange(const std::string& host, uint16_t port, std::string_view
       return Fail(std::string("receive: ") + std::strerror(errno));
     }
     buffer.resize(static_cast<size_t>(got));
+    if (options.accept) {
+      std::string why;
+      if (!options.accept(buffer, why)) {
+        rejected = why.empty() ? "not accepted" : why;
+        buffer.assign(capacity, '\0');
+        continue;
+      }
+    }
     UdpResult r;
     r.ok = true;
     r.bytes = std::move(buffer);

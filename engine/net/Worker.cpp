@@ -1,5 +1,6 @@
 #include "engine/net/Worker.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -22,6 +23,7 @@ struct Task {
 struct WorkerState {
   std::mutex mutex;
   std::condition_variable cv;
+  std::condition_variable settled;  // a job finished
   std::deque<Task> queue;     // waiting to run
   std::deque<Task> finished;  // waiting for Poll
   std::thread thread;
@@ -62,6 +64,7 @@ void Loop() {
     task.work = nullptr;
     lock.lock();
     s.finished.push_back(std::move(task));
+    s.settled.notify_all();
   }
 }
 
@@ -108,6 +111,14 @@ int Worker::Pending() {
   return S().pending;
 }
 
+bool Worker::WaitSettled(long maxMs) {
+  WorkerState& s = S();
+  std::unique_lock lock(s.mutex);
+  return s.settled.wait_for(lock, std::chrono::milliseconds(maxMs < 0 ? 0 : maxMs), [&] {
+    return s.stop || s.pending == static_cast<int>(s.finished.size());
+  });
+}
+
 void Worker::Shutdown() {
   WorkerState& s = S();
   std::thread t;
@@ -117,6 +128,7 @@ void Worker::Shutdown() {
     t = std::move(s.thread);
   }
   s.cv.notify_all();
+  s.settled.notify_all();
   if (t.joinable()) t.join();
   std::lock_guard lock(s.mutex);
   s.queue.clear();

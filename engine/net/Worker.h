@@ -48,6 +48,9 @@ class Worker {
   // Main thread, once a frame: completes every finished job. Returns how many.
   static int Poll();
   static int Pending();  // submitted and not yet completed by Poll
+  // Blocks until no job is still running or queued (completions still wait for Poll); true
+  // when that happened within maxMs. A headless run holds its clock on it.
+  static bool WaitSettled(long maxMs);
   // Drops unfinished jobs' completions and stops the thread (tests, quit).
   static void Shutdown();
 

@@ -454,6 +454,26 @@ TEST_F(SaveTest, CloudUploadOnlyWhenSignedInAndOpen) {
   EXPECT_FALSE(GameServices().IsLogined());
 }
 
+TEST_F(SaveTest, AManualUploadThatCannotStartReportsFailureOnce) {
+  DataManager* dm = Boot("SaveScene");
+  FakeSocial social;
+  auto installed = engine::Service<IGameServices>::Install(social);
+  struct Row {
+    bool logined, opened;
+  };
+  for (const Row& r : {Row{false, false}, Row{true, false}}) {
+    social.logined = r.logined;
+    social.opened = r.opened;
+    std::vector<bool> heard;
+    dm->SaveData_Cloud(0, [&](bool ok) { heard.push_back(ok); });
+    EXPECT_EQ(heard, std::vector<bool>{false}) << "signed in " << r.logined;
+    heard.clear();
+    dm->SaveData_Cloud(1, [&](bool ok) { heard.push_back(ok); });
+    EXPECT_TRUE(heard.empty()) << "an automatic upload stays silent";
+  }
+  EXPECT_TRUE(social.uploads.empty());
+}
+
 TEST_F(SaveTest, SocialNameIsTakenOnceWhenTheRecordHasNone) {
   DataManager* dm = Boot("SaveScene");
   FakeSocial social;

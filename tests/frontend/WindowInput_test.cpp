@@ -17,7 +17,7 @@
 #include "engine/ui/UIRoot.h"
 #include "frontend/Window.h"
 #include "support/EngineGuards.h"
-#include "tests/frontend/XvfbDisplay.h"
+#include "tests/frontend/SdlDisplayTest.h"
 
 namespace {
 
@@ -87,20 +87,17 @@ bool AnyKeyHeld() {
   return false;
 }
 
-class WindowInputTest : public ::testing::Test {
+class WindowInputTest : public testsupport::SdlDisplayTest {
  protected:
-  korvtest::EngineGuard engineGuard_;
   void SetUp() override {
-    if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
-    Debug::SetEchoToStderr(false);
+    SdlDisplayTest::SetUp();
+    if (IsSkipped()) return;
     GameObject::Create("UI Root")->AddComponent<UIRoot>();
     ASSERT_TRUE(window.Open("input", 1280, 720));
   }
   void TearDown() override {
     window.Close();
-    engineGuard_.Stop();  // the registered resets: input, screen, overlay, sound
-    SDL_Quit();
+    SdlDisplayTest::TearDown();
   }
   void Run() {
     frontend::WindowOptions options;  // no capture: focus changes pause as for a player

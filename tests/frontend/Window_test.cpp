@@ -27,6 +27,7 @@
 #include "frontend/TextRenderer.h"
 #include "frontend/UiPainter.h"
 #include "support/EngineGuards.h"
+#include "tests/frontend/SdlDisplayTest.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -63,13 +64,11 @@ Pixel At(SDL_Surface* s, int x, int y) {
   return {r, g, b};
 }
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public testsupport::SdlDisplayTest {
  protected:
-  korvtest::EngineGuard engineGuard_;
   void SetUp() override {
-    if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "SDL cannot start: " << SDL_GetError();
-    Debug::SetEchoToStderr(false);
+    SdlDisplayTest::SetUp();
+    if (IsSkipped()) return;
     // One file per test: CTest runs the cases of this suite side by side.
     shot_ = std::filesystem::path(KORV_BIN_DIR) /
             (std::string("frontend_window_") +
@@ -78,8 +77,7 @@ class WindowTest : public ::testing::Test {
     std::filesystem::remove(shot_);
   }
   void TearDown() override {
-    engineGuard_.Stop();  // the registered resets: input, screen, overlay, sound
-    SDL_Quit();
+    SdlDisplayTest::TearDown();
     std::error_code ec;
     std::filesystem::remove(shot_, ec);
   }

@@ -2,6 +2,8 @@
 // option toggles, and the cloud dialogs' answers (with a services side that never answers).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Lobby_ScriptFixture.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/Main_Vip.h"
@@ -129,43 +131,44 @@ struct SilentServices : IGameServices {
   int loads = 0;
 };
 
-TEST_F(HubTest, ACloudCallThatNeverAnswersTimesOut) {
+// Whatever raises the busy overlay (a cloud load, a request such as the coupon's) gives up
+// after the time-out with an error toast; an answer in time stops the clock, so no stale
+// time-out changes the screen afterwards.
+TEST_F(HubTest, TheBusyOverlayGivesUpOnAnythingThatNeverAnswers) {
   SilentServices services;
   auto installed = engine::Service<IGameServices>::Install(services);
-  lobby->toload_new();
-  EXPECT_EQ(services.loads, 1);
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
-  StepFor(Lobby_Script::kCloudTimeout - 1.0f);
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
-  StepFor(1.5f);
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
-  EXPECT_FALSE(Named("SystemMessageOb_2").empty()) << "an error toast";
+  struct Case {
+    const char* what;
+    std::function<void(Lobby_Script&)> start, answer;
+    int answered;  // the state the answer leaves
+  };
+  const Case cases[] = {
+      {"cloud load", [](Lobby_Script& l) { l.toload_new(); }, [](Lobby_Script& l) { l.loadend_error(); },
+       lobby_state::kNormal},
+      {"request", [](Lobby_Script& l) { l.to_Start_Loading(); }, [](Lobby_Script& l) { l.to_End_Loading(); },
+       lobby_state::kCoupon},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (engine::GameObject* toast : Named("SystemMessageOb_2")) engine::Destroy(toast);
+    Step();
+    lobby->Lobby_State = lobby_state::kNormal;
+    c.start(*lobby);
+    EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+    StepFor(Lobby_Script::kCloudTimeout - 1.0f);
+    EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
+    StepFor(1.5f);
+    EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
+    EXPECT_FALSE(Named("SystemMessageOb_2").empty()) << "an error toast";
 
-  // An answer in time stops the clock.
-  lobby->toload_new();
-  lobby->loadend_error();
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
-  lobby->Lobby_State = lobby_state::kOption;
-  StepFor(Lobby_Script::kCloudTimeout + 1.0f);
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kOption) << "a stale timeout changes nothing";
-}
-
-// The busy overlay a request raises (the coupon's) gives up like the cloud calls do, and an
-// answer in time takes it down to the coupon page with no stale timeout left behind.
-TEST_F(HubTest, ARequestThatNeverAnswersTimesOut) {
-  lobby->to_Start_Loading();
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
-  StepFor(Lobby_Script::kCloudTimeout - 1.0f);
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kLoading);
-  StepFor(1.5f);
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kNormal);
-  EXPECT_FALSE(Named("SystemMessageOb_2").empty()) << "an error toast";
-
-  lobby->to_Start_Loading();
-  lobby->to_End_Loading();
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kCoupon);
-  StepFor(Lobby_Script::kCloudTimeout + 1.0f);
-  EXPECT_EQ(lobby->Lobby_State, lobby_state::kCoupon) << "a stale timeout changes nothing";
+    c.start(*lobby);
+    c.answer(*lobby);
+    EXPECT_EQ(lobby->Lobby_State, c.answered);
+    lobby->Lobby_State = lobby_state::kOption;
+    StepFor(Lobby_Script::kCloudTimeout + 1.0f);
+    EXPECT_EQ(lobby->Lobby_State, lobby_state::kOption) << "a stale timeout changes nothing";
+  }
+  EXPECT_EQ(services.loads, 2);
 }
 
 TEST_F(HubTest, AnUnreadableCloudCopyKeepsTheLocalRecord) {

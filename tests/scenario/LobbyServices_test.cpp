@@ -16,7 +16,7 @@ namespace {
 class LobbyServicesTest : public scenario::SessionTest {};
 
 TEST_F(LobbyServicesTest, FirstStartShowsTheTopBarAndRefillsTickets) {
-  ASSERT_EQ(Run("wait 8\nexpect scene 3_Lobby\n"
+  ASSERT_EQ(Run("wait scene 3_Lobby\n"
                 "expect text \"UI Root/UI_TOPFORM/LABEL_GOLD\" 0\n"
                 "expect ui \"UI Root/UI_TOPFORM/LABEL_TICKET\"\n"),
             0)
@@ -33,7 +33,7 @@ TEST_F(LobbyServicesTest, FirstStartShowsTheTopBarAndRefillsTickets) {
 }
 
 TEST_F(LobbyServicesTest, AToastFromTheRunWideServiceShowsOnTheLobby) {
-  ASSERT_EQ(Run("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  ASSERT_EQ(Run("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
   ASSERT_TRUE(EffectManager::instance);
   EffectManager::instance->MSG_INVENFULL();
   ASSERT_EQ(Run("wait 0.1\n"), 0);

@@ -94,7 +94,7 @@ class SaveRecovery : public ::testing::Test {
 TEST_F(SaveRecovery, AnUnreadableRecordStartsANewGameAndThePlayerIsTold) {
   StoreRecordTexts("", "%%% not a record %%%");
   ASSERT_TRUE(Boot());
-  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
   EXPECT_EQ(Record().PotionHave, 2);  // the new game, not the constructor's record
   EXPECT_EQ(Record().ArmorLv[0], 1);
   EXPECT_TRUE(LabelShows("could not be read"));
@@ -110,7 +110,7 @@ TEST_F(SaveRecovery, AnUnreadableRecordBringsBackThePreviousCopyAndThePlayerIsTo
   earlier.gold = 777;
   StoreRecordTexts(SaveCipherText(earlier), "%%% damaged %%%");
   ASSERT_TRUE(Boot());
-  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
   EXPECT_EQ(Record().gold, 777);
   EXPECT_TRUE(LabelShows("the copy saved before it was loaded"));
   EXPECT_FALSE(session->Logged("Data Create"));
@@ -164,7 +164,7 @@ TEST_F(SaveRecovery, OneGameAndNoWritingToolPerDataFolder) {
 
 TEST_F(SaveRecovery, AFolderThatCannotBeWrittenIsShownAndFailsTheRun) {
   ASSERT_TRUE(Boot());
-  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\n"), 0) << LastFailure();
+  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
   ASSERT_TRUE(engine::PlayerPrefs::Flush());
   EXPECT_FALSE(LabelShows("cannot be stored"));
   // Where the previous copy must go stands a folder: every write fails from now on.
@@ -227,7 +227,7 @@ TEST_F(SaveRecovery, TheSaveToolListsAndRestoresKeptRecords) {
 // counts exactly once, and going back to the lobby neither resets nor re-applies it.
 TEST_F(SaveRecovery, CountdownsRunThroughEveryScene) {
   ASSERT_TRUE(Boot());
-  ASSERT_EQ(Script("wait 8\nexpect scene 3_Lobby\nwait 1\n"), 0) << LastFailure();
+  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 1\n"), 0) << LastFailure();
   DataStream_PFB* stream = DataStream_PFB::instance.get();
   ASSERT_NE(stream, nullptr);
   GameData& d = Record();

@@ -222,7 +222,7 @@ TEST_F(ScriptUiTest, SplashFadesOutOverTwoAndAHalfSecondsThenTheChainGoesOn) {
   ASSERT_TRUE(session->RunUntilScene(scene_names::kConsent, 3.0));
   EXPECT_GE(session->Time(), 3.95);
   EXPECT_LE(session->Time(), 4.1);
-  EXPECT_EQ(Run("expect text UI Root/SceneName GDPR_KORVALUNE\n"), 0);
+  EXPECT_EQ(Run("expect ui UI Root/UI_0_ALL/Title\n"), 0);
 }
 
 TEST_F(ScriptUiTest, LoadingBarFollowsTheWaitAndFillsItsForeground) {

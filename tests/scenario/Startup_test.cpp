@@ -67,11 +67,12 @@ TEST_F(ScenarioTest, FirstStartRunsFromTheSplashToTheLobbyAndMakesTheNewGame) {
     EXPECT_EQ(dm->gameData.playerName, "CAFE0123ABCD");
     s.Quit();
   }
-  // The record is on disk, and the next launch loads it.
+  // The record is on disk, and the next launch loads it; consent was given, so the gate is passed by.
   {
     korv::GameSession s(dir.string());
     s.Boot();
-    ASSERT_TRUE(s.RunUntilScene("GDPR_KORVALUNE", 10.0));
+    ASSERT_TRUE(s.RunUntilScene("1_AD", 10.0));
+    EXPECT_LT(TimeOfScene(s, "GDPR_KORVALUNE"), 0.0);
     EXPECT_TRUE(s.Logged("Data Load : 기존데이터"));
     EXPECT_FALSE(s.Logged("Data Create"));
     s.Quit();

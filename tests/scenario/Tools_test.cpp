@@ -167,7 +167,7 @@ TEST_F(ToolsTest, TimeStandInListensOnLoopbackAndRefusesBadArguments) {
 // same game lines at the same times and store the same record.
 TEST_F(ToolsTest, TheSameScriptAndSeedPlayTheSameGameInTwoProcesses) {
   const fs::path script = dir.string() + "-battle.script";
-  std::ofstream(script) << "now 2026-12-27T10:00:00\nseed 7\nwait 8\nexpect scene 3_Lobby\n"
+  std::ofstream(script) << "now 2026-12-27T10:00:00\nseed 7\nwait scene 3_Lobby\n"
                            "pref AUTOPLAY 1\npref MODE 0\npref STAGE 1\npref DIFFICULT 0\n"
                            "load 8_Loading_togame\nwait 70\nquit\n";
   struct Run {

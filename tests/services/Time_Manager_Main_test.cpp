@@ -183,8 +183,9 @@ TEST_F(NetworkTimeTest, FailuresLogAndGive1900) {
   };
   const Case cases[] = {
       {"silent server", {"--silent"}, 300},
-      {"reply shorter than 48 bytes", {"--short"}, kAnswerDeadlineMs},
-      {"zero transmit timestamp", {"--time", "1900-01-01T00:00:00"}, kAnswerDeadlineMs},
+      // A datagram turned down does not end the exchange, so these fail at the deadline.
+      {"reply shorter than 48 bytes", {"--short"}, 300},
+      {"zero transmit timestamp", {"--time", "1900-01-01T00:00:00"}, 300},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -197,6 +198,16 @@ TEST_F(NetworkTimeTest, FailuresLogAndGive1900) {
     EXPECT_TRUE(log.ContainsError("Error?"));
     engineGuard.Stop();  // the next case starts on a fresh world
   }
+}
+
+TEST_F(NetworkTimeTest, JunkAndAStrayReplyBeforeTheAnswerAreSkipped) {
+  StandIn server({"--junk-first", "--time", "2030-05-05T05:05:05"});
+  ASSERT_EQ(server.error(), "");
+  engine::LogCapture log;
+  NetworkTimeProbe* probe = Ask(server);
+  EXPECT_TRUE(probe->ok);
+  EXPECT_EQ(probe->result, LocalOfUtc(*engine::ParseIso("2030-05-05T05:05:05")));
+  EXPECT_FALSE(log.ContainsError("Error?"));
 }
 
 // Hosts that never reach a socket: no IPv4 address for them, so the lookup itself fails.

@@ -59,6 +59,7 @@ class HttpTest : public ::testing::Test {
     });
     s.Get("/to-ok", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/ok"); });
     s.Get("/to-file", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("file:///etc/passwd"); });
+    s.Post("/post-to-echo", [](const httplib::Request&, httplib::Response& res) { res.set_redirect("/echo", 307); });
     port_ = s.bind_to_any_port("127.0.0.1");
     thread_ = new std::thread([] { server_->listen_after_bind(); });
     while (!server_->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -126,6 +127,25 @@ TEST_F(HttpTest, GetAndPostDeliverStatusAndBody) {
   HttpRequest redirected = Http::Get(Url("/to-ok"));
   ASSERT_TRUE(Wait(redirected));
   EXPECT_EQ(redirected.Body(), "hello");
+}
+
+TEST_F(HttpTest, APostIsNeverSentOnByARedirect) {
+  HttpRequest post = Http::Post(Url("/post-to-echo"), "secret body", "text/plain");
+  ASSERT_TRUE(Wait(post));
+  EXPECT_EQ(post.Status(), 307);
+  EXPECT_EQ(post.Body().find("secret body"), std::string::npos);
+}
+
+TEST_F(HttpTest, WaitSettledReturnsOnceEveryRequestHasFinished) {
+  HttpRequest slow = Http::Get(Url("/slow"), {.timeoutMs = 100});
+  HttpRequest ok = Http::Get(Url("/ok"));
+  ASSERT_TRUE(Http::WaitSettled(120000));  // each ends by its own time limit
+  EXPECT_FALSE(slow.IsDone());             // completions still wait for the frame's poll
+  EXPECT_EQ(Http::Poll(), 2);
+  EXPECT_TRUE(slow.IsDone());
+  EXPECT_FALSE(slow.Ok());
+  EXPECT_EQ(ok.Body(), "hello");
+  EXPECT_TRUE(Http::WaitSettled(0));  // nothing out: at once
 }
 
 TEST_F(HttpTest, ManyRequestsInFlightAllComplete) {
