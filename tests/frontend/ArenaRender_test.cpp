@@ -213,3 +213,105 @@ TEST(ArenaRender, EveryEnemyAndBossTogetherStaysWithinTheDrawBudget) {
 }
 
 }  // namespace
+
+#include "battle/Custume_Set_Player.h"
+#include "battle/Skin_Set_Player.h"
+#include "battle/WeaponSet.h"
+#include "rules/DataBaseScript.h"
+
+namespace {
+
+// The player's rig in several skins, each with its own shield, helmet and wings and a weapon
+// of another kind: the outfit pieces of the worn skin show and no other's, and the line-up
+// stays within the budget.
+TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
+  if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
+  engine::Debug::SetEchoToStderr(false);
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("korv-player-render-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  {
+    korv::GameSession session(dir.string(), nullptr, korv::GameSession::Mode::Window);
+    ASSERT_TRUE(session.Boot());
+    ASSERT_TRUE(session.RunUntilScene("3_Lobby", 60.0));
+    engine::PlayerPrefs::SetInt("MODE", 0);
+    engine::PlayerPrefs::SetInt("STAGE", 1);
+    const std::string scene(scene_names::kBattleNormal[0]);
+    engine::SceneManager::LoadScene(scene);
+    ASSERT_TRUE(session.RunUntilScene(scene, 30.0));
+    session.Run(0.5);
+    frontend::Window window;
+    ASSERT_TRUE(window.Open("player", 1280, 720));
+    for (engine::GameObject* go : engine::AllGameObjects()) {
+      if (go->transform().parent()) continue;
+      if (go->CompareTag("Enemy")) go->SetActive(false);
+      if (go->CompareTag("Player"))
+        for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>()) r->visible = false;
+    }
+    engine::Camera* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    for (engine::Component* c : cam->gameObject()->GetComponents<engine::Component>())
+      if (c != cam) c->SetEnabled(false);
+    cam->transform().SetPosition({0.0f, 2.2f, -6.2f});
+    cam->transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
+
+    // The first weapon of each kind, the one with the strongest glow among them.
+    const DataTableManager& tables = DataBaseScript::Tables();
+    int byKind[5] = {0, 0, 0, 0, 0};
+    for (int id = 1; id <= 100; ++id) {
+      const int k = tables.Weapon(id).ITEM_W_TYPE;
+      if (k < 0 || k > 4) continue;
+      if (!byKind[k] || tables.Weapon(id).ITEM_GLOW_TYPE > tables.Weapon(byKind[k]).ITEM_GLOW_TYPE) byKind[k] = id;
+    }
+    struct Look {
+      int skin, shield, helmet, wing;
+    };
+    const Look looks[5] = {{0, 1, 1, 1}, {4, 2, 2, 2}, {11, 3, 3, 3}, {6, 4, 4, 4}, {14, 5, 6, 7}};
+    std::vector<engine::GameObject*> rigs;
+    for (int i = 0; i < 5; ++i) {
+      engine::GameObject* go = battle_templates::BuildPreviewRig(0);
+      go->transform().SetPosition({(i - 2) * 1.6f, 0.0f, 0.0f});
+      go->SetActive(true);
+      rigs.push_back(go);
+    }
+    session.Run(0.2);  // their own start-up dresses them as saved; then the line-up's looks
+    for (int i = 0; i < 5; ++i) {
+      engine::GameObject* go = rigs[static_cast<size_t>(i)];
+      go->GetComponent<Skin_Set_Player>()->SetRenderer(looks[i].skin);
+      auto* costumes = go->GetComponent<Custume_Set_Player>();
+      costumes->Set_Custume_Object(0, looks[i].shield);
+      costumes->Set_Custume_Object(1, looks[i].helmet);
+      costumes->Set_Custume_Object(2, looks[i].wing);
+      ASSERT_GT(byKind[i], 0) << "a weapon of kind " << i;
+      go->GetComponent<WeaponSet>()->SetWeaponSet(byKind[i]);
+    }
+    session.Run(0.2);
+    for (int i = 0; i < 5; ++i) {
+      const auto* rig = rigs[static_cast<size_t>(i)]->GetComponent<engine::MeshRenderer>();
+      int own = 0, other = 0;
+      for (const engine::MeshPart& p : rig->parts) {
+        if (p.name.rfind("Skin_", 0) != 0 || !p.visible) continue;
+        if (p.name.rfind("Skin_" + std::to_string(looks[i].skin) + "_", 0) == 0) ++own;
+        else ++other;
+      }
+      EXPECT_GT(own, 0) << "skin " << looks[i].skin << " wears its outfit";
+      EXPECT_EQ(other, 0) << "and no other skin's";
+    }
+    window.RenderFrame();
+    window.RenderFrame();
+    const std::filesystem::path shot = dir / "player.png";
+    ASSERT_TRUE(window.SaveScreenshot(shot.string()));
+    EXPECT_LT(window.lastSceneDrawCalls(), 50);
+    if (const char* keep = std::getenv("KORV_KEEP_SHOTS"); keep && *keep) {
+      std::error_code ec;
+      std::filesystem::copy_file(shot, std::filesystem::path(keep) / "player.png",
+                                 std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    window.Close();
+    session.Quit();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+}
+
+}  // namespace
