@@ -48,7 +48,7 @@ bool OpenStore(const std::string& dir, bool write, std::string& error) {
     return false;
   }
   // The passphrase comes from the settings; the built-in one would misread the record.
-  if (!engine::Settings::Open(dir)) {
+  if (!engine::Settings::Open(dir, DataManager::kTextSettings)) {
     error = engine::Settings::LoadError() + "; mend or remove it first";
     return false;
   }
@@ -58,7 +58,7 @@ bool OpenStore(const std::string& dir, bool write, std::string& error) {
       error = "a running game uses the data folder " + dir +
               "; quit it first, or it would store its own record over this one when it exits";
     else
-      error = "the data folder " + dir + " cannot be opened";
+      error = engine::PlayerPrefs::LastOpenError();
     return false;
   }
   PlayerPrefsPro2::Init(DataManager::SavePassphrase());
@@ -104,6 +104,10 @@ int Load(const std::string& dir, const std::string& file) {
 
   std::string error;
   if (!OpenStore(dir, true, error)) return Fail(error);
+  // The game refuses a stored text past this when it reads it: such a record is not stored.
+  if (const std::size_t stored = SaveCipherText(record).size(); stored > PlayerPrefsPro2::kMaxStoredTextBytes)
+    return Fail(file + " would take " + std::to_string(stored) + " bytes stored, more than the " +
+                std::to_string(PlayerPrefsPro2::kMaxStoredTextBytes) + " the game reads back; nothing is stored");
   if (PlayerPrefsPro2::HasKey(kKey) && !PlayerPrefsPro2::GetClass<GameData>(kKey).ok) {
     // Keep the damaged text rather than lose it under the new record.
     const std::string kept = PlayerPrefsPro2::BackupEntry(kKey);

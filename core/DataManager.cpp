@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <utility>
@@ -26,18 +27,37 @@ constexpr float kCheckInGateSeconds = 100.0f;
 
 // The save's notices have no language-table rows yet; they name the kept entry so that
 // support and the save tool can find it.
-constexpr const char* kNoticeEarlierCopy =
-    "Your save could not be read. It was kept aside as \"%s\", and the copy saved before it was loaded.";
-constexpr const char* kNoticeNewGame =
-    "Your save could not be read. It was kept aside as \"%s\", and a new game was started.";
+constexpr const char* kNoticeEarlierCopy = "Your save could not be read%s, and the copy saved before it was loaded.";
+constexpr const char* kNoticeNewGame = "Your save could not be read%s, and a new game was started.";
+constexpr const char* kNoticeFileEarlierCopy = "Your save file could not be read%s, and the copy saved before it was loaded.";
+constexpr const char* kNoticeFileNewGame = "Your save files could not be read%s, and a new game was started.";
+constexpr const char* kNoticeFileUnfinished =
+    "Your save files could not be read%s, and the last save, left unfinished, was loaded.";
 constexpr const char* kNoticeNotStored =
     "Your progress cannot be stored: the data folder cannot be written (read-only or full).";
 const engine::Color kNoticeColour{1.0f, 0.85f, 0.4f, 1.0f};
 
-std::string Fill(const char* form, const std::string& entry) {
+// kept: the names things were kept aside under, for the notice ("" when nothing was).
+std::string Fill(const char* form, const std::vector<std::string>& kept) {
+  std::string where;
+  for (const std::string& name : kept) where += (where.empty() ? "" : ", ") + ("\"" + name + "\"");
+  if (!where.empty()) where = ". It was kept aside as " + where;
   std::string text = form;
-  text.replace(text.find("%s"), 2, entry);
+  text.replace(text.find("%s"), 2, where);
   return text;
+}
+std::string Fill(const char* form, const std::string& kept) {
+  return Fill(form, kept.empty() ? std::vector<std::string>{} : std::vector<std::string>{kept});
+}
+
+// Texts shorter than this are no save record (a new game's is tens of kilobytes).
+constexpr std::size_t kRecordTextMin = 64;
+
+// The string values of one raw store entry that may be a record's text.
+void LongStrings(const nlohmann::json& v, std::vector<std::string>& out) {
+  if (v.is_string() && v.get_ref<const std::string&>().size() >= kRecordTextMin) out.push_back(v.get<std::string>());
+  if (v.is_object() || v.is_array())
+    for (const auto& item : v) LongStrings(item, out);
 }
 
 template <class V>
@@ -65,9 +85,16 @@ void DataManager::Start() {
   if (PlayerPrefsPro2::HasKey(kSaveKey)) {
     engine::Debug::Log("Data Load : 기존데이터");
     if (!ReadStoredRecord()) RecoverUnreadableRecord();
+  } else if (RecordEntryDamaged()) {
+    RecoverUnreadableRecord();
   } else if (engine::SceneManager::ActiveSceneName() == ThisScene) {
     NewGame();
   }
+  // A readable record is in the store now (read, recovered or new): the previous copy may
+  // move on with the next write.
+  if (PlayerPrefsPro2::HasKey(kSaveKey) && PlayerPrefsPro2::GetClass<GameData>(kSaveKey).ok)
+    engine::PlayerPrefs::ReleasePreviousCopy();
+  NoteStoreFallback();
   if (State_Main* state = State_Main::instance.get()) state->ON_DataManager = true;
 }
 
@@ -84,12 +111,15 @@ void DataManager::Update() {
 void DataManager::ShowNotices() {
   EffectManager* fx = EffectManager::instance.get();
   if (engine::PlayerPrefs::WriteFailing()) {
-    if (!storeFailShown_ && fx) {
+    // A popup goes with its scene (the splash changes within seconds): while the failure
+    // lasts it is shown again in each scene the player reaches.
+    const std::string scene = engine::SceneManager::ActiveSceneName();
+    if (storeFailScene_ != scene && fx) {
       fx->Make_Popup_Text(kNoticeNotStored, kNoticeColour);
-      storeFailShown_ = true;
+      storeFailScene_ = scene;
     }
   } else {
-    storeFailShown_ = false;
+    storeFailScene_.clear();
   }
   // The start-up scenes change within seconds; the lobby is where the player can read it.
   if (!pendingNotice_.empty() && fx && engine::SceneManager::ActiveSceneName() == scene_names::kLobby) {
@@ -117,10 +147,61 @@ bool DataManager::ReadStoredRecord() {
     return true;
   }
   keptEntry_ = PlayerPrefsPro2::BackupEntry(kSaveKey);
+  // The file holding it must not become the previous copy before a readable record is stored.
+  engine::PlayerPrefs::KeepPreviousCopy();
   engine::Debug::LogError("The stored save record cannot be read: " + read.error +
                           (keptEntry_.empty() ? std::string("; nothing could be kept aside")
                                               : "; its text is kept as \"" + keptEntry_ + "\""));
   return false;
+}
+
+bool DataManager::RecordEntryDamaged() {
+  // The record's entry is missing. That is a first start, unless the store shows damage: an
+  // entry it could not read, fewer entries than it was written with, or a record under a
+  // name that is not the record's (a changed byte of the entry's key).
+  std::vector<std::string> texts;
+  for (const std::string& raw : engine::PlayerPrefs::UnreadableEntries())
+    LongStrings(nlohmann::json::parse(raw, nullptr, false), texts);
+  const std::string own = HashedKeyName(kSaveKey);
+  const std::string keptPrefix = std::string(kSaveKey) + "_broken_";
+  for (const std::string& name : engine::PlayerPrefs::Keys()) {
+    if (name == own || name.rfind(keptPrefix, 0) == 0) continue;
+    const std::string text = engine::PlayerPrefs::GetString(name);
+    if (text.size() >= kRecordTextMin && PlayerPrefsPro2::GetClass_String<GameData>(kSaveKey, text).ok) {
+      texts.push_back(text);
+      engine::PlayerPrefs::DeleteKey(name);  // kept aside below, under the record's kept names
+    }
+  }
+  if (texts.empty() && !engine::PlayerPrefs::EntriesMissing()) return false;
+  std::vector<std::string> kept;
+  for (const std::string& text : texts) kept.push_back(PlayerPrefsPro2::KeepAside(kSaveKey, text));
+  keptEntry_ = kept.empty() ? std::string() : kept.front();
+  engine::PlayerPrefs::KeepPreviousCopy();
+  engine::Debug::LogError("The store is damaged and holds no readable save record" +
+                          (kept.empty() ? std::string("; nothing of it could be kept aside")
+                                        : "; what may have been the record is kept as \"" + keptEntry_ + "\"") +
+                          ". The previous copy is tried.");
+  return true;
+}
+
+void DataManager::NoteStoreFallback() {
+  // Damage to the store file itself (it did not parse): the player hears of it as of a
+  // record that could not be read, unless that notice is already waiting.
+  if (!pendingNotice_.empty()) return;
+  const std::vector<std::string> aside = engine::PlayerPrefs::SetAsideFiles();
+  switch (engine::PlayerPrefs::LoadedFrom()) {
+    case engine::PlayerPrefs::Source::PreviousCopy:
+      pendingNotice_ = Fill(kNoticeFileEarlierCopy, aside);
+      break;
+    case engine::PlayerPrefs::Source::Temporary:
+      pendingNotice_ = Fill(kNoticeFileUnfinished, aside);
+      break;
+    case engine::PlayerPrefs::Source::Empty:
+      if (!aside.empty()) pendingNotice_ = Fill(kNoticeFileNewGame, aside);
+      break;
+    case engine::PlayerPrefs::Source::Main:
+      break;
+  }
 }
 
 void DataManager::RecoverUnreadableRecord() {
@@ -150,7 +231,7 @@ bool DataManager::StoreRecord(std::string_view caller) {
                             " refused: the save manager has not loaded the stored record yet.");
     return false;
   }
-  PlayerPrefsPro2::SetClass(kSaveKey, gameData);
+  if (!PlayerPrefsPro2::SetClass(kSaveKey, gameData)) return false;
   engine::PlayerPrefs::Save();
   return true;
 }

@@ -27,6 +27,8 @@ class DataManager : public Singleton<DataManager> {
   static constexpr std::string_view kSaveKey = "gameData";
   static constexpr std::string_view kPassphraseSetting = "save_passphrase";
   static constexpr std::string_view kDefaultPassphrase = "QUENDRAVIM";
+  // Settings that must be text when present (engine::Settings::Open's textKeys).
+  static constexpr std::string_view kTextSettings[] = {kPassphraseSetting};
 
   // Scene settings.
   std::string ThisScene;
@@ -79,13 +81,19 @@ class DataManager : public Singleton<DataManager> {
   // After an unreadable record at start: the previous copy of the store, else a new game;
   // the player is told either way.
   void RecoverUnreadableRecord();
+  // No record entry: whether the store shows it was damaged rather than never written (the
+  // traces are kept aside).
+  bool RecordEntryDamaged();
+  // A store file that did not parse, so an earlier copy (or nothing) was loaded: the notice.
+  void NoteStoreFallback();
   bool StoreRecord(std::string_view caller);
   // Popups the player must see: a save that could not be read (shown on reaching the
-  // lobby), and progress that cannot be stored (at once, once per spell of failures).
+  // lobby), and progress that cannot be stored (at once, and again in each new scene while
+  // the failure lasts).
   void ShowNotices();
 
   bool recordReady_ = false;
   std::string keptEntry_;  // where the unreadable record went, for the notice
   std::string pendingNotice_;
-  bool storeFailShown_ = false;
+  std::string storeFailScene_;  // where the cannot-be-stored popup was last shown
 };

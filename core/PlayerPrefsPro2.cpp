@@ -86,6 +86,13 @@ std::string PlayerPrefsPro2::BackupEntry(std::string_view key) {
 }
 
 std::string PlayerPrefsPro2::KeepAside(std::string_view key, const std::string& text) {
+  if (text.size() > kMaxStoredTextBytes) {
+    // A copy would make the store too large to be read back; the file that holds the text
+    // is kept aside whole instead (the store keeps its previous copy until a good one is in).
+    engine::Debug::LogError("The unreadable record is " + std::to_string(text.size()) +
+                            " bytes, too large to keep in the store; the store file holding it is kept aside");
+    return "";
+  }
   std::string base(key);
   base += "_broken_";
   for (int n = 1;; ++n) {
@@ -119,8 +126,16 @@ std::vector<std::string> PlayerPrefsPro2::KeptAsideEntries(std::string_view key)
   return out;
 }
 
-void PlayerPrefsPro2::StoreText(std::string_view key, std::string text) {
+bool PlayerPrefsPro2::StoreText(std::string_view key, std::string text) {
+  if (text.size() > kMaxStoredTextBytes) {
+    // Stored, it would be refused at the next start and the progress lost with it.
+    engine::Debug::LogError("The save record would take " + std::to_string(text.size()) +
+                            " bytes stored, more than the " + std::to_string(kMaxStoredTextBytes) +
+                            " a read accepts; the stored one is kept");
+    return false;
+  }
   engine::PlayerPrefs::SetString(HashedKeyName(key), text);
+  return true;
 }
 
 void PlayerPrefsPro2::SetCipherThreads(int threads) {

@@ -40,10 +40,11 @@ class PlayerPrefsPro2 {
 
   static void Init(std::string_view passphrase);
 
-  // Stores the enciphered text under HashedKeyName(key); not flushed to disk here.
+  // Stores the enciphered text under HashedKeyName(key); not flushed to disk here. False,
+  // logged, with the stored entry unchanged, when the text is longer than a read accepts.
   template <class T>
-  static void SetClass(std::string_view key, const T& value) {
-    StoreText(key, Encipher(PrefsCodec<T>::Write(value)));
+  static bool SetClass(std::string_view key, const T& value) {
+    return StoreText(key, Encipher(PrefsCodec<T>::Write(value)));
   }
   // The enciphered text of value, not stored (the key plays no part).
   template <class T>
@@ -105,7 +106,7 @@ class PlayerPrefsPro2 {
   static int CipherThreads();
 
  private:
-  static void StoreText(std::string_view key, std::string text);
+  static bool StoreText(std::string_view key, std::string text);
 };
 
 // The stored form of a record under the current key, as the store and the cloud hold it.

@@ -8,11 +8,17 @@ class BTN_Msg : public CellButton {
  public:
 
   int num = 0;
+  bool Num_Set = false;  // set by the first "SetNum"
   bool Start_Bool = false;
 
   void Start() override;
   void OnEnable() override;
-  void SetNum(int n) { num = n; }
+  // A row that never gave its number would otherwise buy slot 0 at slot 0's price.
+  void SetNum(int n) {
+    num = n;
+    Num_Set = true;
+  }
+  bool HasPayload() const override { return Num_Set; }
   void SetData() {}  // kept for the rows that call it; draws nothing
   int Payload() const override { return num; }
 

@@ -45,7 +45,7 @@ void CellButton::OnClick() {
 void CellButton::HoverRuleNow() { OnHover(engine::UICamera::IsHighlighted(gameObject())); }
 
 void CellButton::Send() {
-  if (functionName.empty()) return;
+  if (functionName.empty() || !HasPayload()) return;
   if (!target) target = gameObject();
   engine::GameObject* t = target.get();
   if (!t) return;

@@ -35,6 +35,8 @@ class CellButton : public engine::Component, public engine::UIEventHandler {
 
   // The number the message carries (slot, item, stage or row).
   virtual int Payload() const = 0;
+  // False while the cell holds no number yet: it then sends nothing.
+  virtual bool HasPayload() const { return true; }
   // Sends functionName with the payload (target, or target and its active descendants).
   void Send();
 

@@ -9,10 +9,16 @@ class UIButtonMessageInt : public CellButton {
   static constexpr std::string_view kMsgSetNum = "SetNum";
 
   int num = 0;
+  bool Num_Set = false;  // set by the first "SetNum"
 
   void Start() override;
   void OnEnable() override;
-  void SetNum(int n) { num = n; }
+  // A row that never gave its number would otherwise buy slot 0 at slot 0's price.
+  void SetNum(int n) {
+    num = n;
+    Num_Set = true;
+  }
+  bool HasPayload() const override { return Num_Set; }
   int Payload() const override { return num; }
 
   const engine::MessageTable& Messages() const override;

@@ -7,6 +7,7 @@
 #include "core/EffectManager.h"
 #include "core/SceneNames.h"
 #include "core/State_Main.h"
+#include "economy/Upgrade_Lobby.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -52,11 +53,13 @@ void GrantLevel(int level) {
 
 void Lobby_Thornwhisk::Awake() {
   instance = this;
+  upgradeLobbyInstalled_ = engine::Service<ILobbyPanel>::Install(upgradeLobby_);
   if (State_Main* s = State_Main::instance.get()) s->State_Scene_This = STATE_SCENE::LOBBY;
 }
 
 void Lobby_Thornwhisk::OnDestroy() {
   if (instance.get() == this) instance = nullptr;
+  upgradeLobbyInstalled_.Remove();
 }
 
 void Lobby_Thornwhisk::Start() {
@@ -145,7 +148,8 @@ void Lobby_Thornwhisk::SetUI_Lobby_Material() {
 void Lobby_Thornwhisk::Levelup_Get_Item(int level) { GrantLevel(level); }
 
 void Lobby_Thornwhisk::Savedata_Lobby() {
-  if (DataManager* dm = Dm()) dm->SaveData();
+  // Saves, and redraws the stat-point panel and ability summary when they are up.
+  upgrade_lobby::SaveAndRedrawEconomy();
   SetUI_Lobby_Material();
   SendToScene(kSetUI_CheckIn);
   if (Quest_Script* q = Quest_Script::instance.get()) {
@@ -241,11 +245,11 @@ void Lobby_Thornwhisk::Plus_Sp(int amount) {
 }
 
 void Lobby_Thornwhisk::Minus_Sp(int amount) {
-  if (DataManager* dm = Dm()) dm->gameData.Now_Sp -= amount;
+  if (DataManager* dm = Dm()) dm->gameData.Now_Sp = std::max(0, dm->gameData.Now_Sp - amount);
 }
 
 void Lobby_Thornwhisk::Set_Sp(int value) {
-  if (DataManager* dm = Dm()) dm->gameData.Now_Sp = value;
+  if (DataManager* dm = Dm()) dm->gameData.Now_Sp = std::max(0, value);
 }
 
 void Lobby_Thornwhisk::SendToScene(std::string_view message) {

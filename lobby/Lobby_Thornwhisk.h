@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/ILobbyPanel.h"
 #include "engine/core/Component.h"
+#include "engine/core/Service.h"
 #include "engine/core/Object.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -61,4 +63,19 @@ class Lobby_Thornwhisk : public engine::Component {
   static void SendToScene(std::string_view message);
 
   const engine::MessageTable& Messages() const override;
+
+ private:
+  // The upgrade screens' road to this panel while the lobby lives.
+  class UpgradeLobby final : public ILobbyPanel {
+   public:
+    explicit UpgradeLobby(Lobby_Thornwhisk& p) : p_(p) {}
+    void Savedata_Lobby() override { p_.Savedata_Lobby(); }
+    void Minus_Sp(int amount) override { p_.Minus_Sp(amount); }
+    void Set_Sp(int value) override { p_.Set_Sp(value); }
+
+   private:
+    Lobby_Thornwhisk& p_;
+  };
+  UpgradeLobby upgradeLobby_{*this};
+  engine::Service<ILobbyPanel>::Installation upgradeLobbyInstalled_;
 };

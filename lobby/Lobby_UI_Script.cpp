@@ -4,6 +4,7 @@
 
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
+#include "economy/Upgrade_Lobby.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UIButton.h"
 #include "lobby/Unlock_Lv_Manager.h"
@@ -108,4 +109,9 @@ void Lobby_UI_Script::Check_Red_Icon() {
     engine::SetActive(RedIcon_Status_Taps[i], i == 0 && statusTap);
   for (std::size_t i = 0; i < RedIcon_Passive_Taps.size(); ++i)
     engine::SetActive(RedIcon_Passive_Taps[i], i < Bool_RI_Passive_Taps.size() && Bool_RI_Passive_Taps[i]);
+}
+
+const engine::MessageTable& Lobby_UI_Script::Messages() const {
+  static const engine::MessageTable t{{upgrade_lobby::kCheck_Red_Icon, &Lobby_UI_Script::Check_Red_Icon}};
+  return t;
 }

@@ -37,4 +37,6 @@ class Lobby_UI_Script : public engine::Component {
   void Check_Label_Lv();
   void Check_Btn_Unlock();
   void Check_Red_Icon();
+
+  const engine::MessageTable& Messages() const override;
 };

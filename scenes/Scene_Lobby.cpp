@@ -31,6 +31,7 @@
 #include "scenes/Scene_Character_Panels.h"
 #include "scenes/Scene_Lobby_Parts.h"
 #include "scenes/Scene_Mine.h"
+#include "scenes/Scene_Upgrade_Parts.h"
 #include "scenes/Scenes.h"
 #include "scenes/UiBuild.h"
 
@@ -234,15 +235,19 @@ UILabel* StatLine(GameObject* parent, std::string_view name, int textId, Vector2
 }
 
 Lobby_Infor_New* BuildStatPage(GameObject* page, Lobby_Script* lobby, Lobby_UI_Script* locks) {
-  const int titles[2] = {kTextStatus, kTextAttack};
-  for (int i = 0; i < 2; ++i) {
+  // Page 0 spends the stat points, which its tab's red dot asks for.
+  const int titles[3] = {kTextStatPoints, kTextStatus, kTextAttack};
+  for (int i = 0; i < 3; ++i) {
     GameObject* tab =
         MakeFittedButton(page, "TAB_" + std::to_string(i), titles[i], 200.0f, 44.0f,
-                         {-110.0f + 220.0f * static_cast<float>(i), 195.0f}, lobby->gameObject(), "totap_3", i, 3)
+                         {-220.0f + 220.0f * static_cast<float>(i), 195.0f}, lobby->gameObject(), "totap_3", i, 3)
             ->gameObject();
     lobby->Sprite_Tap_3_Stat.emplace_back(tab->GetComponent<UISprite>());
     locks->RedIcon_Status_Taps.emplace_back(RedDot(tab, {92.0f, 16.0f}));
   }
+  GameObject* points = MakeUINode(page, "STAT_POINTS", {0.0f, -20.0f});
+  lobby->UI_Inven_3_Stat.emplace_back(points);
+  PlaceStatPointPanel(points);
   GameObject* stats = MakeUINode(page, "STATS", {0.0f, -20.0f});
   lobby->UI_Inven_3_Stat.emplace_back(stats);
   stats->SetActive(false);

@@ -41,15 +41,13 @@ void BuildScene_2_DataUpdate() {
 // "5_Weapon" is built in Scene_Weapon.cpp.
 // "6_Character" is built in Scene_Character.cpp.
 // "10_Mine" is built in Scene_Mine.cpp.
-void BuildScene_11_Upgrade() {
-  PlaceTopBar(StandIn(kUpgrade));
-}
+// "11_Upgrade" is built in Scene_Upgrade.cpp.
 // "12_Armor" is built in Scene_Armor.cpp.
-void BuildScene_13_Skill() { StandIn(kSkill); }
+// "13_Skill" is built in Scene_Skill.cpp.
 // "14_Craft" is built in Scene_Craft.cpp.
 // "15_Select" is built in Scene_Select.cpp.
-void BuildScene_16_Book() { StandIn(kBook); }
-void BuildScene_17_Passive() { StandIn(kPassive); }
+// "16_Book" is built in Scene_Book.cpp.
+// "17_Passive" is built in Scene_Passive.cpp.
 void BuildScene_Lobby() { StandIn(kLobbyOld); }
 
 // The battle scenes are built in Scene_Battle.cpp.

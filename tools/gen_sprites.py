@@ -190,6 +190,26 @@ def rows():
     sprite("txt_miss", "txt_miss.svg", "floating word: miss")
     sprite("txt_block", "txt_block.svg", "floating word: block")
 
+    # Upgrades: ability slots "ability_" + slot, upgrade slots "upgrade_" + slot, stat slots
+    # "stat_" + slot (the skill, ability, potion, special and stat-point screens).
+    for slot, picture, use in (
+            (0, "up_attack_gem", "damage percent (gems)"), (1, "up_health_gem", "HP percent (gems)"),
+            (2, "up_defense_gem", "defence (gems)"), (3, "up_ticket", "boss raid ticket (gems)"),
+            (4, "up_refill", "ticket refill time (gems)"), (11, "up_attack_gold", "flat damage (gold)"),
+            (12, "up_health_gold", "flat HP (gold)"), (13, "up_crit_chance_gold", "critical chance (gold)"),
+            (14, "up_crit_damage_gold", "critical damage (gold)"), (15, "up_potion_gold", "potion heal (gold)"),
+            (20, "up_attack_coin", "damage percent (boss coins)"), (21, "up_health_coin", "HP percent (boss coins)"),
+            (22, "up_defense_coin", "defence (boss coins)"), (31, "up_attack_stone", "damage percent (stones)"),
+            (32, "up_health_stone", "HP percent (stones)"), (33, "up_crit_chance_stone", "critical chance (stones)"),
+            (34, "up_crit_damage_stone", "critical damage (stones)"), (35, "up_potion_stone", "potion heal (stones)")):
+        sprite("ability_%d" % slot, picture + ".svg", "ability slot %d: %s" % (slot, use))
+    for slot, picture, use in ((2, "up_potion_cap", "potion cap"), (3, "up_potion_heal", "potion heal"),
+                               (4, "up_gold_gain", "gold gain"), (5, "up_exp_gain", "experience gain"),
+                               (6, "up_magic", "magic chance"), (7, "up_success", "upgrade success")):
+        sprite("upgrade_%d" % slot, picture + ".svg", "upgrade slot %d: %s" % (slot, use))
+    for slot, picture, use in ((1, "stat_str", "strength"), (2, "stat_dex", "dexterity"),
+                               (3, "stat_int", "intelligence"), (4, "stat_vit", "vitality")):
+        sprite("stat_%d" % slot, picture + ".svg", "stat slot %d: %s" % (slot, use))
     # Shop and weapon draws (pictures written by tools/gen_shop_sprites.py).
     for star in range(1, 6):
         sprite("chest_%d" % star, "chest_star_%d.svg" % star, "weapon chest of star %d in the shop" % star)

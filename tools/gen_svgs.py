@@ -863,6 +863,7 @@ for _n in range(10):
 
 import svg_skills  # noqa: E402,F401  skill icons, battle marks, books, potions, tabs
 import svg_variants  # noqa: E402,F401  drop materials and costumes, one picture a row
+import svg_upgrades  # noqa: E402,F401  ability, potion, special and stat-point upgrades
 import svg_bag  # noqa: E402,F401  the weapon bag: preview stage, check box, stones and chests by tier
 
 

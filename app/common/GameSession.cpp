@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "core/DataManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
@@ -97,17 +98,17 @@ bool GameSession::Boot(std::string_view firstScene) {
   // folder is read, so what opening the store reports is part of the run.
   engine::Debug::SetEchoToStderr(false);
   engine::Debug::SetTimeSource([this] { return time_; });
+  engine::Debug::KeepEarlyLines();
   sink_ = engine::Debug::AddSink([this](engine::LogLevel level, const std::string& line) {
     Emit(level == engine::LogLevel::Error ? RunEvent::Kind::Error : RunEvent::Kind::Log, line);
   });
-  // One run per file; the run before stays beside it.
-  const std::filesystem::path log = std::filesystem::path(dataDir_) / kLogFile;
-  std::filesystem::rename(log, std::filesystem::path(dataDir_) / kPreviousLogFile, ec);
-  engine::Debug::OpenLogFile(log.string());
-
+  // A data folder path that runs through a file is the folder's problem, not the settings'.
+  if (!std::filesystem::is_directory(dataDir_, ec))
+    bootError_ = "The game stops: the data folder " + dataDir_ +
+                 " cannot be made or is not a folder (a file stands on its path). Choose another with --data-dir.";
   // Settings first: a settings file that cannot be read would put the built-in passphrase in
   // force, and the record would be set aside as unreadable and replaced. Nothing is stored.
-  if (!engine::Settings::Open(dataDir_)) {
+  else if (!engine::Settings::Open(dataDir_, DataManager::kTextSettings)) {
     bootError_ = "The game stops: " + engine::Settings::LoadError() +
                  ". Mend or remove the file; nothing has been stored.";
   } else if (!engine::PlayerPrefs::Open(dataDir_)) {
@@ -115,17 +116,23 @@ bool GameSession::Boot(std::string_view firstScene) {
       bootError_ = "The game stops: another running game uses the data folder " + dataDir_ +
                    "; quit it first.";
     else
-      engine::Debug::LogError("The data folder cannot be made; preferences stay in memory.");
+      bootError_ = "The game stops: " + engine::PlayerPrefs::LastOpenError() + ".";
   }
   if (!bootError_.empty()) {
+    // The log file is left alone: it may be a running game's.
     engine::Debug::LogError(bootError_);
+    engine::Debug::DropEarlyLines();
     engine::Settings::Close();
-    engine::Debug::CloseLogFile();
     engine::Debug::RemoveSink(sink_);
     engine::Debug::SetTimeSource(nullptr);
     engine::Debug::SetEchoToStderr(true);
     return false;
   }
+  // One run per file; the run before stays beside it. Only now, with the folder's lock
+  // held: what was logged so far goes into the new file first.
+  const std::filesystem::path log = std::filesystem::path(dataDir_) / kLogFile;
+  std::filesystem::rename(log, std::filesystem::path(dataDir_) / kPreviousLogFile, ec);
+  engine::Debug::OpenLogFile(log.string());
   engine::SceneManager::SetLoadListener(
       [this](const std::string& name) { Emit(RunEvent::Kind::Scene, name); });
   eventSink_ = engine::GameEvents::AddSink([this](const std::string& line) { Emit(RunEvent::Kind::Game, line); });

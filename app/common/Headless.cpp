@@ -13,7 +13,7 @@ namespace korv {
 
 namespace {
 constexpr double kChainTimeout = 120.0;  // seconds of game time to reach the lobby
-}
+}  // namespace
 
 int RunHeadless(const RunOptions& options, std::FILE* out) {
   std::string script;
@@ -29,6 +29,8 @@ int RunHeadless(const RunOptions& options, std::FILE* out) {
   }
 
   engine::Device::SetHeadless(true);
+  // A terminated run ends as a quit does: the quit-time saves are made, the store flushed.
+  engine::Device::QuitOnTerminate();
   GameSession session(options.dataDir, out);
   if (!session.Boot()) return GameSession::kExitCannotStart;
   int code = 0;

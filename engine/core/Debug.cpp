@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <map>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -14,6 +16,8 @@ struct LogState {
   std::function<double()> time;
   std::map<int, Debug::Sink> sinks;
   int next_id = 1;
+  bool keepEarly = false;
+  std::vector<std::string> early;
 };
 
 LogState& State() {
@@ -41,6 +45,8 @@ void Emit(LogLevel level, std::string_view line) {
       std::fwrite(text.data(), 1, text.size(), s.file);
       std::fputc('\n', s.file);
       std::fflush(s.file);
+    } else if (s.keepEarly && s.early.size() < 10000) {
+      s.early.push_back(text);
     }
     sinks = s.sinks;  // a sink may remove itself while it runs
   }
@@ -58,6 +64,28 @@ void Debug::OpenLogFile(const std::string& path) {
   std::lock_guard<std::mutex> lock(s.mutex);
   if (s.file) std::fclose(s.file);
   s.file = std::fopen(path.c_str(), "ab");
+  if (s.file)
+    for (const std::string& line : s.early) {
+      std::fwrite(line.data(), 1, line.size(), s.file);
+      std::fputc('\n', s.file);
+    }
+  if (s.file) std::fflush(s.file);
+  s.early.clear();
+  s.keepEarly = false;
+}
+
+void Debug::KeepEarlyLines() {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.keepEarly = true;
+  s.early.clear();
+}
+
+void Debug::DropEarlyLines() {
+  LogState& s = State();
+  std::lock_guard<std::mutex> lock(s.mutex);
+  s.keepEarly = false;
+  s.early.clear();
 }
 
 void Debug::CloseLogFile() {

@@ -17,6 +17,11 @@ class Debug {
   // The log file lives in the player's data folder; lines before it opens go to stderr only.
   static void OpenLogFile(const std::string& path);
   static void CloseLogFile();
+  // Lines logged from now until OpenLogFile are kept and written first into the file it
+  // opens, so a log file can be opened late (once it is sure to be this run's) and still
+  // hold everything; DropEarlyLines forgets them when no file will be opened.
+  static void KeepEarlyLines();
+  static void DropEarlyLines();
 
   // Silences stderr (tests keep their output short); the file and sinks still get every line.
   static void SetEchoToStderr(bool on);

@@ -15,8 +15,17 @@ FileRead ReadRegularFile(const std::string& path, std::size_t maxBytes) {
   // Non-blocking, so opening a FIFO with no writer returns at once; the type check follows.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
-    r.status = errno == ENOENT ? FileRead::Status::Missing : FileRead::Status::Error;
-    r.error = path + ": " + std::strerror(errno);
+    const int err = errno;
+    r.status = err == ENOENT ? FileRead::Status::Missing
+               : (err == EACCES || err == EPERM) ? FileRead::Status::Denied
+                                                : FileRead::Status::Error;
+    r.error = path + ": " + std::strerror(err);
+    // A link to nothing is not a missing file: someone meant a file to be there.
+    struct stat link {};
+    if (err == ENOENT && ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode)) {
+      r.status = FileRead::Status::Error;
+      r.error = path + " is a link to a file that does not exist";
+    }
     return r;
   }
   struct stat st {};

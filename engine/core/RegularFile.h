@@ -7,7 +7,8 @@
 namespace engine {
 
 struct FileRead {
-  enum class Status { Ok, Missing, NotRegular, TooLarge, Error };
+  // Denied: the file is there but may not be read (permissions).
+  enum class Status { Ok, Missing, NotRegular, TooLarge, Denied, Error };
   Status status = Status::Error;
   std::string text;   // the whole file when Ok
   std::string error;  // what went wrong, naming the file, when not Ok

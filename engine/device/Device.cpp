@@ -1,5 +1,9 @@
 #include "engine/device/Device.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <spawn.h>
 #include <sys/utsname.h>
 #include <sys/wait.h>
@@ -20,6 +24,7 @@
 #endif
 
 #include "engine/core/Debug.h"
+#include "engine/core/RegularFile.h"
 #include "engine/crypto/Crypto.h"
 
 extern char** environ;
@@ -51,10 +56,12 @@ std::string Trim(std::string s) {
   return s.substr(i);
 }
 
-std::string ReadFirstLine(const std::string& path) {
-  std::ifstream in(path);
-  std::string line;
-  if (in) std::getline(in, line);
+// Only a regular file of a few kilobytes is read: a FIFO or a huge file in its place neither
+// hangs nor floods the start.
+std::string ReadFirstLine(const std::string& path, FileRead* read = nullptr) {
+  FileRead file = ReadRegularFile(path, 4096);
+  std::string line = file.ok() ? file.text.substr(0, file.text.find('\n')) : std::string();
+  if (read) *read = std::move(file);
   return Trim(line);
 }
 
@@ -102,19 +109,7 @@ std::string ResolveId(const std::string& folder) {
     }
   }
   if (folder.empty()) return GenerateId();  // no folder yet: this run only
-  const std::string path = folder + "/device-id";
-  std::string id = ReadFirstLine(path);
-  if (IsDeviceId(id)) return id;
-  if (!id.empty()) Debug::LogError("device: the stored device id in " + path + " is damaged; a new one is made");
-  id = GenerateId();
-  std::ofstream out(path, std::ios::trunc);
-  out << id << '\n';
-  out.close();
-  if (!out) {
-    Debug::LogError("device: cannot store the generated device id in " + path);
-    return id;
-  }
-  return id;
+  return Device::FolderIdentifier(folder);
 }
 
 bool IsWebUrl(const std::string& url) {
@@ -326,7 +321,42 @@ void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
   S().opener = std::move(opener);
 }
 
+std::string Device::FolderIdentifier(const std::string& folder) {
+  const std::string path = folder + "/device-id";
+  FileRead read;
+  std::string id = ReadFirstLine(path, &read);
+  if (IsDeviceId(id)) return id;
+  if (read.status == FileRead::Status::NotRegular || read.status == FileRead::Status::TooLarge ||
+      read.status == FileRead::Status::Denied) {
+    // Something else stands there; it is left alone and this run's id is not kept.
+    Debug::LogError("device: " + read.error + "; a device id for this run only is used");
+    return GenerateId();
+  }
+  if (!id.empty() || read.ok()) Debug::LogError("device: the stored device id in " + path + " is damaged; a new one is made");
+  id = GenerateId();
+  // Made new or replacing a regular file; never opened through a link or a FIFO.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  const std::string line = id + "\n";
+  const bool ok = fd >= 0 && ::write(fd, line.data(), line.size()) == static_cast<ssize_t>(line.size());
+  if (fd >= 0) ::close(fd);
+  if (!ok) Debug::LogError("device: cannot store the generated device id in " + path);
+  return id;
+}
+
 void Device::Quit() { gQuit = true; }
+
+namespace {
+// Only the lock-free flag is touched: safe in a signal handler.
+extern "C" void QuitOnSignal(int) { gQuit = true; }
+}  // namespace
+
+void Device::QuitOnTerminate() {
+  struct sigaction action {};
+  action.sa_handler = QuitOnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int sig : {SIGTERM, SIGINT, SIGHUP}) sigaction(sig, &action, nullptr);
+}
 bool Device::QuitRequested() { return gQuit; }
 void Device::ClearQuitRequest() { gQuit = false; }
 

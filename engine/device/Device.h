@@ -31,6 +31,9 @@ class Device {
 
   // Where a generated device id is kept (PlayerPrefs::Open sets it to the prefs folder).
   static void SetDataFolder(std::string folder);
+  // The id kept in "<folder>/device-id", made and stored when missing or damaged (exposed
+  // for tests; UniqueIdentifier uses it only without a machine id).
+  static std::string FolderIdentifier(const std::string& folder);
 
   // Pure mappings of a locale name such as "ko_KR.UTF-8" (exposed for tests).
   static std::string LanguageFromLocale(std::string_view locale);
@@ -45,6 +48,9 @@ class Device {
   static void SetUrlOpener(std::function<void(const std::string&)> opener);
 
   static void Quit();  // asks the runner to stop at the end of the frame
+  // From now on SIGTERM, SIGINT and SIGHUP ask to quit (as Quit) instead of ending the
+  // process at once.
+  static void QuitOnTerminate();
   static bool QuitRequested();
   static void ClearQuitRequest();
 };

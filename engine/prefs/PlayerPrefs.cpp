@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -76,7 +77,9 @@ std::string BuildText(const Map& map) {
     }
     entries.push_back(std::move(e));
   }
-  nlohmann::json doc = {{"version", 1}, {"entries", std::move(entries)}};
+  // "count" lets a reader see that whole entries went missing from an otherwise valid file.
+  const std::size_t count = entries.size();
+  nlohmann::json doc = {{"version", 1}, {"count", count}, {"entries", std::move(entries)}};
   return doc.dump(1);
 }
 
@@ -87,64 +90,73 @@ std::optional<std::string> ReadText(const nlohmann::json& e, const char* plain, 
   return std::nullopt;
 }
 
-// Parses a whole file; nullopt when it is not a store document. Bad single entries are skipped.
-std::optional<Map> ParseText(const std::string& text, const std::string& name) {
+// What a file that parses still got wrong: entries that could not be read (their raw JSON
+// text, kept so a caller can set their contents aside), and entries missing from the count
+// written with the file.
+struct Damage {
+  std::vector<std::string> unreadable;
+  long long missing = 0;
+  bool any() const { return !unreadable.empty() || missing > 0; }
+};
+
+// Parses a whole file; nullopt when it is not a store document. Bad single entries are
+// skipped and listed in damage.
+std::optional<Map> ParseText(const std::string& text, const std::string& name, Damage* damage = nullptr) {
   const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
   if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
   const auto entries = doc.find("entries");
   if (entries == doc.end() || !entries->is_array()) return std::nullopt;
   Map map;
   int skipped = 0;
-  for (const auto& e : *entries) {
-    if (!e.is_object()) {
-      ++skipped;
-      continue;
-    }
-    auto key = ReadText(e, "key", "key_b64");
-    if (!key) {
-      ++skipped;
-      continue;
-    }
+  Damage found;
+  // One entry's value; nullopt when the entry cannot be read.
+  const auto readValue = [](const nlohmann::json& e) -> std::optional<Value> {
     if (auto it = e.find("int"); it != e.end() && it->is_number_integer()) {
       // An unsigned above INT64_MAX would wrap when read signed.
       const bool fits = it->is_number_unsigned() ? it->get<uint64_t>() <= INT32_MAX
                                                  : it->get<int64_t>() >= INT32_MIN &&
                                                        it->get<int64_t>() <= INT32_MAX;
-      const auto v = fits ? it->get<int64_t>() : 0;
-      if (!fits) {
-        ++skipped;
-        continue;
-      }
-      map[*key] = static_cast<int>(v);
-    } else if (auto f = e.find("float"); f != e.end() && (f->is_number() || f->is_string())) {
+      if (!fits) return std::nullopt;
+      return static_cast<int>(it->get<int64_t>());
+    }
+    if (auto f = e.find("float"); f != e.end() && (f->is_number() || f->is_string())) {
       if (f->is_number()) {
         const double d = f->get<double>();
-        if (!(std::fabs(d) <= FLT_MAX)) {  // no float holds it
-          ++skipped;
-          continue;
-        }
-        map[*key] = static_cast<float>(d);
-      } else {
-        const auto& s = f->get_ref<const std::string&>();
-        if (s == "nan")
-          map[*key] = std::nanf("");
-        else if (s == "inf")
-          map[*key] = INFINITY;
-        else if (s == "-inf")
-          map[*key] = -INFINITY;
-        else {
-          ++skipped;
-          continue;
-        }
+        if (!(std::fabs(d) <= FLT_MAX)) return std::nullopt;  // no float holds it
+        return static_cast<float>(d);
       }
-    } else if (auto s = ReadText(e, "string", "string_b64")) {
-      map[*key] = std::move(*s);
-    } else {
-      ++skipped;
+      const auto& s = f->get_ref<const std::string&>();
+      if (s == "nan") return std::nanf("");
+      if (s == "inf") return INFINITY;
+      if (s == "-inf") return -INFINITY;
+      return std::nullopt;
     }
+    if (auto s = ReadText(e, "string", "string_b64")) return std::move(*s);
+    return std::nullopt;
+  };
+  for (const auto& e : *entries) {
+    std::optional<std::string> key;
+    std::optional<Value> value;
+    if (e.is_object() && (key = ReadText(e, "key", "key_b64"))) value = readValue(e);
+    if (!value) {
+      ++skipped;
+      found.unreadable.push_back(e.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+      continue;
+    }
+    map[std::move(*key)] = std::move(*value);
   }
   if (skipped > 0)
     Debug::LogError("prefs: skipped " + std::to_string(skipped) + " unreadable entries in " + name);
+  // Files written before the count was kept have none; they are taken as they are.
+  if (const auto count = doc.find("count"); count != doc.end() && count->is_number_unsigned()) {
+    const auto written = count->get<uint64_t>();
+    if (written > entries->size()) {
+      found.missing = static_cast<long long>(std::min<uint64_t>(written - entries->size(), 1u << 30));
+      Debug::LogError("prefs: " + name + " holds " + std::to_string(entries->size()) + " entries of the " +
+                      std::to_string(written) + " written");
+    }
+  }
+  if (damage) *damage = std::move(found);
   return map;
 }
 
@@ -157,28 +169,41 @@ std::filesystem::path FreeName(const std::filesystem::path& dir, const std::stri
   }
 }
 
-// Moves a file that cannot be read out of the way under the first free damaged name.
-void KeepAside(const std::filesystem::path& dir, const char* name, const std::string& base) {
+// Moves a file that cannot be read out of the way under the first free damaged name, which
+// it returns ("" when it could not be moved).
+std::string KeepAside(const std::filesystem::path& dir, const std::string& name, const std::string& base) {
   const std::filesystem::path to = FreeName(dir, base);
   std::error_code ec;
   std::filesystem::rename(dir / name, to, ec);
-  if (ec)
-    Debug::LogError(std::string("prefs: cannot set ") + name + " aside: " + ec.message());
-  else
-    Debug::LogError(std::string("prefs: ") + name + " is kept as " + to.filename().string());
+  if (ec) {
+    Debug::LogError("prefs: cannot set " + name + " aside: " + ec.message());
+    return "";
+  }
+  Debug::LogError("prefs: " + name + " is kept as " + to.filename().string());
+  return to.filename().string();
 }
 
-// Reads one store file; nullopt when it is missing or unusable, with why set.
-std::optional<Map> LoadFile(const std::filesystem::path& p, const char* name, bool& exists, std::string& why) {
+// One store file as read at open.
+struct Loaded {
+  std::optional<Map> map;
+  FileRead::Status status = FileRead::Status::Missing;
+  std::string why;
+  Damage damage;
+  bool exists() const { return status != FileRead::Status::Missing; }
+  bool denied() const { return status == FileRead::Status::Denied; }
+};
+
+Loaded LoadFile(const std::filesystem::path& p, const std::string& name) {
+  Loaded l;
   FileRead file = ReadRegularFile(p.string(), kMaxStoreBytes);
-  exists = file.status != FileRead::Status::Missing;
+  l.status = file.status;
   if (!file.ok()) {
-    why = file.error;
-    return std::nullopt;
+    l.why = file.error;
+    return l;
   }
-  std::optional<Map> map = ParseText(file.text, name);
-  if (!map) why = std::string(name) + " is not a store document";
-  return map;
+  l.map = ParseText(file.text, name, &l.damage);
+  if (!l.map) l.why = name + " is not a store document";
+  return l;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -202,10 +227,21 @@ bool FsyncDir(const std::string& folder) {
   return ok;
 }
 
-// Temp file, fsync, previous copy linked as .bak, rename over, fsync the folder. At every
-// moment prefs.json holds a complete version, and .bak the one before (or the same).
+// Temp file, fsync, then the previous copy and the new file each put in place by one rename,
+// then fsync the folder. At every moment a complete readable version is on disk: prefs.json,
+// or (before the first write after it went missing) prefs.json.bak, which is only ever
+// replaced, never removed first. keepPrevious: prefs.json is known to be damaged, so it must
+// not become the previous copy; keepDamaged: the first such write keeps it under a damaged
+// name as well.
 // Failures go to errors: this runs on the writer thread, which must not call the log.
-bool WriteDurably(const std::string& folder, const std::string& text, std::vector<std::string>& errors) {
+bool WriteDurably(const std::string& folder, const std::string& text, bool keepPrevious, bool keepDamaged,
+                  std::vector<std::string>& errors) {
+  if (text.size() > kMaxStoreBytes) {
+    // The next start would refuse to read it: the version on disk stays.
+    errors.push_back("prefs: the store would take " + std::to_string(text.size()) + " bytes, more than the " +
+                     std::to_string(kMaxStoreBytes) + " it may be read back with; it is not written");
+    return false;
+  }
   const std::string main = folder + "/" + kFile, bak = folder + "/" + kBackup;
   // mkostemp creates the file new (O_CREAT | O_EXCL): it never opens or follows something
   // already there.
@@ -226,18 +262,28 @@ bool WriteDurably(const std::string& folder, const std::string& text, std::vecto
     ::unlink(tmp.c_str());
     return false;
   }
-  // The previous copy becomes a second name of the current file, so prefs.json itself never
-  // goes missing; where hard links are not available it is moved aside instead.
-  if (::unlink(bak.c_str()) != 0 && errno != ENOENT) {
-    errors.push_back("prefs: cannot replace the previous copy: " + ErrnoText());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::link(main.c_str(), bak.c_str()) != 0 && errno != ENOENT &&
-      ::rename(main.c_str(), bak.c_str()) != 0 && errno != ENOENT) {
-    errors.push_back("prefs: cannot keep the previous copy: " + ErrnoText());
-    ::unlink(tmp.c_str());
-    return false;
+  struct stat st {};
+  const bool mainThere = ::lstat(main.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  if (mainThere && keepPrevious) {
+    if (!keepDamaged) {
+      // prefs.json is an earlier write of this session; the damaged file is already kept.
+    } else if (const std::string kept = FreeName(folder, kDamaged).string(); ::link(main.c_str(), kept.c_str()) != 0) {
+      errors.push_back("prefs: cannot keep the damaged prefs.json aside: " + ErrnoText());
+      ::unlink(tmp.c_str());
+      return false;
+    }
+  } else if (mainThere) {
+    // The previous copy becomes a second name of the current file, put over the old .bak in
+    // one rename; where hard links are not available the file itself is moved over it.
+    const std::string link = folder + "/" + kTempPrefix + "bak";
+    ::unlink(link.c_str());
+    const bool linked = ::link(main.c_str(), link.c_str()) == 0;
+    if (linked ? ::rename(link.c_str(), bak.c_str()) != 0 : ::rename(main.c_str(), bak.c_str()) != 0) {
+      errors.push_back("prefs: cannot keep the previous copy: " + ErrnoText());
+      if (linked) ::unlink(link.c_str());
+      ::unlink(tmp.c_str());
+      return false;
+    }
   }
   if (::rename(tmp.c_str(), main.c_str()) != 0) {
     errors.push_back("prefs: cannot replace " + main + ": " + ErrnoText());
@@ -290,10 +336,30 @@ class Writer {
     return !lastOk_;
   }
 
-  // A new folder starts with a clean slate.
-  void ResetStatus() {
+  // A new folder starts with a clean slate. stale: files an earlier writer left, removed
+  // once a newer version is on disk (until then each may be the newest whole one).
+  void ResetStatus(std::vector<std::string> stale = {}) {
     std::lock_guard lock(mutex_);
     lastOk_ = true;
+    keepPrevious_ = false;
+    keptDamaged_ = false;
+    releaseAt_ = 0;
+    stale_ = std::move(stale);
+  }
+
+  // While held, writes leave prefs.json.bak as it is; the first keeps prefs.json aside. A
+  // release takes effect once the writes scheduled before it are on disk: they hold the
+  // good contents that must not become the previous copy's replacement before they are in.
+  void HoldPrevious(bool on) {
+    std::lock_guard lock(mutex_);
+    if (on) {
+      keepPrevious_ = true;
+      releaseAt_ = 0;
+    } else if (written_ >= requested_) {
+      keepPrevious_ = false;
+    } else {
+      releaseAt_ = requested_;
+    }
   }
 
   // What the writer thread could not do, for the caller's thread to log.
@@ -311,11 +377,18 @@ class Writer {
       auto snapshot = std::move(pending_);
       const uint64_t gen = requested_;
       const std::string folder = folder_;
+      const bool keepPrevious = keepPrevious_;
+      const bool keepDamaged = keepPrevious && !keptDamaged_;
       lock.unlock();
       std::vector<std::string> errors;
-      const bool ok = WriteDurably(folder, BuildText(*snapshot), errors);
+      const bool ok = WriteDurably(folder, BuildText(*snapshot), keepPrevious, keepDamaged, errors);
       snapshot.reset();
       lock.lock();
+      if (ok) {
+        if (keepDamaged) keptDamaged_ = true;
+        if (releaseAt_ != 0 && gen >= releaseAt_) keepPrevious_ = false, releaseAt_ = 0;
+        for (const std::string& path : std::exchange(stale_, {})) ::unlink(path.c_str());
+      }
       lastOk_ = ok;
       errors_.insert(errors_.end(), std::make_move_iterator(errors.begin()),
                      std::make_move_iterator(errors.end()));
@@ -330,9 +403,12 @@ class Writer {
   std::string folder_;
   std::shared_ptr<const Map> pending_;
   std::vector<std::string> errors_;
-  uint64_t requested_ = 0, written_ = 0;
+  std::vector<std::string> stale_;
+  uint64_t requested_ = 0, written_ = 0, releaseAt_ = 0;
   bool stop_ = false;
   bool lastOk_ = true;
+  bool keepPrevious_ = false;
+  bool keptDamaged_ = false;
 };
 
 struct Store {
@@ -343,6 +419,10 @@ struct Store {
   std::optional<Map> previous;  // prefs.json.bak as it was at open, when prefs.json loaded
   int lockFd = -1;
   PlayerPrefs::OpenStatus status = PlayerPrefs::OpenStatus::Ok;
+  std::string openError;
+  PlayerPrefs::Source source = PlayerPrefs::Source::Empty;
+  std::vector<std::string> setAside;
+  Damage damage;
 };
 
 Store& S() {
@@ -355,31 +435,35 @@ void LogWriterErrors() {
 }
 
 // One writing process per folder: an advisory lock held for as long as the store is open.
-// Another process's lock is reported with its pid, read from the lock file.
-bool TakeLock(const std::string& folder, int& fdOut) {
+// Another process's lock is reported with its pid, read from the lock file. A lock file that
+// cannot be used (a folder, a link, another user's file) is refused: running unlocked would
+// let two writers overwrite each other.
+PlayerPrefs::OpenStatus TakeLock(const std::string& folder, int& fdOut, std::string& error) {
   const std::string path = folder + "/" + PlayerPrefs::kLockFile;
   const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-  if (fd < 0) {
-    // A folder we cannot even make a lock file in cannot take saves either; that shows on
-    // the first write. Running without the lock is the lesser harm here.
-    Debug::LogError("prefs: cannot make the lock file " + path + ": " + ErrnoText());
-    return true;
+  struct stat st {};
+  if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+    const std::string why = fd < 0 ? (errno == ELOOP ? std::string("it is a link") : ErrnoText())
+                            : !S_ISREG(st.st_mode) ? std::string("it is not a regular file")
+                                                   : std::string("it belongs to another user");
+    if (fd >= 0) ::close(fd);
+    error = "the lock file " + path + " cannot be used (" + why + "); remove it so that the game can make its own";
+    return PlayerPrefs::OpenStatus::LockUnusable;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     char pid[32] = {};
     const ssize_t n = ::pread(fd, pid, sizeof pid - 1, 0);
     std::string holder = n > 0 ? std::string(pid, static_cast<std::size_t>(n)) : "";
     while (!holder.empty() && (holder.back() == '\n' || holder.back() == ' ')) holder.pop_back();
-    Debug::LogError("prefs: the data folder " + folder + " is in use by another process" +
-                    (holder.empty() ? std::string() : " (pid " + holder + ")") +
-                    "; only one may use it at a time");
+    error = "the data folder " + folder + " is in use by another process" +
+            (holder.empty() ? std::string() : " (pid " + holder + ")") + "; only one may use it at a time";
     ::close(fd);
-    return false;
+    return PlayerPrefs::OpenStatus::InUse;
   }
   const std::string pid = std::to_string(::getpid()) + "\n";
   if (::ftruncate(fd, 0) == 0) (void)!::pwrite(fd, pid.data(), pid.size(), 0);
   fdOut = fd;
-  return true;
+  return PlayerPrefs::OpenStatus::Ok;
 }
 
 void ReleaseLock() {
@@ -387,14 +471,27 @@ void ReleaseLock() {
   S().lockFd = -1;
 }
 
-// Temporary files left by a writer that was stopped mid-write; the lock says none is live.
-void RemoveStaleTemps(const std::filesystem::path& dir) {
+// Temporary files an earlier writer left (stopped before its rename), newest first.
+std::vector<std::filesystem::path> LeftTemps(const std::filesystem::path& dir) {
+  std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
     const std::string name = entry.path().filename().string();
     if (name.rfind(kTempPrefix, 0) == 0 && entry.is_regular_file(ec) && !entry.is_symlink(ec))
-      std::filesystem::remove(entry.path(), ec);
+      found.emplace_back(entry.last_write_time(ec), entry.path());
   }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<std::filesystem::path> out;
+  for (auto& [time, path] : found) out.push_back(std::move(path));
+  return out;
+}
+
+bool Refuse(Store& s, PlayerPrefs::OpenStatus status, std::string error) {
+  Debug::LogError("prefs: " + error);
+  s.status = status;
+  s.openError = std::move(error);
+  ReleaseLock();
+  return false;
 }
 
 }  // namespace
@@ -403,52 +500,84 @@ bool PlayerPrefs::Open(const std::string& folder, Access access) {
   Close();
   Store& s = S();
   s.status = OpenStatus::Ok;
+  s.openError.clear();
+  s.setAside.clear();
+  s.damage = {};
+  s.source = Source::Empty;
   std::error_code ec;
   if (access == Access::Write) std::filesystem::create_directories(folder, ec);
-  if (ec || !std::filesystem::is_directory(folder, ec)) {
-    Debug::LogError("prefs: cannot create the data folder " + folder);
-    s.status = OpenStatus::FolderUnusable;
-    return false;
-  }
+  if (ec || !std::filesystem::is_directory(folder, ec))
+    return Refuse(s, OpenStatus::FolderUnusable, "cannot create the data folder " + folder);
   const bool write = access == Access::Write;
   if (write) {
     int fd = -1;
-    if (!TakeLock(folder, fd)) {
-      s.status = OpenStatus::InUse;
-      return false;
-    }
+    std::string error;
+    const OpenStatus locked = TakeLock(folder, fd, error);
+    if (locked != OpenStatus::Ok) return Refuse(s, locked, error);
     s.lockFd = fd;
   }
   Device::SetDataFolder(folder);
   const std::filesystem::path dir(folder);
-  if (write) RemoveStaleTemps(dir);
+  Loaded main = LoadFile(dir / kFile, kFile);
+  Loaded bak = LoadFile(dir / kBackup, kBackup);
+  // A file we may not read is not damaged: moving it or starting without it would lose it.
+  for (const Loaded* l : {&main, &bak})
+    if (l->denied())
+      return Refuse(s, OpenStatus::CannotRead,
+                    "cannot read the store: " + l->why + "; nothing is moved. Mend the permissions of the data folder's files");
+  const std::vector<std::filesystem::path> temps = LeftTemps(dir);
+  std::vector<std::string> stale;
+  for (const auto& t : temps) stale.push_back(t.string());
+
   std::optional<Map> loaded;
-  bool mainExists = false, bakExists = false;
-  std::string why;
-  loaded = LoadFile(dir / kFile, kFile, mainExists, why);
-  const bool mainLoaded = loaded.has_value();
-  if (!loaded) {
-    if (mainExists) {
-      Debug::LogError("prefs: prefs.json is damaged: " + why);
-      if (write) KeepAside(dir, kFile, kDamaged);
-    }
-    loaded = LoadFile(dir / kBackup, kBackup, bakExists, why);
-    if (loaded) {
-      Debug::Log(mainExists ? "prefs: loaded the previous copy prefs.json.bak"
-                            : "prefs: prefs.json missing; loaded prefs.json.bak");
-    } else if (bakExists) {
-      Debug::LogError("prefs: prefs.json.bak is damaged too (" + why + "); starting empty");
-      // The next write would replace it; a damaged copy is kept, never removed.
-      if (write) KeepAside(dir, kBackup, kBackupDamaged);
-    }
-  }
   std::optional<Map> previous;
-  if (mainLoaded) {
-    bool exists = false;
-    std::string ignored;
-    previous = LoadFile(dir / kBackup, kBackup, exists, ignored);
+  if (main.map) {
+    loaded = std::move(main.map);
+    s.source = Source::Main;
+    s.damage = std::move(main.damage);
+    if (bak.map) {
+      previous = std::move(bak.map);
+    } else if (bak.exists()) {
+      // The next write would replace it; a damaged copy is kept, never removed. Something
+      // that is no file at all (a folder) stays where it is and fails the writes instead.
+      if (write) Debug::LogError("prefs: prefs.json.bak is damaged (" + bak.why + ")");
+      if (write && bak.status != FileRead::Status::NotRegular)
+        s.setAside.push_back(KeepAside(dir, kBackup, kBackupDamaged));
+    }
+  } else {
+    if (main.exists()) {
+      Debug::LogError("prefs: prefs.json is damaged: " + main.why);
+      if (write) s.setAside.push_back(KeepAside(dir, kFile, kDamaged));
+    }
+    if (bak.map) {
+      loaded = std::move(bak.map);
+      s.source = Source::PreviousCopy;
+      s.damage = std::move(bak.damage);
+      Debug::Log(main.exists() ? "prefs: loaded the previous copy prefs.json.bak"
+                               : "prefs: prefs.json missing; loaded prefs.json.bak");
+    } else {
+      if (bak.exists()) {
+        Debug::LogError("prefs: prefs.json.bak is damaged too (" + bak.why + ")");
+        if (write) s.setAside.push_back(KeepAside(dir, kBackup, kBackupDamaged));
+      }
+      // A write stopped before its rename left a whole version behind: the newest that reads.
+      for (const auto& t : temps) {
+        Loaded l = LoadFile(t, t.filename().string());
+        if (!l.map) continue;
+        loaded = std::move(l.map);
+        s.damage = std::move(l.damage);
+        s.source = Source::Temporary;
+        Debug::LogError("prefs: no store file reads; loaded the unfinished write " + t.filename().string());
+        break;
+      }
+      if (!loaded && (main.exists() || bak.exists())) Debug::LogError("prefs: no copy of the store reads; starting empty");
+    }
   }
-  s.writer.ResetStatus();
+  std::erase(s.setAside, std::string());
+  s.writer.ResetStatus(write ? std::move(stale) : std::vector<std::string>{});
+  // A file that parsed with damage is no previous copy to keep: hold the one there is until
+  // the owner of the damaged entries has stored good ones (ReleasePreviousCopy).
+  if (write && s.source == Source::Main && s.damage.any()) s.writer.HoldPrevious(true);
   std::lock_guard lock(s.mutex);
   s.previous = std::move(previous);
   s.folder = write ? folder : std::string();
@@ -457,6 +586,13 @@ bool PlayerPrefs::Open(const std::string& folder, Access access) {
 }
 
 PlayerPrefs::OpenStatus PlayerPrefs::LastOpenStatus() { return S().status; }
+std::string PlayerPrefs::LastOpenError() { return S().openError; }
+PlayerPrefs::Source PlayerPrefs::LoadedFrom() { return S().source; }
+std::vector<std::string> PlayerPrefs::SetAsideFiles() { return S().setAside; }
+std::vector<std::string> PlayerPrefs::UnreadableEntries() { return S().damage.unreadable; }
+bool PlayerPrefs::EntriesMissing() { return S().damage.missing > 0; }
+void PlayerPrefs::KeepPreviousCopy() { S().writer.HoldPrevious(true); }
+void PlayerPrefs::ReleasePreviousCopy() { S().writer.HoldPrevious(false); }
 
 std::string PlayerPrefs::Folder() {
   std::lock_guard lock(S().mutex);

@@ -12,13 +12,33 @@ class PlayerPrefs {
   // Write: the one process that may change the folder holds its lock ("prefs.lock") until
   // Close. ReadOnly: reads what is there, takes no lock, moves nothing and never writes.
   enum class Access { Write, ReadOnly };
-  enum class OpenStatus { Ok, FolderUnusable, InUse };
+  // LockUnusable: the lock file is a folder, a link or another user's; CannotRead: a store
+  // file may not be read (permissions), so nothing is loaded and nothing is moved.
+  enum class OpenStatus { Ok, FolderUnusable, InUse, LockUnusable, CannotRead };
+  // Where the loaded contents came from: prefs.json, the previous copy (prefs.json was
+  // damaged or missing), a write that was stopped before its rename, or nothing.
+  enum class Source { Main, PreviousCopy, Temporary, Empty };
 
   // Loads "<folder>/prefs.json" (or the kept previous copy when the main one is damaged);
-  // creates the folder. False when the folder cannot be made, or (Write) another process
-  // holds it; the store then lives in memory and is never written.
+  // creates the folder. False when the folder cannot be made, (Write) its lock cannot be
+  // taken, or a store file cannot be read; the store then lives in memory and is never
+  // written. LastOpenError() says why.
   static bool Open(const std::string& folder, Access access = Access::Write);
   static OpenStatus LastOpenStatus();
+  static std::string LastOpenError();
+  static Source LoadedFrom();
+  // The damaged store files this open moved aside (their new names).
+  static std::vector<std::string> SetAsideFiles();
+  // Damage in the loaded file that still parsed: the raw JSON text of each entry that could
+  // not be read, and whether whole entries are missing from the count it was written with.
+  static std::vector<std::string> UnreadableEntries();
+  static bool EntriesMissing();
+  // prefs.json as loaded is damaged: from now on writes leave prefs.json.bak as it is (the
+  // first keeps the damaged file aside as prefs.json.damaged), so the previous copy only
+  // moves on once ReleasePreviousCopy says good contents are stored. Open holds it by itself
+  // when the file it loaded shows damage.
+  static void KeepPreviousCopy();
+  static void ReleasePreviousCopy();
   static std::string Folder();
   static constexpr const char* kLockFile = "prefs.lock";
 

@@ -28,7 +28,8 @@ SettingsState& S() {
 
 // Values may be secrets: log keys and file names only. Sets error when the file exists but
 // cannot be used.
-std::map<std::string, std::string, std::less<>> Load(const std::string& path, std::string& error) {
+std::map<std::string, std::string, std::less<>> Load(const std::string& path, std::span<const std::string_view> textKeys,
+                                                     std::string& error) {
   std::map<std::string, std::string, std::less<>> out;
   FileRead file = ReadRegularFile(path, kMaxSettingsBytes);
   if (file.status == FileRead::Status::Missing) return out;  // no file: every caller's default
@@ -51,6 +52,13 @@ std::map<std::string, std::string, std::less<>> Load(const std::string& path, st
     error = path + " is not a JSON object";
     return out;
   }
+  for (const std::string_view key : textKeys) {
+    const auto it = doc.find(key);
+    if (it != doc.end() && !(it->is_string() && !it->get_ref<const std::string&>().empty())) {
+      error = path + ": \"" + std::string(key) + "\" must be a text that is not empty";
+      return out;
+    }
+  }
   for (const auto& [key, value] : doc.items()) {
     if (value.is_string())
       out[key] = value.get<std::string>();
@@ -70,9 +78,9 @@ const std::string* Find(const SettingsState& s, std::string_view key) {
 
 }  // namespace
 
-bool Settings::Open(const std::string& folder) {
+bool Settings::Open(const std::string& folder, std::span<const std::string_view> textKeys) {
   std::string error;
-  auto loaded = Load(folder + "/" + kFileName, error);
+  auto loaded = Load(folder + "/" + kFileName, textKeys, error);
   if (!error.empty()) Debug::LogError("settings: " + error);
   std::lock_guard lock(S().mutex);
   S().file = std::move(loaded);

@@ -177,7 +177,15 @@ TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndANewGameStarts) {
     EXPECT_TRUE(log.ContainsError("cannot be read"));
     EXPECT_TRUE(log.ContainsError("a new game starts"));
     EXPECT_TRUE(State_Main::instance->ON_DataManager);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
+    // A text too large to read back is not copied into the store (that would double it past
+    // what a read accepts); the store file that holds it is kept aside instead.
+    const bool oversized = text.size() > PlayerPrefsPro2::kMaxStoredTextBytes;
+    if (oversized) {
+      EXPECT_FALSE(engine::PlayerPrefs::HasKey("gameData_broken_1"));
+      EXPECT_TRUE(log.ContainsError("too large to keep in the store"));
+    } else {
+      EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
+    }
     for (const std::string& line : log.Lines()) {
       EXPECT_EQ(line.find("QUENDRAVIM"), std::string::npos);
       EXPECT_EQ(line.find(engine::crypto::ToHex(PlayerPrefsPro2::secret)), std::string::npos);
@@ -192,13 +200,13 @@ TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndANewGameStarts) {
     EXPECT_EQ(stored.value.PotionHave, 2);
     // Later saves never touch the kept text.
     dm->SaveData();
-    EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
+    if (!oversized) EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
     // LoadData of a damaged entry keeps the record in memory.
     dm->gameData.gold = 7;
     engine::PlayerPrefs::SetString(HashedKeyName("gameData"), "still broken");
     dm->LoadData();
     EXPECT_EQ(dm->gameData.gold, 7);
-    EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_2"), "still broken");
+    EXPECT_EQ(engine::PlayerPrefs::GetString(oversized ? "gameData_broken_1" : "gameData_broken_2"), "still broken");
     engine::Engine::Init();
   }
 }

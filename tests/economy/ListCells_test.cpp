@@ -396,6 +396,10 @@ TEST_F(ListCellTest, NumberButtonsSendTheNumberTheirRowGave) {
   BTN_Msg* msg = Make<BTN_Msg>([](BTN_Msg&) {});
   UIButtonMessageInt* plain = Make<UIButtonMessageInt>([](UIButtonMessageInt&) {});
   EXPECT_TRUE(msg->Start_Bool);
+  // Before its row has drawn, a button holds no slot: a touch must not buy slot 0.
+  msg->OnClick();
+  plain->OnClick();
+  EXPECT_TRUE(sent.empty());
   msg->gameObject()->SendMessage("SetNum", 33);
   plain->gameObject()->SendMessage("SetNum", 21);
   EXPECT_TRUE(ClickSends(*msg));
@@ -418,7 +422,7 @@ TEST_F(ListCellTest, ShownAgainACellRedrawsAndRunsItsHoverRule) {
   sent.clear();
   UIButtonMessageInt* out = Make<UIButtonMessageInt>([](UIButtonMessageInt& b) {
     b.trigger = CellButton::Trigger::OnMouseOut;
-    b.num = 2;
+    b.SetNum(2);
   });
   EXPECT_TRUE(sent.empty());
   for (int i = 0; i < 2; ++i) {

@@ -5,10 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -18,6 +23,7 @@
 #include "core/DataManager.h"
 #include "core/DataStream_PFB.h"
 #include "core/GameData.h"
+#include "core/GameDataJson.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/Singleton.h"
 #include "engine/core/Debug.h"
@@ -86,6 +92,17 @@ class SaveRecovery : public ::testing::Test {
     return false;
   }
   static GameData& Record() { return Singleton<DataManager>::Instance()->gameData; }
+  // The gold of the record in prefs.json.bak; -1 when it holds no readable record.
+  double BackupRecordGold() const {
+    const nlohmann::json doc = nlohmann::json::parse(ReadFile(dir / "prefs.json.bak"), nullptr, false);
+    if (!doc.is_object() || !doc.contains("entries")) return -1;
+    for (const auto& e : doc["entries"])
+      if (e.is_object() && e.value("key", "") == HashedKeyName("gameData") && e.contains("string")) {
+        const ClassRead<GameData> r = PlayerPrefsPro2::GetClass_String<GameData>("gameData", e["string"].get<std::string>());
+        return r.ok ? r.value.gold : -1;
+      }
+    return -1;
+  }
 
   fs::path dir;
   std::unique_ptr<korv::GameSession> session;
@@ -143,9 +160,14 @@ TEST_F(SaveRecovery, OneGameAndNoWritingToolPerDataFolder) {
   const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
   const fs::path tool = fs::path(KORV_BIN_DIR) / "korvalune-save";
   ASSERT_TRUE(fs::exists(tool) && fs::exists(game)) << "the programs are not built";
+  const std::string runningLog = ReadFile(dir / "korvalune.log");
+  ASSERT_FALSE(runningLog.empty());
   Shell second = RunShell(game.string() + " --headless --data-dir '" + dir.string() + "' --seconds 0");
   EXPECT_EQ(second.code, korv::GameSession::kExitCannotStart) << second.out;
   EXPECT_NE(second.out.find("another running game uses the data folder"), std::string::npos) << second.out;
+  // The running game's log stays its own: not rotated, not written by the refused start.
+  EXPECT_EQ(ReadFile(dir / "korvalune.log").substr(0, runningLog.size()), runningLog);
+  EXPECT_FALSE(fs::exists(dir / "korvalune-prev.log"));
 
   const std::string base = tool.string() + " --data-dir '" + dir.string() + "' ";
   ASSERT_TRUE(engine::PlayerPrefs::Flush());
@@ -255,6 +277,253 @@ TEST_F(SaveRecovery, CountdownsRunThroughEveryScene) {
   // The record carries the live values whenever it is stored.
   Singleton<DataManager>::Instance()->SaveData();
   EXPECT_NEAR(d.Stream_Time[StreamSlot::ShopGemVideo], 199.0f, 0.5f);
+}
+
+// One changed byte that leaves prefs.json valid JSON but spoils the record's entry: the
+// store counts as damaged, what was the record is kept aside (restorable), the previous copy
+// is loaded, the player is told, and the previous copy only moves on once a readable record
+// has been stored.
+TEST_F(SaveRecovery, ASpoiledRecordEntryInAValidFileFallsBackToThePreviousCopy) {
+  PlayerPrefsPro2::Init(DataManager::kDefaultPassphrase);
+  GameData earlier, later;
+  ApplyNewGameValues(earlier);
+  ApplyNewGameValues(later);
+  earlier.gold = 777;
+  later.gold = 888;
+  const std::string own = HashedKeyName("gameData");
+  using Edit = std::function<void(nlohmann::json& entries, std::size_t at)>;
+  const struct {
+    const char* name;
+    Edit edit;
+    bool kept;  // the later record is still there to keep
+  } cases[] = {
+      {"\"string\" -> \"strinn\"", [](nlohmann::json& e, std::size_t i) {
+         e[i]["strinn"] = e[i]["string"];
+         e[i].erase("string");
+       }, true},
+      {"\"key\" -> \"cey\"", [](nlohmann::json& e, std::size_t i) {
+         e[i]["cey"] = e[i]["key"];
+         e[i].erase("key");
+       }, true},
+      {"a byte of the key", [](nlohmann::json& e, std::size_t i) {
+         std::string key = e[i]["key"];
+         const auto ascii = std::find_if(key.begin(), key.end(), [](char c) { return c > ' ' && c < 0x7f; });
+         ASSERT_NE(ascii, key.end()) << "the record's key has no plain byte to change";
+         *ascii = *ascii == 'Q' ? 'R' : 'Q';
+         e[i]["key"] = key;
+       }, true},
+      {"the entry removed", [](nlohmann::json& e, std::size_t i) { e.erase(i); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.reset();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    StoreRecordTexts(SaveCipherText(earlier), SaveCipherText(later));
+    nlohmann::json doc = nlohmann::json::parse(ReadFile(dir / "prefs.json"));
+    nlohmann::json& entries = doc["entries"];
+    std::size_t at = entries.size();
+    for (std::size_t i = 0; i < entries.size(); ++i)
+      if (entries[i].value("key", "") == own) at = i;
+    ASSERT_LT(at, entries.size());
+    c.edit(entries, at);
+    std::ofstream(dir / "prefs.json", std::ios::trunc) << doc.dump(1);
+
+    ASSERT_TRUE(Boot());
+    ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
+    EXPECT_EQ(Record().gold, 777);
+    EXPECT_FALSE(session->Logged("Data Create"));
+    EXPECT_TRUE(LabelShows("could not be read"));
+    EXPECT_TRUE(LabelShows("the copy saved before it was loaded"));
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
+    // Every write since the start has left a previous copy that holds a readable record.
+    EXPECT_EQ(BackupRecordGold(), 777);
+    const ClassRead<GameData> kept =
+        PlayerPrefsPro2::GetClass_String<GameData>("gameData", engine::PlayerPrefs::GetString("gameData_broken_1"));
+    EXPECT_EQ(kept.ok, c.kept);
+    if (c.kept) EXPECT_EQ(kept.value.gold, 888);
+    EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged"));  // the spoiled file itself is kept too
+  }
+  // The save tool lists the kept record and brings it back.
+  session->Quit();
+  const std::string base = (fs::path(KORV_BIN_DIR) / "korvalune-save").string() + " --data-dir '" + dir.string() + "' ";
+  session.reset();
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  StoreRecordTexts(SaveCipherText(earlier), SaveCipherText(later));
+  std::string text = ReadFile(dir / "prefs.json");
+  const auto string = text.rfind("\"string\"");
+  ASSERT_NE(string, std::string::npos);
+  text.replace(string, 8, "\"strinn\"");
+  std::ofstream(dir / "prefs.json", std::ios::trunc) << text;
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 1\n"), 0) << LastFailure();
+  session->Quit();
+  Shell listed = RunShell(base + "kept");
+  EXPECT_NE(listed.out.find("gameData_broken_1\t"), std::string::npos) << listed.out;
+  EXPECT_NE(listed.out.find("gold 888"), std::string::npos) << listed.out;
+  Shell restored = RunShell(base + "restore gameData_broken_1");
+  EXPECT_EQ(restored.code, 0) << restored.out;
+  EXPECT_NE(RunShell(base + "dump").out.find("\"gold\":888"), std::string::npos);
+}
+
+// A store file that does not parse, so the previous copy (or nothing) is loaded: the player
+// hears of it on reaching the lobby, with the names the damaged files were kept under.
+TEST_F(SaveRecovery, AStoreFileThatDoesNotReadIsToldToThePlayer) {
+  PlayerPrefsPro2::Init(DataManager::kDefaultPassphrase);
+  GameData earlier;
+  ApplyNewGameValues(earlier);
+  earlier.gold = 777;
+  const struct {
+    const char* name;
+    bool keepBak;
+    const char* shows;
+    double gold;
+  } cases[] = {
+      {"the previous copy reads", true, "the copy saved before it was loaded", 777},
+      {"neither reads", false, "a new game was started", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.reset();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    StoreRecordTexts(SaveCipherText(earlier), SaveCipherText(earlier));
+    std::ofstream(dir / "prefs.json", std::ios::trunc) << "{\"version\":1,\"entr";
+    if (!c.keepBak) std::ofstream(dir / "prefs.json.bak", std::ios::trunc) << "}";
+    ASSERT_TRUE(Boot());
+    ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
+    EXPECT_TRUE(LabelShows("could not be read"));
+    EXPECT_TRUE(LabelShows(c.shows));
+    EXPECT_TRUE(LabelShows("prefs.json.damaged"));
+    if (c.gold > 0) EXPECT_EQ(Record().gold, c.gold);
+    if (c.gold == 0) EXPECT_TRUE(session->Logged("Data Create"));
+  }
+}
+
+// A passphrase setting that is no text, or a settings file that links to nothing, stops the
+// game as a file that does not parse would: exit 1, nothing stored or moved.
+TEST_F(SaveRecovery, APassphraseSettingThatIsNoTextStopsTheGame) {
+  StoreRecordTexts("", "%%% any stored text %%%");
+  const std::string before = ReadFile(dir / "prefs.json");
+  for (const char* value : {"null", "{}", "false", "[\"QUENDRAVIM\"]", "\"\""}) {
+    SCOPED_TRACE(value);
+    session.reset();
+    std::ofstream(dir / "settings.json", std::ios::trunc) << "{\"save_passphrase\": " << value << "}";
+    EXPECT_FALSE(Boot());
+    EXPECT_NE(session->BootError().find("save_passphrase"), std::string::npos) << session->BootError();
+  }
+  session.reset();
+  fs::remove(dir / "settings.json");
+  fs::create_symlink(dir / "moved-away.json", dir / "settings.json");
+  EXPECT_FALSE(Boot());
+  const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
+  Shell run = RunShell(game.string() + " --headless --data-dir '" + dir.string() + "' --seconds 0");
+  EXPECT_EQ(run.code, korv::GameSession::kExitCannotStart) << run.out;
+  EXPECT_NE(run.out.find("link"), std::string::npos) << run.out;
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
+  EXPECT_FALSE(PlayerPrefsPro2::KeptAsideEntries("gameData").size() > 0);
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.damaged"));
+}
+
+// A data folder whose path runs through a file is named as the problem, not the settings.
+TEST_F(SaveRecovery, ADataFolderPathThroughAFileNamesTheFolder) {
+  std::ofstream(dir / "plain-file") << "x";
+  session = std::make_unique<korv::GameSession>((dir / "plain-file" / "data").string());
+  EXPECT_FALSE(session->Boot());
+  const std::string error = session->BootError();
+  EXPECT_NE(error.find((dir / "plain-file" / "data").string()), std::string::npos) << error;
+  EXPECT_NE(error.find("not a folder"), std::string::npos) << error;
+  EXPECT_EQ(error.find("settings"), std::string::npos) << error;
+}
+
+// The save tool stores nothing the game would refuse to read back.
+TEST_F(SaveRecovery, TheSaveToolRefusesARecordTooLargeToReadBack) {
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 1\n"), 0) << LastFailure();
+  session->Quit();
+  const std::string base = (fs::path(KORV_BIN_DIR) / "korvalune-save").string() + " --data-dir '" + dir.string() + "' ";
+  const std::string before = ReadFile(dir / "prefs.json");
+  nlohmann::json record = nlohmann::json::parse(RunShell(base + "dump").out);
+  record["UserName"] = std::string(7u << 20, 'x');  // 7 MiB of JSON, over 9 MiB stored
+  std::ofstream(dir / "big.json") << record.dump();
+  Shell load = RunShell(base + "load '" + (dir / "big.json").string() + "'");
+  EXPECT_EQ(load.code, 1) << load.out.substr(0, 400);
+  EXPECT_NE(load.out.find("nothing is stored"), std::string::npos) << load.out.substr(0, 400);
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
+}
+
+// A headless run ended by SIGTERM quits as asked: what the session holds is stored. The
+// test waits for the run to print the line it is in before it sends the signal.
+TEST_F(SaveRecovery, ATerminatedHeadlessRunStoresAsAQuitDoes) {
+  const fs::path game = fs::path(KORV_BIN_DIR) / "korvalune";
+  const fs::path script = dir / "long.txt";
+  std::ofstream(script) << "wait scene 3_Lobby\npref TERM_MARK 42\nwait 86400\n";
+  int out[2];
+  ASSERT_EQ(::pipe(out), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::dup2(out[1], 1);
+    ::close(out[0]);
+    ::close(out[1]);
+    ::execl(game.c_str(), game.c_str(), "--headless", "--data-dir", dir.c_str(), "--script", script.c_str(),
+            static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(out[1]);
+  std::string seen;
+  char buffer[4096];
+  while (seen.find("> wait 86400") == std::string::npos) {
+    const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+    if (n <= 0) break;
+    seen.append(buffer, static_cast<std::size_t>(n));
+  }
+  ASSERT_NE(seen.find("> wait 86400"), std::string::npos) << seen;
+  ::kill(child, SIGTERM);
+  while (::read(out[0], buffer, sizeof buffer) > 0) {
+  }
+  ::close(out[0]);
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(engine::PlayerPrefs::Open(dir.string(), engine::PlayerPrefs::Access::ReadOnly));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("TERM_MARK"), 42);
+}
+
+// Progress that cannot be stored is told in the scene the player reaches, not only on the
+// splash that was showing when the write failed.
+TEST_F(SaveRecovery, TheCannotBeStoredNoticeReachesTheLobby) {
+  ASSERT_TRUE(Boot());
+  ASSERT_EQ(Script("wait 0.1\n"), 0) << LastFailure();
+  ASSERT_TRUE(engine::PlayerPrefs::Flush());
+  fs::remove(dir / "prefs.json.bak");
+  fs::create_directories(dir / "prefs.json.bak" / "in-the-way");
+  Singleton<DataManager>::Instance()->SaveData();
+  EXPECT_FALSE(engine::PlayerPrefs::Flush());
+  ASSERT_EQ(Script("wait 0.1\n"), 0);
+  EXPECT_TRUE(LabelShows("cannot be stored"));
+  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
+  EXPECT_TRUE(LabelShows("cannot be stored"));
+}
+
+// Without its lock the folder is not used: a lock file the game cannot take stops the game and
+// the writing save tool with a message naming it, before anything is stored.
+TEST_F(SaveRecovery, ALockFileThatCannotBeTakenStopsTheGameAndTheTool) {
+  StoreRecordTexts("", "%%% any stored text %%%");
+  const std::string before = ReadFile(dir / "prefs.json");
+  fs::remove(dir / "prefs.lock");
+  fs::create_directories(dir / "prefs.lock");
+  EXPECT_FALSE(Boot());
+  EXPECT_NE(session->BootError().find("prefs.lock"), std::string::npos) << session->BootError();
+  const fs::path file = dir / "record.json";
+  std::ofstream(file) << GameDataToJson(GameData());
+  Shell load = RunShell((fs::path(KORV_BIN_DIR) / "korvalune-save").string() + " --data-dir '" + dir.string() +
+                        "' load '" + file.string() + "'");
+  EXPECT_EQ(load.code, 1) << load.out;
+  EXPECT_NE(load.out.find("prefs.lock"), std::string::npos) << load.out;
+  EXPECT_EQ(ReadFile(dir / "prefs.json"), before);
 }
 
 }  // namespace

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/CsvFile.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Clock.h"
@@ -214,4 +218,43 @@ TEST_F(DeviceTest, CultureFormatsNumbers) {
   Cultures::SetCurrent("XX");
   EXPECT_EQ(Cultures::Current().group, ",");
   EXPECT_TRUE(cap.ContainsError("XX"));
+}
+
+// The files the start reads beside the store are read only when they are regular files of
+// sane size: a FIFO in their place returns at once (a blocking open would hang the start),
+// a huge sparse file is refused unread, and the device id is then made for this run only
+// without writing through what stands there.
+TEST(DeviceFiles, TheDeviceIdAndTheSpriteListAreReadOnlyFromRegularFilesOfSaneSize) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("korv-devfiles-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  Debug::SetEchoToStderr(false);
+  const auto makeFifo = [](const fs::path& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); };
+  const auto makeHuge = [](const fs::path& p) {
+    std::ofstream(p) << "x";
+    fs::resize_file(p, 4ull << 30);  // sparse: 4 GiB that take no room
+  };
+  for (const auto& make : {std::function<void(const fs::path&)>(makeFifo), std::function<void(const fs::path&)>(makeHuge)}) {
+    fs::remove(dir / "device-id");
+    make(dir / "device-id");
+    LogCapture log;
+    const std::string id = Device::FolderIdentifier(dir.string());
+    EXPECT_EQ(id.size(), 32u);
+    EXPECT_TRUE(log.ContainsError("device-id"));
+    EXPECT_NE(Device::FolderIdentifier(dir.string()), id);  // not kept: made for this run only
+    EXPECT_FALSE(fs::is_regular_file(dir / "device-id") && fs::file_size(dir / "device-id") == 33u);
+
+    fs::remove(dir / "sprites.csv");
+    make(dir / "sprites.csv");
+    int rows = 0;
+    EXPECT_EQ(CsvFile::Load((dir / "sprites.csv").string(), [&](const CsvRow&) { ++rows; }), -1);
+    EXPECT_EQ(rows, 0);
+  }
+  // A sound id is kept and read back.
+  fs::remove(dir / "device-id");
+  const std::string id = Device::FolderIdentifier(dir.string());
+  EXPECT_EQ(Device::FolderIdentifier(dir.string()), id);
+  Debug::SetEchoToStderr(true);
+  fs::remove_all(dir);
 }

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -187,7 +188,7 @@ TEST_F(PlayerPrefsTest, DamagedFilesFallBackWithoutLosingAnything) {
       {"wrong shape", std::string("[1,2,3]"), good1, 1, "prefs.json is damaged"},
       {"main missing", std::nullopt, good1, 1, "loaded prefs.json.bak"},
       {"both damaged", std::string("{"), std::string("}"), -1, "damaged too"},
-      {"good main", good2, std::string("junk"), 2, ""},
+      {"good main", good2, std::string("junk"), 2, "prefs.json.bak is damaged"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -208,6 +209,12 @@ TEST_F(PlayerPrefsTest, DamagedFilesFallBackWithoutLosingAnything) {
     }
     PlayerPrefs::SetInt("v", 5);
     PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    // The copy that was loaded stays the previous copy through the first write: until that
+    // write is in, it is the only readable version.
+    if (c.expected == 1) EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak"), good1);
+    // A damaged previous copy beside a good file is kept, not replaced unseen.
+    if (c.expected == 2) EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak.damaged"), "junk");
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("v"), 5);
     if (c.expected == -1) {
@@ -249,10 +256,14 @@ TEST_F(PlayerPrefsTest, ALinkAtTheTemporaryNameIsNeverFollowed) {
   EXPECT_EQ(ReadAll(target), "keep me");
   Reopen();
   EXPECT_EQ(PlayerPrefs::GetString("k"), std::string(5000, 'x'));
-  // Leftover temporary files of a killed writer go at the next open; links stay untouched.
+  // Leftover temporary files of a killed writer stay until a newer version is on disk, then
+  // go; links stay untouched.
   WriteAll(dir_ / "prefs.json.tmp-stale1", "half");
   fs::create_symlink(target, dir_ / "prefs.json.tmp-link22");
   Reopen();
+  EXPECT_TRUE(fs::exists(dir_ / "prefs.json.tmp-stale1"));
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
   EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp-stale1"));
   EXPECT_EQ(ReadAll(target), "keep me");
 }
@@ -375,6 +386,8 @@ TEST_F(PlayerPrefsTest, NumbersOutsideTheirTypeAreSkipped) {
 // thread that saves or flushes, and the next good write stores everything.
 TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
   ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
   // A folder where the previous copy stands cannot be replaced: every write fails.
   fs::create_directories(dir_ / "prefs.json.bak" / "in-the-way");
   const std::thread::id self = std::this_thread::get_id();
@@ -390,7 +403,7 @@ TEST_F(PlayerPrefsTest, AFailedBackgroundWriteIsLoggedOnTheSavingThread) {
   EXPECT_FALSE(PlayerPrefs::Flush());  // the caller learns the store is not on disk
   EXPECT_TRUE(PlayerPrefs::WriteFailing());
   Debug::RemoveSink(sink);
-  EXPECT_TRUE(cap.ContainsError("cannot replace the previous copy"));
+  EXPECT_TRUE(cap.ContainsError("cannot keep the previous copy"));
   ASSERT_FALSE(threads.empty());
   for (const std::thread::id& t : threads) EXPECT_EQ(t, self);
   // The failed write left no temporary file behind.
@@ -464,4 +477,156 @@ TEST_F(PlayerPrefsTest, KillAtAnyMomentLeavesAWholeVersion) {
     last = n;
     PlayerPrefs::Close();
   }
+}
+
+// A write stopped before its rename may have left the only whole version: when neither store
+// file reads it is loaded, and it stays on disk until a newer version is.
+TEST_F(PlayerPrefsTest, ALeftOverTemporaryFileIsACandidate) {
+  fs::create_directories(dir_);
+  WriteAll(dir_ / "prefs.json.tmp-Ab12Cd", R"({"version":1,"entries":[{"key":"gold","int":4242}]})");
+  WriteAll(dir_ / "prefs.json.bak", "{damaged");
+  LogCapture cap;
+  ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  EXPECT_EQ(PlayerPrefs::GetInt("gold"), 4242);
+  EXPECT_EQ(PlayerPrefs::LoadedFrom(), PlayerPrefs::Source::Temporary);
+  EXPECT_TRUE(cap.ContainsError("prefs.json.tmp-Ab12Cd"));
+  Reopen();  // not written yet: still there, still loaded
+  EXPECT_EQ(PlayerPrefs::GetInt("gold"), 4242);
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.tmp-Ab12Cd"));
+  Reopen();
+  EXPECT_EQ(PlayerPrefs::GetInt("gold"), 4242);
+  EXPECT_EQ(PlayerPrefs::LoadedFrom(), PlayerPrefs::Source::Main);
+}
+
+// A file that still parses but lost or garbled entries says so, with the raw text of each
+// garbled entry; and a file known to be damaged never becomes the previous copy.
+TEST_F(PlayerPrefsTest, DamageInsideAValidFileIsReported) {
+  const std::string bak = R"({"version":1,"count":2,"entries":[{"key":"a","int":1},{"key":"rec","string":"OLD"}]})";
+  const struct {
+    const char* name;
+    std::string main;
+    bool unreadable, missing;
+  } cases[] = {
+      {"a value's type renamed", R"({"version":1,"count":2,"entries":[{"key":"a","int":1},{"key":"rec","strinn":"NEW"}]})", true, false},
+      {"a key's name renamed", R"({"version":1,"count":2,"entries":[{"key":"a","int":1},{"cey":"rec","string":"NEW"}]})", true, false},
+      {"an entry gone", R"({"version":1,"count":2,"entries":[{"key":"a","int":1}]})", false, true},
+      {"sound", R"({"version":1,"count":2,"entries":[{"key":"a","int":1},{"key":"rec","string":"NEW"}]})", false, false},
+      {"written before the count", R"({"version":1,"entries":[{"key":"a","int":1}]})", false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::Close();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "prefs.json", c.main);
+    WriteAll(dir_ / "prefs.json.bak", bak);
+    ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
+    const std::vector<std::string> raw = PlayerPrefs::UnreadableEntries();
+    EXPECT_EQ(!raw.empty(), c.unreadable);
+    if (!raw.empty()) EXPECT_NE(raw[0].find("NEW"), std::string::npos) << raw[0];
+    EXPECT_EQ(PlayerPrefs::EntriesMissing(), c.missing);
+    EXPECT_EQ(PlayerPrefs::PreviousCopyString("rec"), "OLD");
+    // A damaged file never becomes the previous copy by itself; a sound one does.
+    PlayerPrefs::Save();
+    ASSERT_TRUE(PlayerPrefs::Flush());
+    EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak") == bak, c.unreadable || c.missing);
+  }
+  // The caller found the file damaged: the next write keeps it aside and leaves the previous
+  // copy alone; the write after that moves the previous copy on as usual.
+  WriteAll(dir_ / "prefs.json", cases[4].main);
+  WriteAll(dir_ / "prefs.json.bak", bak);
+  Reopen();
+  PlayerPrefs::KeepPreviousCopy();
+  PlayerPrefs::Save();
+  PlayerPrefs::SetString("rec", "MENDED");
+  PlayerPrefs::Save();
+  PlayerPrefs::ReleasePreviousCopy();  // once the writes so far are in
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak"), bak);
+  EXPECT_EQ(ReadAll(dir_ / "prefs.json.damaged"), cases[4].main);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.damaged-2"));  // kept once, not per write
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  EXPECT_NE(ReadAll(dir_ / "prefs.json.bak").find("MENDED"), std::string::npos);
+}
+
+// Without its lock the folder is not used: a lock file that is a folder, a link or another
+// user's file is refused with a message naming it, and nothing is loaded or moved.
+TEST_F(PlayerPrefsTest, ALockFileThatCannotBeUsedRefusesTheOpen) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+  } cases[] = {
+      {"a folder", [](const fs::path& lock) { fs::create_directories(lock); }},
+      {"a link", [](const fs::path& lock) { fs::create_symlink(lock.parent_path() / "elsewhere", lock); }},
+      {"another user's", [](const fs::path& lock) {
+         WriteAll(lock, "");
+         ASSERT_EQ(::chown(lock.c_str(), ::geteuid() + 1, static_cast<gid_t>(-1)), 0) << std::strerror(errno);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PlayerPrefs::Close();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteAll(dir_ / "prefs.json", "{damaged");
+    c.make(dir_ / "prefs.lock");
+    EXPECT_FALSE(PlayerPrefs::Open(dir_.string()));
+    EXPECT_EQ(PlayerPrefs::LastOpenStatus(), PlayerPrefs::OpenStatus::LockUnusable);
+    EXPECT_NE(PlayerPrefs::LastOpenError().find((dir_ / "prefs.lock").string()), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir_ / "prefs.json"));
+    EXPECT_FALSE(fs::exists(dir_ / "prefs.json.damaged"));
+  }
+}
+
+// A store file that may not be read is not damaged: the open stops and moves nothing. The
+// tests run as root, who may read anything, so the open runs in a child as another user.
+TEST_F(PlayerPrefsTest, AStoreFileThatMayNotBeReadStopsTheOpenAndMovesNothing) {
+  fs::create_directories(dir_);
+  fs::permissions(dir_, fs::perms::all);
+  WriteAll(dir_ / "prefs.json", R"({"version":1,"entries":[{"key":"a","int":1}]})");
+  fs::permissions(dir_ / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
+  int fds[2];
+  ASSERT_EQ(::pipe(fds), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::close(fds[0]);
+    char status = 'x';
+    if (::geteuid() != 0 || (::setgid(65534) == 0 && ::setuid(65534) == 0)) {
+      const bool opened = PlayerPrefs::Open(dir_.string());
+      status = opened ? 'o' : static_cast<char>('0' + static_cast<int>(PlayerPrefs::LastOpenStatus()));
+    }
+    (void)!::write(fds[1], &status, 1);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  char status = 0;
+  ASSERT_EQ(::read(fds[0], &status, 1), 1);
+  ::close(fds[0]);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_EQ(status, '0' + static_cast<int>(PlayerPrefs::OpenStatus::CannotRead));
+  EXPECT_TRUE(fs::exists(dir_ / "prefs.json"));
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json.damaged"));
+}
+
+// Nothing is written that a read would refuse: the version on disk stays, and the caller
+// learns the store is not being kept.
+TEST_F(PlayerPrefsTest, AStoreTooLargeToReadBackIsNotWritten) {
+  ASSERT_TRUE(PlayerPrefs::Open(dir_.string()));
+  PlayerPrefs::SetInt("a", 1);
+  PlayerPrefs::Save();
+  ASSERT_TRUE(PlayerPrefs::Flush());
+  const std::string before = ReadAll(dir_ / "prefs.json");
+  // Under the read limit in memory; escaped as JSON it would pass it.
+  PlayerPrefs::SetString("big", std::string(6u << 20, '\x01'));
+  LogCapture cap;
+  PlayerPrefs::Save();
+  EXPECT_FALSE(PlayerPrefs::Flush());
+  EXPECT_TRUE(PlayerPrefs::WriteFailing());
+  EXPECT_TRUE(cap.ContainsError("it is not written"));
+  EXPECT_EQ(ReadAll(dir_ / "prefs.json"), before);
 }

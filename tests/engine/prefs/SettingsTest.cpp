@@ -118,3 +118,27 @@ TEST_F(SettingsTest, BadValuesFallBackAndNeverLogValues) {
   EXPECT_TRUE(cap.ContainsError("\"n\""));
   EXPECT_FALSE(cap.Contains("SECRETVALUE"));
 }
+
+// A key that must be text (a passphrase) holding anything else, or a settings file that is a
+// link to nothing, makes the file unusable: running on the built-in value would misread the
+// save. Elsewhere such a value only falls back.
+TEST_F(SettingsTest, ATextKeyWithoutTextAndADanglingLinkAreUnusable) {
+  static constexpr std::string_view kText[] = {"secret"};
+  for (const char* value : {"null", "{}", "true", "[]", "[\"x\"]", "\"\""}) {
+    SCOPED_TRACE(value);
+    Write(std::string(R"({"secret": )") + value + "}");
+    EXPECT_FALSE(Settings::Open(dir_.string(), kText));
+    EXPECT_NE(Settings::LoadError().find("\"secret\""), std::string::npos) << Settings::LoadError();
+    EXPECT_TRUE(Settings::Open(dir_.string()));  // not a text key here: the default serves
+  }
+  Write(R"({"secret": "ABC", "other": null})");
+  EXPECT_TRUE(Settings::Open(dir_.string(), kText));
+  EXPECT_EQ(Settings::GetString("secret", "def"), "ABC");
+
+  fs::remove(dir_ / "settings.json");
+  fs::create_symlink(dir_ / "gone.json", dir_ / "settings.json");
+  EXPECT_FALSE(Settings::Open(dir_.string(), kText));
+  EXPECT_NE(Settings::LoadError().find("link"), std::string::npos) << Settings::LoadError();
+  fs::remove(dir_ / "settings.json");
+  EXPECT_TRUE(Settings::Open(dir_.string(), kText));  // no file at all: the defaults
+}
