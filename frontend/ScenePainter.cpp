@@ -597,16 +597,23 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
       const size_t first = effectVerts_.size();
       float x = -total * 0.5f;
       const Color& col = b->color;
+      // Each picture twice: a dark copy a little down and right first, so the row reads over
+      // bright and dark grounds alike.
+      const Vector3 drop = (v.right - v.up) * (b->height * 0.06f);
       for (const auto& [c, w] : row) {
         if (c) {
           const Vector3 l = centre + v.right * x, r = centre + v.right * (x + w);
           const Vector3 up = v.up * (b->height * 0.5f);
-          const Vector3 p0 = l - up, p1 = r - up, p2 = r + up, p3 = l + up;
-          const EffectVertex q0{p0.x, p0.y, p0.z, c->u0, c->v1, col.r, col.g, col.b, col.a};
-          const EffectVertex q1{p1.x, p1.y, p1.z, c->u1, c->v1, col.r, col.g, col.b, col.a};
-          const EffectVertex q2{p2.x, p2.y, p2.z, c->u1, c->v0, col.r, col.g, col.b, col.a};
-          const EffectVertex q3{p3.x, p3.y, p3.z, c->u0, c->v0, col.r, col.g, col.b, col.a};
-          effectVerts_.insert(effectVerts_.end(), {q0, q1, q2, q0, q2, q3});
+          for (int pass = 0; pass < 2; ++pass) {
+            const Vector3 o = pass == 0 ? drop : Vector3::zero;
+            const Color k = pass == 0 ? Color(0.0f, 0.0f, 0.0f, col.a * 0.6f) : col;
+            const Vector3 p0 = l - up + o, p1 = r - up + o, p2 = r + up + o, p3 = l + up + o;
+            const EffectVertex q0{p0.x, p0.y, p0.z, c->u0, c->v1, k.r, k.g, k.b, k.a};
+            const EffectVertex q1{p1.x, p1.y, p1.z, c->u1, c->v1, k.r, k.g, k.b, k.a};
+            const EffectVertex q2{p2.x, p2.y, p2.z, c->u1, c->v0, k.r, k.g, k.b, k.a};
+            const EffectVertex q3{p3.x, p3.y, p3.z, c->u0, c->v0, k.r, k.g, k.b, k.a};
+            effectVerts_.insert(effectVerts_.end(), {q0, q1, q2, q0, q2, q3});
+          }
         }
         x += w + b->height * b->spacing;
       }

@@ -220,4 +220,59 @@ void DressCostumePiece(engine::MeshRenderer& r, int slot, int index, Color c) {
   }
 }
 
+void DressPickup(engine::MeshRenderer& r, int kind) {
+  r.material.color = Color::white;
+  r.material.emissive = Color::black;
+  r.parts.clear();
+  switch (kind) {
+    case 0:  // material: a cut crystal on a small gold setting
+      Add(r, "Crystal", -1, Shape::Gem, {0.3f, 0.5f, 0.3f}, {0.0f, 0.1f, 0.0f}, {1.0f, 0.82f, 0.3f, 1.0f}, {},
+          {}, {0.35f, 0.25f, 0.05f, 1.0f});
+      Add(r, "Setting", -1, Shape::Torus, {0.36f, 0.08f, 0.36f}, {0.0f, -0.12f, 0.0f}, kGold);
+      break;
+    case 1:
+    case 2: {  // book: covers, pages and a clasp
+      const Color cover = kind == 1 ? Color{0.3f, 0.55f, 0.95f, 1.0f} : Color{0.85f, 0.3f, 0.9f, 1.0f};
+      Add(r, "Cover", -1, Shape::Box, {0.45f, 0.12f, 0.35f}, {}, cover);
+      Add(r, "Pages", -1, Shape::Box, {0.42f, 0.09f, 0.36f}, {0.02f, 0.0f, 0.0f}, {0.96f, 0.93f, 0.84f, 1.0f});
+      Add(r, "Clasp", -1, Shape::Gem, {0.08f, 0.1f, 0.06f}, {0.0f, 0.07f, 0.0f}, kGold, {}, {},
+          kind == 2 ? Color{0.4f, 0.15f, 0.45f, 1.0f} : Color::black);
+      break;
+    }
+    default:  // chest: a box with a rounded lid, gold bands and a lock
+      Add(r, "Base", -1, Shape::Box, {0.9f, 0.45f, 0.6f}, {0.0f, -0.12f, 0.0f}, {0.55f, 0.32f, 0.14f, 1.0f});
+      Add(r, "Lid", -1, Shape::Cylinder, {0.5f, 0.9f, 0.6f}, {0.0f, 0.1f, 0.0f}, {0.62f, 0.37f, 0.17f, 1.0f},
+          {0.0f, 0.0f, 90.0f});
+      for (float x : {-0.3f, 0.3f})
+        Add(r, x < 0 ? "Band_L" : "Band_R", -1, Shape::Box, {0.08f, 0.62f, 0.64f}, {x, 0.0f, 0.0f}, kGold);
+      Add(r, "Lock", -1, Shape::Box, {0.14f, 0.16f, 0.06f}, {0.0f, 0.08f, 0.31f}, kGold, {}, {},
+          {0.25f, 0.18f, 0.05f, 1.0f});
+      break;
+  }
+}
+
+void DressEffect(engine::MeshRenderer& r) {
+  const Vector3 s = r.size;
+  const bool unlit = r.material.unlit;
+  auto add = [&](const char* name, Shape shape, Vector3 size, Vector3 at, float alpha, Vector3 turn = {}) {
+    const int i = Add(r, name, -1, shape, size, at, {1.0f, 1.0f, 1.0f, alpha}, turn);
+    r.parts[static_cast<size_t>(i)].material.unlit = unlit;
+    // The renderer's own colour and glow reach every part as a tint.
+  };
+  if (r.primitive == Shape::Cylinder && s.y <= 0.15f) {  // a ground ring
+    add("Ring", Shape::Torus, {s.x, 0.1f, s.z}, {}, 1.0f);
+    add("Inner", Shape::Torus, {s.x * 0.7f, 0.06f, s.z * 0.7f}, {}, 0.6f);
+    add("Fill", Shape::Cylinder, {s.x * 0.95f, 0.02f, s.z * 0.95f}, {}, 0.3f);
+  } else if (r.primitive == Shape::Sphere) {  // a burst: a soft core and rays
+    add("Core", Shape::Sphere, s * 0.7f, {}, 0.9f);
+    add("Halo", Shape::Sphere, s, {}, 0.35f);
+    for (int k = 0; k < 4; ++k)
+      add("Ray", Shape::Blade, {s.x * 0.18f, s.y * 1.1f, 0.02f}, {}, 0.8f, {0.0f, 0.0f, 45.0f * k});
+  } else if (r.primitive == Shape::Cylinder) {  // a column of light: rings rising round a faint core
+    add("Core", Shape::Cylinder, {s.x * 0.8f, s.y, s.z * 0.8f}, {}, 0.35f);
+    for (int k = 0; k < 3; ++k)
+      add("Band", Shape::Torus, {s.x, 0.08f, s.z}, {0.0f, (k - 1) * s.y * 0.33f, 0.0f}, 0.9f);
+  }
+}
+
 }  // namespace battle_templates
