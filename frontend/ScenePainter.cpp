@@ -11,6 +11,7 @@
 #include "engine/render/PreviewView.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Camera.h"
+#include "frontend/SurfaceGrain.h"
 
 namespace frontend {
 namespace {
@@ -47,8 +48,8 @@ void main() {
 }
 )";
 
-// Surface grains are painted from the world position: value noise, cells and rows, picked on
-// the plane the face mostly looks along so walls get grain as well as grounds.
+// Surface grains come from tiling pictures painted at start (SurfaceGrain), picked on the
+// plane the face mostly looks along so walls get grain as well as grounds.
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
@@ -61,91 +62,18 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;         // start, end; end <= start: none
+uniform sampler2DArray uGrain;
 out vec4 outColor;
 
-float hash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-vec2 hash2(vec2 p) { return fract(sin(vec2(dot(p, vec2(127.1, 311.7)), dot(p, vec2(269.5, 183.3)))) * 43758.5453); }
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
 float noise(vec2 p) {
   vec2 i = floor(p), f = fract(p);
   vec2 u = f * f * (3.0 - 2.0 * f);
   return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
-}
-float fbm(vec2 p) { return 0.5 * noise(p) + 0.3 * noise(p * 2.03 + 7.1) + 0.2 * noise(p * 4.01 + 3.7); }
-// x: distance to the nearest cell centre's edge (small on seams), y: the cell's own random.
-vec2 cells(vec2 p) {
-  vec2 i = floor(p), f = fract(p);
-  float d1 = 8.0, d2 = 8.0, id = 0.0;
-  for (int y = -1; y <= 1; ++y)
-    for (int x = -1; x <= 1; ++x) {
-      vec2 g = vec2(x, y);
-      vec2 o = hash2(i + g) * 0.8 + 0.1;
-      float d = length(g + o - f);
-      if (d < d1) { d2 = d1; d1 = d; id = hash(i + g); }
-      else if (d < d2) d2 = d;
-    }
-  return vec2(d2 - d1, id);
-}
-
-// The grain: colour multiplier in rgb, glow in the returned emission.
-vec3 grain(int kind, vec2 p, vec3 base, out vec3 glow) {
-  glow = vec3(0.0);
-  if (kind == 1) {  // grass: patches, tufts and a few flowers
-    float n = fbm(p * 0.35), t = noise(p * 6.0);
-    vec3 c = base * (0.7 + 0.5 * n) * (0.9 + 0.2 * t);
-    vec2 q = fract(p * 1.5) - 0.5;
-    float flower = step(0.97, hash(floor(p * 1.5))) * (1.0 - smoothstep(0.05, 0.09, length(q)));
-    return mix(c, vec3(1.0, 0.95, 0.7), flower * 0.7);
-  }
-  if (kind == 2) {  // sand: wind ripples
-    float r = sin(p.x * 2.5 + fbm(p * 0.5) * 6.0) * 0.5 + 0.5;
-    return base * (0.88 + 0.1 * r + 0.12 * noise(p * 9.0));
-  }
-  if (kind == 3) {  // stone: flags with dark seams
-    vec2 c = cells(p * 0.7);
-    float seam = smoothstep(0.02, 0.09, c.x);
-    return base * (0.78 + 0.3 * c.y) * (0.85 + 0.25 * fbm(p * 2.0)) * (0.45 + 0.55 * seam);
-  }
-  if (kind == 4) {  // bricks: offset rows with mortar
-    vec2 b = vec2(p.x * 0.5 + 0.5 * floor(p.y), p.y);
-    vec2 f = fract(b);
-    float mortar = smoothstep(0.0, 0.06, f.x) * smoothstep(1.0, 0.94, f.x) * smoothstep(0.0, 0.1, f.y) *
-                   smoothstep(1.0, 0.9, f.y);
-    float tint = 0.8 + 0.35 * hash(floor(b));
-    return base * mix(0.45, tint * (0.9 + 0.2 * noise(p * 5.0)), mortar);
-  }
-  if (kind == 5) {  // snow: soft drifts and glints
-    float n = fbm(p * 0.3);
-    float glint = step(0.993, hash(floor(p * 12.0)));
-    return base * (0.9 + 0.12 * n) + vec3(glint * 0.4);
-  }
-  if (kind == 6) {  // lava: dark crust over glowing cracks
-    vec2 c = cells(p * 0.5);
-    float crack = 1.0 - smoothstep(0.0, 0.12, c.x);
-    glow = vec3(1.0, 0.35, 0.05) * crack * (0.7 + 0.6 * noise(p * 2.0));
-    return base * (0.6 + 0.4 * fbm(p * 1.5)) * (1.0 - crack);
-  }
-  if (kind == 7) {  // planks: boards along x with grain
-    float row = floor(p.y * 0.8);
-    float f = fract(p.y * 0.8);
-    float joint = smoothstep(0.0, 0.05, f) * smoothstep(1.0, 0.95, f);
-    float g = noise(vec2(p.x * 0.6, p.y * 14.0));
-    return base * (0.8 + 0.3 * hash(vec2(row, 1.0))) * (0.85 + 0.2 * g) * (0.5 + 0.5 * joint);
-  }
-  if (kind == 8) {  // dirt: clods and pebbles
-    vec2 c = cells(p * 1.6);
-    float pebble = smoothstep(0.25, 0.35, c.x) * step(0.7, c.y);
-    return base * (0.7 + 0.45 * fbm(p * 0.8)) * (1.0 + 0.35 * pebble);
-  }
-  if (kind == 9) {  // crystal: facets with an inner light
-    vec2 c = cells(p * 1.2);
-    glow = base * 0.25 * c.y;
-    return base * (0.6 + 0.6 * c.y) * (0.7 + 0.3 * smoothstep(0.0, 0.08, c.x));
-  }
-  if (kind == 10) {  // water: bands of light on dark
-    float n = fbm(p * 0.4 + vec2(fbm(p * 0.2) * 3.0));
-    return base * (0.75 + 0.5 * smoothstep(0.45, 0.7, n));
-  }
-  return base;
 }
 
 void main() {
@@ -157,7 +85,8 @@ void main() {
     vec3 d = normalize(vWorld - uEye);
     float up = clamp(d.y * 2.2 + 0.05, 0.0, 1.0);
     vec3 sky = mix(uFogColor, base, up);
-    float cloud = smoothstep(0.55, 0.8, fbm(d.xz / max(d.y + 0.25, 0.05) * 1.5)) * up;
+    vec2 c = d.xz / max(d.y + 0.25, 0.05) * 1.5;
+    float cloud = smoothstep(0.55, 0.8, 0.6 * noise(c) + 0.4 * noise(c * 2.1 + 3.0)) * up;
     outColor = vec4(mix(sky, vec3(1.0), cloud * 0.35), 1.0);
     return;
   }
@@ -165,7 +94,12 @@ void main() {
   if (kind > 0) {
     vec3 a = abs(n);
     vec2 p = (a.y > 0.6 ? vWorld.xz : (a.x > a.z ? vWorld.zy : vWorld.xy)) / max(vSurface.y, 0.01);
-    base = grain(kind, p, base, glow);
+    vec4 g = texture(uGrain, vec3(p * 0.125, float(kind - 1)));  // a picture spans 8 grain units
+    base *= g.rgb * 2.0;
+    if (kind == 1) glow = vec3(1.0, 0.95, 0.7) * g.a * 0.7;        // flowers
+    else if (kind == 5) glow = vec3(0.4) * g.a;                    // glints
+    else if (kind == 6) glow = vec3(1.0, 0.35, 0.05) * g.a;        // cracks
+    else if (kind == 9) glow = vColor.rgb * 0.25 * g.a;            // inner light
   }
   vec3 lit = base;
   if (vEmissive.w < 0.5) {
@@ -305,6 +239,22 @@ bool ScenePainter::Open(SpriteAtlas* atlas) {
   litEye_ = lit_.Uniform("uEye");
   litFogColor_ = lit_.Uniform("uFogColor");
   litFog_ = lit_.Uniform("uFog");
+  {
+    constexpr int kGrainSize = 128;
+    const std::vector<uint8_t> grain = BuildGrainLayers(kGrainSize);
+    glGenTextures(1, &grainTexture_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, grainTexture_);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kGrainSize, kGrainSize, kGrainLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 grain.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    lit_.Use();
+    glUniform1i(lit_.Uniform("uGrain"), 1);
+  }
   shadowViewProj_ = shadow_.Uniform("uViewProj");
   effectViewProj_ = effect_.Uniform("uViewProj");
   glGenBuffers(1, &instanceVbo_);
@@ -351,6 +301,8 @@ void ScenePainter::Close() {
   glDeleteBuffers(4, buffers);
   const GLuint arrays[] = {shadowVao_, effectVao_};
   glDeleteVertexArrays(2, arrays);
+  glDeleteTextures(1, &grainTexture_);
+  grainTexture_ = 0;
   lit_.Release();
   shadow_.Release();
   effect_.Release();
@@ -522,6 +474,9 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
   glUniform3f(litLightColor_, lightColor.r, lightColor.g, lightColor.b);
   glUniform3f(litAmbient_, ambient.r, ambient.g, ambient.b);
   glUniform3f(litEye_, v.eye.x, v.eye.y, v.eye.z);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, grainTexture_);
+  glActiveTexture(GL_TEXTURE0);
   // The haze belongs to the world view; panel previews stay clear.
   const Color fog = sun ? sun->fogColor : Color(0.6f, 0.7f, 0.8f);
   glUniform3f(litFogColor_, fog.r, fog.g, fog.b);

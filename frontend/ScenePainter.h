@@ -84,6 +84,7 @@ class ScenePainter {
   GLint shadowViewProj_ = -1;
   GLint effectViewProj_ = -1;
   GLuint instanceVbo_ = 0;
+  GLuint grainTexture_ = 0;  // the surface grains, one layer each
   GLuint shadowVao_ = 0, shadowQuad_ = 0, shadowVbo_ = 0;
   GLuint effectVao_ = 0, effectVbo_ = 0;
   std::vector<Mesh> meshes_;
