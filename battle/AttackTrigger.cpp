@@ -84,8 +84,18 @@ void AttackTrigger::Update() {
   const float dt = engine::Time::deltaTime;
   if (s && s->flinch)
     cc->Move(s->knock * (kKnockSpeed * dt));
-  else if (meleefwd)
+  else if (meleefwd && (Rolling || !WallAhead()))
     cc->Move(transform().forward() * ((Rolling ? kRollSpeed : kDashSpeed) * dt));
+}
+
+bool AttackTrigger::WallAhead() const {
+  constexpr float kRoom = 1.2f;  // a step's dash and then some
+  engine::RaycastHit hit;
+  const engine::Vector3 from = transform().position() + engine::Vector3::up * 0.5f;
+  if (!engine::Physics::Raycast(from, transform().forward(), hit, kRoom, engine::Physics::DefaultRaycastLayers,
+                                engine::QueryTriggerInteraction::Ignore, gameObject()))
+    return false;
+  return hit.collider->CompareTag(BulletStatus::kTagWall) || hit.collider->CompareTag(BulletStatus::kTagWallRange);
 }
 
 void AttackTrigger::PlayerData_Setting_Trigger(float as, float ms, int slash, int melee) {

@@ -107,6 +107,8 @@ class AttackTrigger : public engine::Component {
   engine::Routine Wait_Skill(std::string prefab, float windUp);
   void SetControl(bool on);
   bool Blocked() const;  // paused, frozen or in the end pause
+  // Level geometry right in front: a combo step swings in place instead of pressing into it.
+  bool WallAhead() const;
   void PlaceHitBox(const std::string& templ, engine::GameObject* at);
   bool EffectsOn() const;
 };

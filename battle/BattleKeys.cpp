@@ -18,5 +18,5 @@ void BattleKeys::Update() {
   for (int i = 0; i < 3; ++i)
     if (Input::GetKeyDown(skills[i]) && bar->Bool_On_Skill_Unlcok[i]) bar->toUse_Skill(i);
   if (Input::GetKeyDown(KeyCode::R) && bar->Bool_On_Skill_Unlcok[3]) bar->toult();
-  if (Input::GetKeyDown(KeyCode::F)) bar->toUse_Block_Attack();
+  // The block counter has no button: a successful block fires it, never a key.
 }

@@ -1,7 +1,7 @@
 #pragma once
 // BattleKeys: the desktop keys of the action bar. Shift rolls, E jumps, Q drinks a potion,
-// 1 to 3 cast the open skills, R the ultimate and F the block counter, each through the same
-// operation as its button, and only while the run is being played.
+// 1 to 3 cast the open skills and R the open ultimate, each through the same operation as its
+// button, and only while the run is being played.
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 

@@ -57,7 +57,7 @@ ClearCommit BattleTally::CommitClear(DataManager& dm, const ClearContext& c) con
   GameData& d = dm.gameData;
   ClearCommit r;
 
-  // Bonuses (their percentages are set by nothing, so they come to 0) and live events.
+  // Bonuses (the special upgrades' gold and experience percentages) and live events.
   r.goldBonus = numeric::Trunc(rules.Get_Data_End_Persent_Up(static_cast<float>(GetGold), c.goldPerUp, false),
                                "gold bonus");
   r.expBonus = numeric::Trunc(rules.Get_Data_End_Persent_Up(static_cast<float>(GetExp), c.expPerUp, false),

@@ -19,6 +19,14 @@ Status* BulletStatus::StatusOf(engine::Collider& other) {
   return go ? go->GetComponentInParent<Status>() : nullptr;
 }
 
+bool BulletStatus::Leaving(const engine::Collider& other) {
+  if (other.IsDestroyed()) return true;
+  for (const engine::Transform* t = &other.transform(); t; t = t->parent()) {
+    if (t->gameObject()->IsDestroyed()) return true;
+  }
+  return false;
+}
+
 engine::GameObject* BulletStatus::PlaceEffect(const std::string& templ, const engine::Vector3& at,
                                               const engine::Quaternion& rot) {
   if (templ.empty()) return nullptr;
@@ -100,7 +108,10 @@ void BulletStatus::OnTriggerEnter(engine::Collider& other) {
                          (other.CompareTag(kTagPlayer) || other.CompareTag(kTagAlly));
   if (playerSide || enemySide) {
     Status* target = StatusOf(other);
-    if (!target) {
+    if (!target && Leaving(other)) {
+      // Killed earlier in this frame (its status goes with it): nothing to hit, the box is spent.
+      if (!penetrate) ending_ = true;
+    } else if (!target) {
       // A fighter-tagged collider without a status is a scene fault; the box ignores it.
       numeric::LogErrorOnce("BulletStatus:nostatus:" + other.name(),
                             "BulletStatus: '" + other.name() + "' has no fighter status; hit ignored");

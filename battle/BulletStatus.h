@@ -59,6 +59,8 @@ class BulletStatus : public engine::Component {
 
   // The fighter status of what a collider belongs to (its object or a parent), or null.
   static Status* StatusOf(engine::Collider& other);
+  // Whether the collider's fighter is being destroyed this frame.
+  static bool Leaving(const engine::Collider& other);
   // Places a copy of an effect template at a place and rotation; "" places nothing.
   static engine::GameObject* PlaceEffect(const std::string& templ, const engine::Vector3& at,
                                          const engine::Quaternion& rot);

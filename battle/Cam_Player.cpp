@@ -7,7 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
 
 void Cam_Player::Awake() { instance = this; }
 
@@ -55,6 +58,51 @@ void Cam_Player::SetCam_View() {
 
 void Cam_Player::LateUpdate() {
   Follow(engine::Time::deltaTime, engine::Input::GetAxis("Mouse ScrollWheel") * kAxisPerNotch);
+  FadeWalls();
+}
+
+void Cam_Player::FadeWalls() {
+  std::vector<engine::MeshRenderer*> blocking;
+  if (engine::GameObject* t = target.get()) {
+    // The body's middle and the head: the fighter shows when neither is hidden.
+    for (float up : {1.0f, 1.8f}) {
+      const engine::Vector3 eye = transform().position();
+      const engine::Vector3 aim = t->transform().position() + engine::Vector3::up * up;
+      const engine::Vector3 dir = (aim - eye).normalized();
+      float left = (aim - eye).magnitude();
+      engine::Vector3 from = eye;
+      for (int i = 0; i < 6 && left > 0.0f; ++i) {
+        engine::RaycastHit hit;
+        if (!engine::Physics::Raycast(from, dir, hit, left, engine::Physics::DefaultRaycastLayers,
+                                      engine::QueryTriggerInteraction::Ignore, t)) {
+          break;
+        }
+        if (hit.collider->CompareTag("Wall") || hit.collider->CompareTag("Wall_Range")) {
+          if (auto* r = hit.collider->gameObject()->GetComponent<engine::MeshRenderer>()) blocking.push_back(r);
+        }
+        // On through what was hit: a ray that starts inside a collider does not see it.
+        const float step = hit.distance + 0.05f;
+        from += dir * step;
+        left -= step;
+      }
+    }
+  }
+  auto isBlocking = [&](const engine::MeshRenderer* r) {
+    return std::find(blocking.begin(), blocking.end(), r) != blocking.end();
+  };
+  std::erase_if(faded_, [&](Faded& f) {
+    engine::MeshRenderer* r = f.renderer.get();
+    if (!r) return true;
+    if (isBlocking(r)) return false;
+    r->material.color.a = f.alpha;
+    return true;
+  });
+  for (engine::MeshRenderer* r : blocking) {
+    const bool known = std::any_of(faded_.begin(), faded_.end(), [r](const Faded& f) { return f.renderer.get() == r; });
+    if (known) continue;
+    faded_.push_back({engine::Ref<engine::MeshRenderer>(r), r->material.color.a});
+    r->material.color.a = std::min(r->material.color.a, wallFadeAlpha);
+  }
 }
 
 void Cam_Player::Follow(float dt, float scroll) {

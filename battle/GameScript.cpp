@@ -88,6 +88,8 @@ void GameScript::GETUSERDATA(const GameData& d) {
   Potion_Have = d.PotionHave;
   Potion_Ability = rules.Get_Total_Potion_Ability_Persent_End(d);
   Potion_Ability_Plus = rules.Get_Total_Potion_Ability_Plus_End(d);
+  GOLD_PERUP = rules.Get_Total_Gold_Get_Per_up(d);
+  EXP_PERUP = rules.Get_Total_Exp_Get_Per_up(d);
 
   const int weapon = d.WeaponHave.empty() ? 0 : d.WeaponHave[0];
   const RefWeapon& w = tables.Weapon(weapon);

@@ -57,6 +57,7 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   static constexpr std::string_view kDamText = "DAMTEXT";
   static constexpr std::string_view kCamView = "CAM_VIEW";
   static constexpr int kTextInvenFull = 173;
+  static constexpr int kTextNotEnough = 172;  // also the toast of a dungeon run without a ticket
 
   // ---- player snapshot (GETUSERDATA) ----
   int HP = 100, MAX_HP = 100;
@@ -203,6 +204,8 @@ class GameScript : public engine::Component, public BattleTally, public Equipmen
   int Difficult() const;
   // Whether the mode has a stage after stage: below the mode's cap and with a table row.
   static bool HasNextStage(int mode, int stage);
+  // A stage of 1..the mode's last stage that has its table row; no other stage is played.
+  static bool StageExists(int mode, int stage);
 
   const engine::MessageTable& Messages() const override;
 

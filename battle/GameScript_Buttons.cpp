@@ -42,7 +42,11 @@ void MusicOff() {
 
 bool GameScript::CanStartAgain(int mode) {
   bool ok = true;
-  if (!DataBaseScript::InstanceOrDefault().Check_Inven_Possible(DataManager::Instance()->gameData)) {
+  if (!StageExists(mode, NowStage())) {
+    engine::Debug::LogError("GameScript: stage " + std::to_string(NowStage()) + " of mode " + std::to_string(mode) +
+                            " does not exist, not started again");
+    ok = false;
+  } else if (!DataBaseScript::InstanceOrDefault().Check_Inven_Possible(DataManager::Instance()->gameData)) {
     Toast(kTextInvenFull, 2);
     ok = false;
   } else if (mode >= 1 && mode <= 3) {
@@ -50,6 +54,7 @@ bool GameScript::CanStartAgain(int mode) {
     if (!tickets || !tickets->Can_Go_Dungeon(DataManager::Instance()->gameData, mode)) {
       engine::Debug::Log("GameScript: no ticket for mode " + std::to_string(mode) + ", stays");
       if (EffectManager* fx = EffectManager::instance.get()) fx->AudioPlay(2);
+      Toast(kTextNotEnough, 2);
       ok = false;
     }
   }
@@ -105,7 +110,8 @@ void GameScript::tostart_auto_10x() {
     const DB_Dungeon_Manager* tickets = DB_Dungeon_Manager::instance();
     ticket = tickets && tickets->Can_Go_Dungeon(DataManager::Instance()->gameData, mode);
   }
-  if (room && ticket) {
+  const bool stage = StageExists(mode, NowStage());
+  if (room && ticket && stage) {
     PlayerPrefs::SetInt(kPlay10x, left - 1);
     Click();
     engine::SceneManager::LoadScene(scene_names::kLoadingToGame);
@@ -114,8 +120,12 @@ void GameScript::tostart_auto_10x() {
   PlayerPrefs::SetInt(kPlay10x, 0);
   if (!room) {
     Toast(kTextInvenFull, 2);
-  } else {
+  } else if (!ticket) {
     engine::Debug::Log("GameScript: repeat series ends, no ticket for mode " + std::to_string(mode));
+    Toast(kTextNotEnough, 2);
+  } else {
+    engine::Debug::LogError("GameScript: repeat series ends, stage " + std::to_string(NowStage()) + " of mode " +
+                            std::to_string(mode) + " does not exist");
   }
 }
 

@@ -1,4 +1,5 @@
 // GameScript: the result screen and the clear commit.
+#include <climits>
 #include <string>
 
 #include "battle/BattleMessages.h"
@@ -36,21 +37,23 @@ void SaveCountdowns() {
 
 }  // namespace
 
-bool GameScript::HasNextStage(int mode, int stage) {
+bool GameScript::StageExists(int mode, int stage) {
   const DataBaseScript& rules = DataBaseScript::InstanceOrDefault();
   const DataTableManager& t = DataBaseScript::Tables();
   int last = 0;
   bool row = false;
   // A cap set above the table would still reach a stage without a row, so both must agree.
   switch (mode) {
-    case 0: last = rules.MaxStage_Mission; row = t.refStage.count(stage + 1) > 0; break;
-    case 1: last = rules.MaxStage_BossRaid; row = t.refStage_M1.count(stage + 1) > 0; break;
-    case 2: last = rules.MaxStage_M2_Golem; row = t.refStage_M2.count(stage + 1) > 0; break;
-    case 3: last = rules.MaxStage_M3_DeathKnight; row = t.refStage_M3.count(stage + 1) > 0; break;
+    case 0: last = rules.MaxStage_Mission; row = t.refStage.count(stage) > 0; break;
+    case 1: last = rules.MaxStage_BossRaid; row = t.refStage_M1.count(stage) > 0; break;
+    case 2: last = rules.MaxStage_M2_Golem; row = t.refStage_M2.count(stage) > 0; break;
+    case 3: last = rules.MaxStage_M3_DeathKnight; row = t.refStage_M3.count(stage) > 0; break;
     default: last = 0; break;
   }
-  return stage < last && row;
+  return stage >= 1 && stage <= last && row;
 }
+
+bool GameScript::HasNextStage(int mode, int stage) { return stage < INT_MAX && StageExists(mode, stage + 1); }
 
 void GameScript::CheckItemGet() {
   getitem_type_all = 0;
@@ -88,6 +91,11 @@ void GameScript::SetClear() {
   const int mode = Mode();
   const int stage = NowStage();
   const int difficult = Difficult();
+  if (!StageExists(mode, stage)) {
+    engine::Debug::LogError("GameScript: mode " + std::to_string(mode) + " has no stage " + std::to_string(stage) +
+                            ", nothing committed");
+    return;
+  }
 
   ClearContext context;
   context.mode = mode;
@@ -152,7 +160,7 @@ void GameScript::SetClear() {
   // Bonus row.
   SetText(Label_C_B_EXP, commit.expBonus == 0 ? std::string() : "+" + std::to_string(commit.expBonus));
   SetText(Label_C_B_GOLD, commit.goldBonus == 0 ? std::string() : "+" + std::to_string(commit.goldBonus));
-  if (commit.goldBonus == 0 && commit.expBonus == 0) engine::SetActive(Ob_Bonus, false);
+  engine::SetActive(Ob_Bonus, commit.goldBonus != 0 || commit.expBonus != 0);
 
   // Level and experience bar.
   if (Game_Script* hud = Game_Script::instance.get()) hud->Result_Player_UI();

@@ -252,13 +252,18 @@ void Game_Script::SetUI_Stream_Hp() {
 
 void Game_Script::SETUI_BAR_ENEMY_HP() {
   const DataBaseScript& rules = DataBaseScript::InstanceOrDefault();
+  Status* target = Status_Enemy_Ins_In.get();
+  // A dead enemy's bar shows its empty state for a beat, not for the whole view time.
+  if ((!target || target->dead) && Stream_Enemy_Bar_View_Time > kDeadEnemyBarTime) {
+    Stream_Enemy_Bar_View_Time = kDeadEnemyBarTime;
+  }
   if (Stream_Enemy_Bar_View_Time > 0.0f) {
     Stream_Enemy_Bar_View_Time -= engine::Time::deltaTime;
     ShowObject(Active_Ob_Enemy_Hp.get(), true);
   } else {
     ShowObject(Active_Ob_Enemy_Hp.get(), false);
   }
-  if (Status* st = Status_Enemy_Ins_In.get()) {
+  if (Status* st = target; st && !st->dead) {
     Float_Enemy_Hp = st->maxHealth > 0 ? static_cast<float>(st->health) / static_cast<float>(st->maxHealth) : 1.0f;
     engine::SetText(Label_Enemy_Hp,
                     rules.Get_String_Number_Gold(st->health) + " / " + rules.Get_String_Number_Gold(st->maxHealth));

@@ -53,6 +53,8 @@ class Game_Script : public engine::Component {
   float Float_Enemy_Hp = 0.0f;
   float Enemy_Bar_View_Time = 5.0f;
   float Stream_Enemy_Bar_View_Time = 0.0f;
+  // How long a dead enemy's emptied bar stays before it goes.
+  static constexpr float kDeadEnemyBarTime = 0.6f;
   int Randnumb_AutoSkill = 0;
 
   // Player levels that open skill slots 0..2 and the ultimate (the unlock levels of the

@@ -7,9 +7,11 @@
 #include "battle/InGame_ItemManager.h"
 #include "battle/IngameEffectManager.h"
 #include "core/EffectManager.h"
+#include "core/SceneNames.h"
 #include "engine/core/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIProgressBar.h"
@@ -37,9 +39,16 @@ void InGame_MapManager::Awake() {
   NowStage = engine::PlayerPrefs::GetInt(kPrefStage, 0);
   Difficult_Int = engine::PlayerPrefs::GetInt(kPrefDifficult, 0);
   String_Wave = DataBaseScript::Tables().GetLanguageData(kTextWave);
+  if (!GameScript::StageExists(Mode, NowStage)) {
+    StageRefused = true;
+    engine::Debug::LogError("InGame_MapManager: mode " + std::to_string(Mode) + " has no stage " +
+                            std::to_string(NowStage) + ", back to the lobby");
+    engine::SceneManager::LoadScene(scene_names::kLobby);
+  }
 }
 
 void InGame_MapManager::Start() {
+  if (StageRefused) return;
   Get_Map_Data_Csv();
   Start_SETUI();
   WaveNumber = 0;

@@ -41,6 +41,8 @@ class InGame_MapManager : public engine::Component {
   int WaveGoal = 0;
   int WaveKill = 0;
   bool GameClear = false;
+  // The hand-off named a stage the mode does not have: no wave starts and the scene is left.
+  bool StageRefused = false;
   engine::Vector3 Enemy_Death_Pos{};
   int Get_Always_Material_Index = 1;
   int Get_Always_Material_Numb = 1;

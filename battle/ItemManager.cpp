@@ -4,6 +4,7 @@
 
 #include "battle/IText.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
 
 namespace {
@@ -26,8 +27,22 @@ void ItemManager::OnDestroy() {
   if (instance.get() == this) instance.reset();
 }
 
+engine::Vector3 ItemManager::Stacked(engine::Vector3 pos) {
+  const float now = engine::Time::time;
+  std::erase_if(recent_, [now](const Recent& r) { return now - r.time > kStackWindow || r.time > now; });
+  int below = 0;
+  for (const Recent& r : recent_) {
+    const float dx = r.at.x - pos.x, dz = r.at.z - pos.z;
+    if (dx * dx + dz * dz < kStackRadius * kStackRadius) ++below;
+  }
+  recent_.push_back({pos, now});
+  pos.y += kStackStep * static_cast<float>(below);
+  return pos;
+}
+
 engine::GameObject* ItemManager::Place(const std::string& templ, engine::Vector3 pos, std::string_view what) {
   if (NumbersOff() || templ.empty()) return nullptr;
+  pos = Stacked(pos);
   engine::GameObject* go = engine::Instantiate(templ);
   if (!go) {
     engine::Debug::Log("ItemManager: " + std::string(what) + " template \"" + templ + "\" missing");

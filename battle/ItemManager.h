@@ -33,11 +33,23 @@ class ItemManager : public engine::Component {
   engine::GameObject* Make_Popup_MISS(engine::Vector3 pos);
   engine::GameObject* Make_Popup_BLOCK(engine::Vector3 pos);
 
+  // Numbers placed near each other within this time stack upwards by one step each, so every
+  // one of them stays readable.
+  static constexpr float kStackWindow = 0.4f;
+  static constexpr float kStackRadius = 1.2f;
+  static constexpr float kStackStep = 0.6f;
+
   static int DamageKind(bool magic, bool critical) { return magic ? (critical ? 3 : 2) : (critical ? 1 : 0); }
   // Whether the preference hides every floating number.
   static bool NumbersOff();
 
  private:
+  struct Recent {
+    engine::Vector3 at;  // where it was asked for, before stacking
+    float time = 0.0f;
+  };
+  std::vector<Recent> recent_;
+  engine::Vector3 Stacked(engine::Vector3 pos);
   engine::GameObject* Place(const std::string& templ, engine::Vector3 pos, std::string_view what);
   engine::GameObject* PlaceNumber(const std::string& templ, int n, engine::Vector3 pos, std::string_view what);
 };

@@ -1,5 +1,6 @@
 #pragma once
-// Item_AddForce: throws a new pickup into the air when it starts.
+// Item_AddForce: throws a new pickup into the air when it starts and lets it come to rest on
+// the ground under it.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -16,4 +17,13 @@ class Item_AddForce : public engine::Component {
   engine::Vector3 Add_Vec3{};
 
   void Start() override;
+  void LateUpdate() override;
+
+  bool Landed() const { return landed_; }
+
+ private:
+  engine::Rigidbody* Body();
+  engine::Vector3 last_{};
+  bool hasLast_ = false;
+  bool landed_ = false;
 };

@@ -32,7 +32,7 @@ void Item_Box::Update() {
   if (!playerob) playerob = engine::Find(pickup::kPlayerPos);
   engine::GameObject* target = playerob.get();
   if (!magnet || !target) return;
-  transform().SetPosition(pickup::FlyStep(transform().position(), target->transform().position(), timer));
+  pickup::Fly(*this, *target, timer);
 }
 
 engine::Routine Item_Box::ColliderOn() {

@@ -8,10 +8,19 @@
 #include "engine/core/GameEvents.h"
 #include "engine/core/Debug.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/ui/UISprite.h"
 
 engine::Vector3 pickup::FlyStep(engine::Vector3 from, engine::Vector3 to, float timer) {
   return engine::Vector3::Lerp(from, to, timer);
+}
+
+void pickup::Fly(engine::Component& self, const engine::GameObject& target, float timer) {
+  if (engine::Rigidbody* rig = self.gameObject()->GetComponent<engine::Rigidbody>(); rig && !rig->isKinematic) {
+    rig->velocity = engine::Vector3::zero;
+    rig->isKinematic = true;
+  }
+  self.transform().SetPosition(FlyStep(self.transform().position(), target.transform().position(), timer));
 }
 
 void Item_Box_Material::Awake() {
@@ -27,7 +36,7 @@ void Item_Box_Material::Update() {
   if (!playerob) playerob = engine::Find(pickup::kPlayerPos);
   engine::GameObject* target = playerob.get();
   if (!magnet || !target) return;
-  transform().SetPosition(pickup::FlyStep(transform().position(), target->transform().position(), timer));
+  pickup::Fly(*this, *target, timer);
 }
 
 engine::Routine Item_Box_Material::ColliderOn() {

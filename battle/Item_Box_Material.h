@@ -28,6 +28,9 @@ inline constexpr float kMagnetDelay = 2.2f;
 inline constexpr float kWeaponMagnetDelay = 3.5f;
 // One frame of the flight: the share `timer` of the way to the target.
 engine::Vector3 FlyStep(engine::Vector3 from, engine::Vector3 to, float timer);
+// One frame of the flight of `self`: its thrown body, if any, stops so gravity no longer
+// pulls against the flight, then it moves by FlyStep.
+void Fly(engine::Component& self, const engine::GameObject& target, float timer);
 }  // namespace pickup
 
 class Item_Box_Material : public engine::Component {

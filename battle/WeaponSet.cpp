@@ -66,7 +66,7 @@ void WeaponSet::SetWeaponSet(int weapon) {
   }
   if (ResourseManager* res = ResourseManager::instance.get()) {
     int kind = row.ITME_TYPE;
-    if (kind < static_cast<int>(res->PlayerAnimator_.size()) && res->PlayerAnimator_[kind]) {
+    if (kind >= 0 && kind < static_cast<int>(res->PlayerAnimator_.size()) && res->PlayerAnimator_[kind]) {
       if (engine::Animator* a = PlayerAnimator.get()) a->SetController(res->PlayerAnimator_[kind]);
     } else {
       engine::Debug::Log("WeaponSet: no animation set for weapon kind " + std::to_string(kind) + ", skipped");

@@ -12,7 +12,7 @@ void mag::Start() {
 void mag::Update() {
   engine::GameObject* target = playerob.get();
   if (!magnet || !target) return;
-  transform().SetPosition(pickup::FlyStep(transform().position(), target->transform().position(), timer));
+  pickup::Fly(*this, *target, timer);
 }
 
 void mag::OnTriggerEnter(engine::Collider& other) {

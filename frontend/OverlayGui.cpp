@@ -114,7 +114,6 @@ void OverlayGui::DrawKeyHelp() {
       {"Q", "potion"},
       {"1  2  3", "skills"},
       {"R", "ultimate"},
-      {"F", "block"},
       {"Mouse", "touch: press, drag, release"},
       {"Wheel", "camera distance"},
       {"Escape", "back"},

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Picture.h"
 #include "engine/render/PreviewView.h"
 #include "frontend/TextRenderer.h"
 
@@ -26,6 +27,8 @@ void UiPainter::Draw(QuadBatch& batch, SpriteAtlas& atlas, TextRenderer* text,
   std::unordered_set<const engine::GameObject*> previews;
   for (const engine::PreviewView* p : engine::PreviewView::All())
     if (p->isActiveAndEnabled()) previews.insert(p->gameObject());
+  for (const engine::PictureView* p : engine::PictureView::All())
+    if (p->isActiveAndEnabled() && p->picture()) previews.insert(p->gameObject());
   for (const engine::UIDrawItem& item : items) {
     if (item.kind == engine::UIDrawKind::Sprite) {
       Sprite(item);

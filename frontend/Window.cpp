@@ -164,6 +164,8 @@ void Window::Close() {
     scene_.Close();
     batch_.Close();
     atlas_.Release();
+    for (auto& [view, t] : pictures_) glDeleteTextures(1, &t.texture);
+    pictures_.clear();
     SDL_GL_DeleteContext(gl_);
   }
   textOk_ = false;
@@ -197,6 +199,33 @@ void Window::UpdateSize() {
 
 engine::Vector2 Window::ToScreen(int x, int y) const {
   return {x * pointScale_ - view_.x, view_.h - (y * pointScale_ - view_.y)};
+}
+
+void Window::DrawPicture(const engine::PictureView& view, float x, float y, float w, float h) {
+  const engine::Picture* p = view.picture().get();
+  if (!p || p->width < 1 || p->height < 1 || w <= 0.0f || h <= 0.0f) return;
+  PictureTexture& t = pictures_[&view];
+  t.seen = true;
+  if (!t.texture) glGenTextures(1, &t.texture);
+  glBindTexture(GL_TEXTURE_2D, t.texture);
+  if (t.version != view.version()) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, p->width, p->height, 0, GL_RGBA, GL_UNSIGNED_BYTE, p->rgba.data());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    t.version = view.version();
+  }
+  // Fitted inside the sprite's rectangle, centred, with the picture's own proportions.
+  const float s = std::min(w / static_cast<float>(p->width), h / static_cast<float>(p->height));
+  const float pw = p->width * s, ph = p->height * s;
+  const float px = x + (w - pw) * 0.5f, py = y + (h - ph) * 0.5f;
+  batch_.Flush();
+  batch_.SetTexture(t.texture);
+  batch_.Rect(px, py, px + pw, py + ph, 0.0f, 0.0f, 1.0f, 1.0f, engine::Color::white);
+  batch_.Flush();
+  batch_.SetTexture(atlas_.texture());
 }
 
 void Window::SetPaused(IGameLoop& loop, bool paused) {
@@ -296,6 +325,16 @@ bool Window::PumpEvents(IGameLoop& loop, bool capture) {
 
 void Window::RenderFrame() {
   UpdateSize();
+  // Textures of pictures no longer drawn last frame go.
+  for (auto it = pictures_.begin(); it != pictures_.end();) {
+    if (!it->second.seen) {
+      glDeleteTextures(1, &it->second.texture);
+      it = pictures_.erase(it);
+    } else {
+      it->second.seen = false;
+      ++it;
+    }
+  }
   scene_.ResetDrawCalls();
   batch_.ResetDrawCalls();
   glViewport(0, 0, width_, height_);
@@ -328,6 +367,10 @@ void Window::RenderFrame() {
   const float uiScale = static_cast<float>(view_.h) / engine::UIRoot::kVirtualHeight;
   ui_.Draw(batch_, atlas_, textOk_ ? &text_ : nullptr, drawList_, view_.h, uiScale,
            [this, glY](const engine::UIWidget* widget, float x, float y, float w, float h) {
+             if (const auto* picture = widget->gameObject()->GetComponent<engine::PictureView>()) {
+               DrawPicture(*picture, x, y, w, h);
+               return;
+             }
              const auto* preview = widget->gameObject()->GetComponent<engine::PreviewView>();
              if (!preview) return;
              const int px = view_.x + static_cast<int>(std::lround(x));

@@ -6,9 +6,12 @@
 // letterboxed in the window whatever its size. F11 toggles fullscreen, F1 the key help.
 #include <SDL.h>
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "engine/render/Picture.h"
 #include "engine/ui/UI.h"
 #include "frontend/GameLoop.h"
 #include "frontend/OverlayGui.h"
@@ -59,6 +62,16 @@ class Window {
   void SetPaused(IGameLoop& loop, bool paused);
   // The game's frame-rate and display-sleep requests (engine::Application).
   void ApplyPresentation();
+
+  // A downloaded picture over its sprite (batch coordinates, top left), fitted inside it; its
+  // texture is uploaded once per picture.
+  void DrawPicture(const engine::PictureView& view, float x, float y, float w, float h);
+  struct PictureTexture {
+    unsigned int texture = 0;
+    std::uint64_t version = 0;
+    bool seen = false;
+  };
+  std::unordered_map<const engine::PictureView*, PictureTexture> pictures_;
 
   void ToggleFullscreen();
   void SetIcon();

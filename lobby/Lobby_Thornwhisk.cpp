@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/IAnalytics.h"
 #include "core/DataManager.h"
 #include "core/EffectManager.h"
 #include "core/SceneNames.h"
@@ -84,6 +85,7 @@ int Lobby_Thornwhisk::LevelCheck() {
     d.playerLevel = L + 1;
     d.playerExp = 0;
     GrantLevel(L + 1);
+    Analytics().Level_Up_Event(L + 1);
     if (EffectManager* fx = Fx()) fx->SystemMessage_LVUP(L + 1);
     return L + 1;
   }

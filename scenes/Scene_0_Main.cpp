@@ -30,6 +30,8 @@
 #include "services/AdNetworks.h"
 #include "services/AdsInitializer.h"
 #include "services/FullAD_InGame_PFB.h"
+#include "services/Ornix_Analy.h"
+#include "services/VezarIre_Korvalune_game.h"
 #include "services/GAD_Admob.h"
 #include "services/GPC_SaveLoad.h"
 #include "services/Google_Login_Auto.h"
@@ -98,10 +100,12 @@ void BuildScene_0_Main() {
   init->_iOSGameId = "korvalune-ios";
   init->_testMode = false;
   ads->AddComponent<ReQuest_Datas_Main>();
+  ads->AddComponent<VezarIre_Korvalune_game>();
   ads->SetActive(true);
   GameObject* brokerOb = GameObject::Create("FullAD_InGame_PFB", root);
   brokerOb->AddComponent<FullAD_InGame_PFB>()->SetNetwork(std::make_unique<AdNetworks>());
   admob->SendOb = brokerOb;
+  GameObject::Create("Ornix_Analy", root)->AddComponent<Ornix_Analy>();
   GameObject::Create("Database_etc", root)->AddComponent<Database_etc>();
   GameObject::Create("Korvalune_Culture", root)->AddComponent<Korvalune_Culture>()->Bool_Ru = false;
 

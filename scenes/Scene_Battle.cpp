@@ -144,6 +144,8 @@ void ConfigureNumbers(ItemManager& numbers) {
 
 void ConfigureLooks(ResourseManager& res) {
   res.PlayerSkin = bt::PlayerSkinColours();
+  res.PlayerAnimator_.clear();
+  for (int k = 0; k < bt::kWeaponKinds; ++k) res.PlayerAnimator_.push_back(bt::PlayerAnimatorSet(k));
   res.EF_CHARGE = {std::string(bt::kCharge)};
   res.FX_START = std::string(bt::kStartFx);
 }

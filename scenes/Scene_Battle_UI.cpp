@@ -11,6 +11,7 @@
 #include "battle/TopDownController.h"
 #include "battle/bTouch_Attack.h"
 #include "economy/SetGradeStar.h"
+#include "lobby/Player_Lv_Ingame_Label.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventTrigger.h"
@@ -96,7 +97,7 @@ void SkillButton(GameObject* hud, Game_Script& hud_, int slot, Vector2 pos, std:
   GameObject* b = MakeIconButton(hud, name, "cooldown", size, size, pos, target, ult ? "toult" : "toUse_Skill",
                                  ult ? engine::MessageArg{} : engine::MessageArg{slot}, 5)
                       ->gameObject();
-  b->GetComponent<UISprite>()->color = kDisc;
+  b->GetComponent<engine::UIButton>()->SetDefaultColor(kDisc);
   KeyCap(b, ult ? "R" : std::to_string(slot + 1), size);
   GameObject* cover = MakeUINode(hud, lockName, pos);
   MakeSprite(cover, "Cover", kAtlas, "cooldown", size, size, {}, {0.04f, 0.05f, 0.08f, 0.82f}, 5);
@@ -149,7 +150,7 @@ UISprite* ActionButton(GameObject* hud, std::string_view name, Vector2 pos, Game
   constexpr float kSize = 84.0f;
   GameObject* b =
       MakeIconButton(hud, name, std::string(sprite), kSize, kSize, pos, target, std::move(method), {}, 5)->gameObject();
-  b->GetComponent<UISprite>()->color = kCharging;
+  b->GetComponent<engine::UIButton>()->SetDefaultColor(kCharging);
   UISprite* fill = Fill(b, "Fill", kSize, kSize, {}, Color::white, engine::UIFillDirection::Radial360, 6, sprite);
   counter = Text(b, counterName, "", 30.0f, {});
   KeyCap(b, key, kSize);
@@ -164,11 +165,17 @@ void BuildHud(GameObject* ui, GameScript& run, Game_Script& hud, InGame_MapManag
   run.UI_GAME = g;
 
   // Top left: health, experience and the ultimate's charge on one plate.
+  // The level on the left; each bar says what it is at its left end.
   MakeSprite(g, "Plate_Player", kAtlas, "white", 420.0f, 74.0f, {-420.0f, 314.0f}, {0.0f, 0.0f, 0.0f, 0.35f}, 1);
-  hud.BAR_HP = Bar(g, "BAR_HP", 390.0f, 26.0f, {-420.0f, 331.0f}, kHp);
-  hud.Label_Player_Hp = Text(g, "Label_Player_Hp", "0 / 0", 19.0f, {-420.0f, 331.0f});
-  hud.BAR_EXP_PLAYER = Bar(g, "BAR_EXP_PLAYER", 390.0f, 8.0f, {-420.0f, 309.0f}, {0.4f, 0.8f, 1.0f, 1.0f});
-  hud.BAR_ULT = Bar(g, "BAR_ULT", 390.0f, 8.0f, {-420.0f, 294.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  auto* level = g->AddComponent<Player_Lv_Ingame_Label>();
+  level->Label_PlayerLv = Text(g, "Label_PlayerLv", "", 22.0f, {-592.0f, 314.0f}, kFill);
+  hud.BAR_HP = Bar(g, "BAR_HP", 330.0f, 26.0f, {-387.0f, 331.0f}, kHp);
+  hud.Label_Player_Hp = Text(g, "Label_Player_Hp", "0 / 0", 19.0f, {-377.0f, 331.0f});
+  MakeLangLabel(g, "Caption_HP", 1347, 15.0f, {-530.0f, 331.0f}, Color::white, 8);
+  hud.BAR_EXP_PLAYER = Bar(g, "BAR_EXP_PLAYER", 330.0f, 13.0f, {-387.0f, 306.0f}, {0.4f, 0.8f, 1.0f, 1.0f});
+  MakeLangLabel(g, "Caption_EXP", 104, 12.0f, {-530.0f, 306.0f}, Color::white, 8);
+  hud.BAR_ULT = Bar(g, "BAR_ULT", 330.0f, 13.0f, {-387.0f, 290.0f}, {1.0f, 0.6f, 0.2f, 1.0f});
+  MakeSprite(g, "Icon_ULT", kAtlas, "btn_ult", 18.0f, 18.0f, {-538.0f, 290.0f}, Color::white, 8);
   // Top centre: the stage, the wave and what is left of it.
   map.Label_Stage_Name.emplace_back(Text(g, "Label_Stage_Name", "", 19.0f, {0.0f, 343.0f}, {0.85f, 0.9f, 1.0f, 1.0f}));
   map.Label_WaveNum = Text(g, "Label_WaveNum", "", 26.0f, {0.0f, 318.0f}, kFill);
@@ -355,14 +362,19 @@ void BuildResult(GameObject* ui, GameScript& run, Game_Script& hud) {
   }
 
   // Level and experience after the commit.
-  hud.BAR_EXP_PLAYER_Result = Bar(c, "BAR_EXP_PLAYER_Result", 500.0f, 14.0f, {0.0f, -85.0f}, {0.4f, 0.8f, 1, 1});
+  // One bar: the experience after the clear (green) under the experience before it (blue),
+  // whose own track is clear, so the gain shows as the green stretch past the blue.
   hud.BAR_EXP_PLAYER_Result_End =
-      Bar(c, "BAR_EXP_PLAYER_Result_End", 500.0f, 14.0f, {0.0f, -105.0f}, {0.5f, 1.0f, 0.6f, 1});
+      Bar(c, "BAR_EXP_PLAYER_Result_End", 500.0f, 16.0f, {0.0f, -95.0f}, {0.5f, 1.0f, 0.6f, 1});
+  hud.BAR_EXP_PLAYER_Result =
+      MakeProgressBar(c, "BAR_EXP_PLAYER_Result", 500.0f, 16.0f, {0.0f, -95.0f}, 4);
+  hud.BAR_EXP_PLAYER_Result->foreground->color = {0.4f, 0.8f, 1, 1};
+  hud.BAR_EXP_PLAYER_Result->gameObject()->GetComponent<UISprite>()->color = {0, 0, 0, 0};
   hud.Label_Lv_Result = Text(c, "Label_Lv_Result", "", 24.0f, {-330.0f, -95.0f}, kFill);
   hud.Label_Exp_Result = Text(c, "Label_Exp_Result", "", 22.0f, {350.0f, -95.0f});
   engine::UIButton* lvUpButton =
       MakeButton(c, "BTN_LVUP_GOLOBBY", 240.0f, 56.0f, {-200.0f, -170.0f}, runOb, "tolobby", {}, 5);
-  lvUpButton->gameObject()->GetComponent<UISprite>()->color = kFace;
+  lvUpButton->SetDefaultColor(kFace);
   MakeLabel(lvUpButton->gameObject(), "Label", "LEVEL UP!", 22.0f, {}, Color::white, 7);
   GameObject* lvUp = lvUpButton->gameObject();
   hud.BTN_LVUP_GOLOBBY = lvUp;

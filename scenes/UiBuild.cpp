@@ -166,7 +166,8 @@ engine::UIButton* MakeIconButton(engine::GameObject* parent, std::string_view na
   engine::UIButton* b = MakeButton(parent, name, width, height, pos, target, std::move(method), std::move(arg), depth);
   auto* s = b->gameObject()->GetComponent<engine::UISprite>();
   s->spriteName = std::move(sprite);
-  s->color = engine::Color::white;
+  // Through the button, whose resting colour is what it shows again after a disable.
+  b->SetDefaultColor(engine::Color::white);
   return b;
 }
 

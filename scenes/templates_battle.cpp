@@ -59,10 +59,11 @@ engine::AnimatorCondition When(std::string param) {
   return c;
 }
 
-engine::AnimatorControllerRef PlayerController() {
-  static engine::AnimatorControllerRef shared = [] {
+// The fighter's animation set of one weapon kind: the same states, swung at the kind's pace.
+engine::AnimatorControllerRef MakePlayerController(int kind) {
+    static constexpr float kSwing[kWeaponKinds] = {1.0f, 0.85f, 1.15f, 0.9f, 1.25f};
     auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "Player";
+    c->name = "Player_" + std::to_string(kind);
     c->parameters = {{"horizontal", AnimatorParameterType::Float},
                      {"vertical", AnimatorParameterType::Float},
                      {"jump", AnimatorParameterType::Bool},
@@ -93,10 +94,24 @@ engine::AnimatorControllerRef PlayerController() {
       back.exitTime = 1.0f;
       c->transitions.push_back(back);
     }
+    for (engine::AnimatorState& st : c->states) {
+      if (st.name.rfind("Attack", 0) == 0) st.speed = kSwing[kind];
+    }
     return engine::AnimatorControllerRef(c);
-  }();
-  return shared;
 }
+
+}  // namespace
+
+engine::AnimatorControllerRef PlayerAnimatorSet(int kind) {
+  static const std::vector<engine::AnimatorControllerRef> sets = [] {
+    std::vector<engine::AnimatorControllerRef> v;
+    for (int k = 0; k < kWeaponKinds; ++k) v.push_back(MakePlayerController(k));
+    return v;
+  }();
+  return kind >= 0 && kind < kWeaponKinds ? sets[static_cast<size_t>(kind)] : nullptr;
+}
+
+namespace {
 
 engine::AnimatorControllerRef EnemyController() {
   static engine::AnimatorControllerRef shared = [] {
@@ -488,7 +503,7 @@ GameObject* BuildPlayerRig(Vector3 at) {
   auto* look = PlayerBody(go, torso);
   engine::MeshPart body = look->parts[torso];
 
-  auto* anim = go->AddComponent<engine::Animator>(PlayerController());
+  auto* anim = go->AddComponent<engine::Animator>(PlayerAnimatorSet(0));
 
   auto point = [go](const char* name, Vector3 p) {
     GameObject* o = GameObject::Create(name, go);
@@ -591,7 +606,7 @@ GameObject* BuildPreviewRig(int layer) {
   go->transform().localRotation = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
   int torso = 0;
   engine::MeshRenderer* look = PlayerBody(go, torso);
-  auto* anim = go->AddComponent<engine::Animator>(PlayerController());
+  auto* anim = go->AddComponent<engine::Animator>(PlayerAnimatorSet(0));
   GameObject* hand = GameObject::Create("Hand_R", go);
   hand->transform().localPosition = {0.44f, 0.95f, 0.05f};
   ArmPlayer(go, hand)->PlayerAnimator = anim;

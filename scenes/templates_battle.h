@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
@@ -21,6 +22,7 @@ inline constexpr int kSlashKinds = 12;    // weapon effect kind 0..11
 inline constexpr int kSkills = 17;        // skill ids 0..16
 inline constexpr int kProcs = 12;         // equipment proc numbers 0..11
 inline constexpr int kConditionSlots = 50;
+inline constexpr int kWeaponKinds = 5;      // weapon kinds 0..4 of the weapon table
 
 inline constexpr std::string_view kCamera = "Battle_Camera";
 inline constexpr std::string_view kUlt = "Skill_Ult";
@@ -55,6 +57,9 @@ std::string ConditionEffect(int slot);
 std::string Number(int kind);
 std::string NumberSp(int slot);
 std::string Book(int kind);
+
+// The fighter's animation set for a weapon kind (null outside 0..kWeaponKinds-1).
+engine::AnimatorControllerRef PlayerAnimatorSet(int kind);
 
 // Registers every battle template; a second call changes nothing.
 void RegisterBattleTemplates();

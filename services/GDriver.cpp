@@ -144,7 +144,10 @@ void GDriver::SelectAds() {
       engine::Debug::Log("GDriver: the promotion picture is refused: " + c.error);
       return;
     }
-    if (engine::UISprite* s = d->Img_Texture.get()) s->gameObject()->SetActive(true);
+    if (engine::UISprite* s = d->Img_Texture.get()) {
+      ShowPicture(*s->gameObject(), c.picture);
+      s->gameObject()->SetActive(true);
+    }
     engine::Debug::Log("SHOW ADS_IMG");
   });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
 #include "engine/net/Http.h"
 #include "engine/net/Worker.h"
 
@@ -65,6 +66,25 @@ void RemotePicture::Fetch(const std::string& url, std::function<void(const Pictu
     }
     // Decoding is kept off the frame.
     auto bytes = std::make_shared<std::string>(r.Body());
-    engine::Worker::Run([bytes] { return Check(*bytes); }, [callback](const PictureCheck& c) { (*callback)(c); });
+    engine::Worker::Run(
+        [bytes] {
+          PictureCheck c = Check(*bytes);
+          if (!c.ok) return c;
+          std::string why;
+          c.picture = engine::DecodePicture(*bytes, kMaxSide, &why);
+          if (!c.picture) {
+            c.ok = false;
+            c.error = "the picture cannot be decoded: " + why;
+          }
+          return c;
+        },
+        [callback](const PictureCheck& c) { (*callback)(c); });
   });
+}
+
+void ShowPicture(engine::GameObject& panel, std::shared_ptr<const engine::Picture> picture) {
+  if (!picture) return;
+  engine::PictureView* view = panel.GetComponent<engine::PictureView>();
+  if (!view) view = panel.AddComponent<engine::PictureView>();
+  view->SetPicture(std::move(picture));
 }

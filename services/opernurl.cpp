@@ -103,7 +103,10 @@ engine::Routine opernurl::Run() {
       o->Leave("the picture is refused: " + c.error);
       return;
     }
-    if (engine::UISprite* s = o->uitexture.get()) s->gameObject()->SetActive(true);
+    if (engine::UISprite* s = o->uitexture.get()) {
+      ShowPicture(*s->gameObject(), c.picture);
+      s->gameObject()->SetActive(true);
+    }
     engine::Debug::Log("opernurl: picture " + std::to_string(c.width) + " x " + std::to_string(c.height));
   });
 }

@@ -232,6 +232,25 @@ TEST_F(AttackTriggerTest, PushSpeedsTable) {
   }
 }
 
+TEST_F(AttackTriggerTest, HeldAttackSwingsInPlaceAtAWallButStillDashesInTheOpen) {
+  GameObject* wall = GameObject::Create("Wall_E");
+  wall->SetTag("Wall");
+  wall->transform().SetPosition({4.0f, 1.5f, 0.0f});  // its face at x 3.5
+  wall->AddComponent<engine::BoxCollider>()->size = {1.0f, 3.0f, 20.0f};
+  AttackTrigger* at = Rig(true);
+  at->autoLockTarget.enable = false;
+  at->transform().LookAt(at->transform().position() + Vector3{1, 0, 0});
+  Frames(10);
+  Hold(at, 6.0f);
+  const float stop = at->transform().position().x;
+  EXPECT_GT(stop, 1.0f) << "steps toward the wall while there is room";
+  EXPECT_LT(stop, 2.6f) << "stops short of the wall instead of pressing into it";
+  // Facing away, the same steps dash as ever.
+  at->transform().LookAt(at->transform().position() + Vector3{-1, 0, 0});
+  Hold(at, 3.0f);
+  EXPECT_LT(at->transform().position().x, stop - 1.5f);
+}
+
 TEST_F(AttackTriggerTest, ComboStepSwitchesTheMotorOffUntilItEnds) {
   AttackTrigger* at = Rig(false);
   at->TriggerAttack();

@@ -152,17 +152,28 @@ class BattleRunTest : public ::testing::Test {
     return r;
   }
 
-  // Loads the test scene for mode/stage/difficulty and runs its first frame.
+  // Loads the test scene for mode/stage/difficulty and runs its first frame. The stage gets an
+  // empty row of its mode's table unless the test made one (the battle refuses stages without
+  // a row).
   void Boot(int mode, int stage, int difficulty = 0) {
+    BootScene(mode, stage, difficulty);
+    run = GameScript::instance.get();
+    map = InGame_MapManager::instance.get();
+    ASSERT_NE(run, nullptr);
+    ASSERT_NE(map, nullptr);
+  }
+  void BootScene(int mode, int stage, int difficulty = 0, bool addRow = true) {
+    if (addRow) {
+      if (mode == 0) tables.refStage.try_emplace(stage);
+      if (mode == 1) tables.refStage_M1.try_emplace(stage);
+      if (mode == 2) tables.refStage_M2.try_emplace(stage);
+      if (mode == 3) tables.refStage_M3.try_emplace(stage);
+    }
     engine::PlayerPrefs::SetInt("MODE", mode);
     engine::PlayerPrefs::SetInt("STAGE", stage);
     engine::PlayerPrefs::SetInt("DIFFICULT", difficulty);
     engine::SceneManager::LoadSceneNow(kScene);
     Frame();
-    run = GameScript::instance.get();
-    map = InGame_MapManager::instance.get();
-    ASSERT_NE(run, nullptr);
-    ASSERT_NE(map, nullptr);
   }
 
   void Build() {

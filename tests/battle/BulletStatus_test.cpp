@@ -256,6 +256,22 @@ TEST_F(BulletStatusTest, TargetWithoutStatusIsIgnoredAndLogged) {
   EXPECT_TRUE(log.ContainsError("has no fighter status"));
 }
 
+TEST_F(BulletStatusTest, ASecondBoxOnATargetKilledInTheSameStepIsSpentQuietly) {
+  engine::LogCapture log;
+  Status* enemy = Target("Enemy", {0, 1, 0});
+  engine::Ref<GameObject> body(enemy->gameObject());
+  auto melee = [](BulletStatus& bs) { bs.Attack_Type = Atk_Type::Enemy_Melee; };
+  engine::Ref<BulletStatus> first(Box({0, 1, 0}, melee, 5000, "Player"));
+  engine::Ref<BulletStatus> second(Box({0, 1, 0.2f}, melee, 10, "Player"));
+  engine::Random::ScriptFloats({50.0f, 50.0f, 50.0f, 50.0f});
+  Step();
+  EXPECT_FALSE(body) << "the first box killed it";
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second) << "the second box is used up on the dying target";
+  EXPECT_FALSE(log.ContainsError("has no fighter status"));
+  EXPECT_EQ(CountNamed("Num0"), 1) << "one number, for the hit that landed";
+}
+
 TEST_F(BulletStatusTest, PenetratingBoxHitsEveryoneAndRearmsEachPeriod) {
   Status* e1 = Target("Enemy", {0, 1, 0});
   Status* e2 = Target("Enemy", {0.8f, 1, 0});

@@ -11,7 +11,10 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace {
 
@@ -37,6 +40,41 @@ class CamTest : public ::testing::Test {
   std::filesystem::path dir_;
   engine::GameObject* target = nullptr;
 };
+
+TEST_F(CamTest, WallsBetweenTheCameraAndTheFighterFadeUntilTheyAreOutOfTheWay) {
+  engine::Physics::Reset();
+  engine::Physics::Install();
+  auto wallAt = [](const char* name, engine::Vector3 at, float alpha) {
+    engine::GameObject* w = engine::GameObject::Create(name);
+    w->SetTag("Wall");
+    w->transform().SetPosition(at);
+    w->AddComponent<engine::BoxCollider>()->size = {20.0f, 3.0f, 1.0f};
+    auto* r = w->AddComponent<engine::MeshRenderer>();
+    r->material.color = {0.5f, 0.5f, 0.5f, alpha};
+    return r;
+  };
+  engine::MeshRenderer* between = wallAt("Wall_S", {2.0f, 1.5f, 1.0f}, 1.0f);
+  engine::MeshRenderer* glass = wallAt("Glass", {2.0f, 1.5f, 1.6f}, 0.1f);  // already faint: stays so
+  engine::MeshRenderer* aside = wallAt("Wall_N", {2.0f, 1.5f, 12.0f}, 1.0f);
+  engine::GameObject* cam = engine::GameObject::Create("Camera");
+  cam->transform().SetPosition({2.0f, 6.0f, -4.0f});
+  auto* follow = cam->AddComponent<Cam_Player>();
+  follow->target = target;  // at z 3, behind the first two walls as the camera sees it
+  engine::Physics::SyncTransforms();
+  follow->FadeWalls();
+  EXPECT_FLOAT_EQ(between->material.color.a, follow->wallFadeAlpha);
+  EXPECT_FLOAT_EQ(glass->material.color.a, 0.1f);
+  EXPECT_FLOAT_EQ(aside->material.color.a, 1.0f);
+  follow->FadeWalls();  // a second frame keeps the fade, not fading it twice
+  EXPECT_FLOAT_EQ(between->material.color.a, follow->wallFadeAlpha);
+  // The fighter steps out in front: the walls come back as they were.
+  target->transform().SetPosition({2.0f, 0.0f, -2.0f});
+  engine::Physics::SyncTransforms();
+  follow->FadeWalls();
+  EXPECT_FLOAT_EQ(between->material.color.a, 1.0f);
+  EXPECT_FLOAT_EQ(glass->material.color.a, 0.1f);
+  engine::Physics::Reset();
+}
 
 TEST_F(CamTest, EveryPresetSurvivesTheLimits) {
   struct Case {

@@ -15,8 +15,28 @@
 namespace battletest {
 namespace {
 
+// Keeps the text of every toast shown.
+struct ToastSpy : engine::Component {
+  static inline std::vector<std::string> shown;
+  void Set(const std::string& text) { shown.push_back(text); }
+  const engine::MessageTable& Messages() const override {
+    static const engine::MessageTable t{{EffectManager::kSetLabelMessage, &ToastSpy::Set}};
+    return t;
+  }
+};
+
 class GameScriptTest : public BattleRunTest {
  protected:
+  // Toasts of kind 1 and 2 go to ToastSpy::shown.
+  void SpyOnToasts() {
+    ToastSpy::shown.clear();
+    engine::RegisterTemplate("TestToast", [](engine::GameObject* parent) {
+      engine::GameObject* g = engine::GameObject::Create("TestToast", parent);
+      g->AddComponent<ToastSpy>();
+      return g;
+    });
+    EffectManager::instance->SystemMessageOb = {"", "TestToast", "TestToast"};
+  }
   // Boots stage 1 of mode 0 (one wave, one enemy) and plays it to the clear commit.
   void ClearStage(int mode = 0, int stage = 1, int difficulty = 0) {
     ReachClearBanner(mode, stage, difficulty);
@@ -221,7 +241,9 @@ TEST_F(GameScriptTest, BossCoinsAndResultButtonsByMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "mode " << c.mode);
     Stage(4, 1, 1);
-    Boot(c.mode, 4);
+    // A mode without stages is never played; its buttons are checked on a mode-0 run.
+    Boot(c.mode == 5 ? 0 : c.mode, 4);
+    map->Mode = c.mode;
     engine::GameObject* b0 = engine::GameObject::Create("Mode0Button");
     engine::GameObject* b1 = engine::GameObject::Create("Mode1Button");
     run->BTN_ON_MODE_0 = {b0};
@@ -278,6 +300,33 @@ TEST_F(GameScriptTest, LiveEventsDoubleGoldAndExperienceOnceAndShowOnlyTheGoldRo
     EXPECT_EQ(run->Label_C_E_GOLD->text(), c.gold ? "+120" : "");
     EXPECT_EQ(run->Label_C_E_EXP->text(), c.exp ? "+30" : "");
     EXPECT_EQ(row->activeSelf(), c.gold) << "the row shows for the gold event only";
+  }
+}
+
+TEST_F(GameScriptTest, TheGoldAndExperienceUpgradesPayTheClearBonusAndItsRowShows) {
+  struct Case {
+    int goldLv, expLv;
+    const char* gold;  // bonus on 120 gold, 5 % a level
+    const char* exp;   // bonus on 40 experience
+  };
+  for (Case c : {Case{0, 0, "", ""}, Case{2, 0, "+12", ""}, Case{0, 3, "", "+6"}, Case{10, 10, "+60", "+20"}}) {
+    SCOPED_TRACE(testing::Message() << "levels " << c.goldLv << " " << c.expLv);
+    Record().UpgradeLv[4] = c.goldLv;
+    Record().UpgradeLv[5] = c.expLv;
+    ReachClearBanner();
+    engine::GameObject* row = engine::GameObject::Create("Ob_Bonus");
+    row->SetActive(false);
+    run->Ob_Bonus = row;
+    run->Label_C_B_GOLD = engine::GameObject::Create("G", row)->AddComponent<engine::UILabel>();
+    run->Label_C_B_EXP = engine::GameObject::Create("E", row)->AddComponent<engine::UILabel>();
+    run->GetGold_Drop(120);
+    run->GetExp_Drop(40);
+    const GameData before = Record();
+    PlayToCommit();
+    EXPECT_EQ(run->Label_C_B_GOLD->text(), c.gold);
+    EXPECT_EQ(run->Label_C_B_EXP->text(), c.exp);
+    EXPECT_EQ(row->activeSelf(), c.goldLv + c.expLv > 0) << "the row shows when it pays";
+    EXPECT_EQ(Record().gold, before.gold + 120 + 6 * c.goldLv);
   }
 }
 
@@ -461,6 +510,56 @@ TEST_F(GameScriptTest, NextButtonOnlyBelowTheModesLastStage) {
   }
 }
 
+TEST_F(GameScriptTest, AStageTheModeDoesNotHaveIsRefusedBeforeTheBattleAndCommitsNothing) {
+  struct Case {
+    int mode, stage;
+    bool row;  // the mode's table holds a row for the stage
+  };
+  for (Case c : {Case{1, 51, true}, Case{2, 51, true}, Case{0, 0, true}, Case{0, -3, true}, Case{0, 151, true},
+                 Case{1, 7, false}}) {
+    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " stage " << c.stage);
+    Stage(1, 1, 1);  // a real stage's row under the refused number: its waves must not play
+    tables.refStage_M1.erase(c.stage);
+    tables.refStage_M2.erase(c.stage);
+    if (c.row) {
+      static_cast<RefStage&>(tables.refStage_M1[c.stage]) = tables.refStage[1];
+      static_cast<RefStage&>(tables.refStage_M2[c.stage]) = tables.refStage[1];
+      if (c.mode == 0) tables.refStage[c.stage] = tables.refStage[1];
+    }
+    Record().Now_Ticket[1] = Record().Now_Ticket[2] = 1;
+    const GameData before = Record();
+    engine::LogCapture log;
+    BootScene(c.mode, c.stage, 0, false);
+    EXPECT_TRUE(log.ContainsError("has no stage " + std::to_string(c.stage)));
+    RunFor(12.0);
+    EXPECT_EQ(engine::SceneManager::ActiveSceneName(), "3_Lobby");
+    GameData expected = before;  // the play-time clocks run in every scene
+    expected.Infor_Play_Time = Record().Infor_Play_Time;
+    expected.Delay_Stream_7Day = Record().Delay_Stream_7Day;
+    expected.Delay_Stream_Mine = Record().Delay_Stream_Mine;
+    EXPECT_TRUE(Record() == expected) << "nothing stored: no best stage, coins, weapon, quest count or ticket";
+    engine::SceneManager::LoadSceneNow(kScene);
+  }
+  // A real stage whose wave is empty still passes.
+  Stage(3, 1, 0);
+  Boot(0, 3);
+  RunFor(15.0);
+  EXPECT_TRUE(run->clearCommitted);
+  EXPECT_EQ(Record().Maxstageclear, 3);
+}
+
+TEST_F(GameScriptTest, StartingAgainNeverLeadsToAStageTheModeDoesNotHave) {
+  Stage(150, 1, 1);
+  ClearStage(0, 150);
+  db.MaxStage_Mission = 149;  // the cap lowered under a stage in play (tables and rules disagree)
+  for (const std::function<void(GameScript*)>& button :
+       {std::function<void(GameScript*)>(&GameScript::torestart), std::function<void(GameScript*)>(&GameScript::torestart_10x),
+        std::function<void(GameScript*)>(&GameScript::tonext)}) {
+    button(run);
+    EXPECT_FALSE(engine::SceneManager::LoadPending());
+  }
+}
+
 TEST_F(GameScriptTest, LeaveButtons) {
   struct Case {
     const char* what;
@@ -522,8 +621,13 @@ TEST_F(GameScriptTest, StartingAgainNeedsBagRoomAndInADungeonATicket) {
       Boot(c.mode, 2);
       Record().WeaponHave.back() = c.bagFull ? 9 : 0;
       Record().Now_Ticket[c.mode] = c.tickets;
+      SpyOnToasts();
       button(run);
       EXPECT_EQ(engine::SceneManager::LoadPending(), c.loads);
+      // A refusal says why: the full bag, or too few tickets.
+      const std::vector<std::string> toast =
+          c.loads ? std::vector<std::string>{} : std::vector<std::string>{c.bagFull ? "T173" : "T172"};
+      EXPECT_EQ(ToastSpy::shown, toast);
       EXPECT_GE(Record().Now_Ticket[c.mode], 0);
       engine::SceneManager::LoadSceneNow(kScene);
     }

@@ -8,9 +8,11 @@
 
 #include "BattleRunFixture.h"
 #include "battle/AttackTrigger.h"
+#include "battle/BattleKeys.h"
 #include "battle/BulletStatus.h"
 #include "battle/Game_Script.h"
 #include "battle/Status.h"
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UILabel.h"
 
@@ -230,6 +232,41 @@ TEST_F(HudActionTest, BlockCounterChargesAtTheUltimateSpeedEvenWithTheUltimateLo
   ASSERT_EQ(block.size(), 1u);
   EXPECT_EQ(DamageOf(block[0]), 200);  // the player's attack as it stands
   EXPECT_FLOAT_EQ(block[0]->transform().position().z, 2.0f);
+}
+
+TEST_F(HudActionTest, KeysDoOnlyWhatTheButtonsOnScreenCanDo) {
+  Begin(0);  // skill 1 open, skills 2 and 3 and the ultimate locked
+  hud->gameObject()->AddComponent<BattleKeys>()->hud = hud;
+  run->Float_Skill = {1.0f, 1.0f, 1.0f};
+  run->Skill_Charge_Speed = 10.0f;
+  run->Skill_Type = {0, 0, 0};
+  run->Skill_Index = {1, 1, 1};
+  run->Float_Block_Time = 3.0f;
+  run->Ult_Charge_Speed = 30.0f;
+  RunFor(0.5);  // everything charged
+  ASSERT_FLOAT_EQ(hud->Float_Block_Stream, 3.0f);
+  auto press = [&](engine::KeyCode key) {
+    engine::Input::InjectKey(key, true);
+    Frame();
+    engine::Input::InjectKey(key, false);
+    Frame();
+  };
+  press(engine::KeyCode::F);  // the block counter has no button: only a real block fires it
+  press(engine::KeyCode::Alpha2);
+  press(engine::KeyCode::R);
+  RunFor(1.0);
+  EXPECT_FLOAT_EQ(hud->Float_Block_Stream, 3.0f);
+  EXPECT_FLOAT_EQ(hud->Float_Skill_Stream[1], 1.0f);
+  EXPECT_TRUE(Placed("TestBlock").empty());
+  EXPECT_TRUE(Placed("TestSkill").empty());
+  EXPECT_TRUE(Placed("TestUlt").empty());
+  // The open skill's key works like its button; in the pause none does.
+  run->topause();
+  press(engine::KeyCode::Alpha1);
+  EXPECT_FLOAT_EQ(hud->Float_Skill_Stream[0], 1.0f);
+  run->toresume();
+  press(engine::KeyCode::Alpha1);
+  EXPECT_LT(hud->Float_Skill_Stream[0], 1.0f);
 }
 
 TEST_F(HudActionTest, AutoSkillDrawsOneButtonPerStepAndSkipsLockedOrChargingOnes) {

@@ -34,6 +34,7 @@ class HudTest : public battletest::HudRunTest {
     hud->BAR_HP = bar("BAR_HP");
     hud->Bar_Enemy_Hp = bar("Bar_Enemy_Hp");
     hud->Label_Enemy_Name = label("Label_Enemy_Name");
+    hud->Label_Enemy_Hp = label("Label_Enemy_Hp");
     hud->Active_Ob_Enemy_Hp = engine::GameObject::Create("EnemyBar", go);
     go->SetActive(true);
     Frame();
@@ -138,6 +139,32 @@ TEST_F(HudTest, EnemyBarShowsForFiveSecondsAfterTheLastHit) {
   EXPECT_FALSE(hud->Active_Ob_Enemy_Hp->activeSelf());
 }
 
+TEST_F(HudTest, ADeadEnemysBarEmptiesAndLeavesSoon) {
+  Boot(0, 1);
+  MakeHud();
+  for (bool destroyed : {false, true}) {
+    SCOPED_TRACE(destroyed ? "its object destroyed" : "dead, object still there");
+    engine::GameObject* e = engine::GameObject::Create("Enemy");
+    e->SetActive(false);
+    Status* est = e->AddComponent<Status>();
+    est->characterName = "Slime";
+    e->SetActive(true);
+    est->maxHealth = 86;
+    est->health = 86;
+    hud->Get_Hitted_Enemy_Object(e);
+    Frame();
+    EXPECT_TRUE(hud->Active_Ob_Enemy_Hp->activeSelf());
+    est->health = 0;
+    est->dead = true;
+    if (destroyed) engine::Destroy(e);
+    Frame();
+    EXPECT_TRUE(hud->Active_Ob_Enemy_Hp->activeSelf()) << "the empty bar shows the kill";
+    EXPECT_EQ(hud->Label_Enemy_Hp->text().rfind("0 / ", 0), 0u);
+    RunFor(1.0);
+    EXPECT_FALSE(hud->Active_Ob_Enemy_Hp->activeSelf()) << "gone long before the five seconds of a hit";
+  }
+}
+
 // The real scene builder on the run's small stage rows.
 class BattleSceneTest : public HudTest {
  protected:
@@ -171,6 +198,17 @@ TEST_F(BattleSceneTest, TheSceneHoldsARigACameraAndTheScreen) {
     EXPECT_NE(engine::Find(path), nullptr) << path;
   }
   EXPECT_EQ(engine::Find("UI Root/UI_PAUSE"), nullptr);  // hidden while playing
+  // The level shows on the player's plate, and each bar there says what it is.
+  engine::GameObject* level = engine::Find("UI Root/UI_GAME/Label_PlayerLv");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->GetComponent<engine::UILabel>()->text(), "Lv." + std::to_string(Record().playerLevel));
+  for (const char* path : {"UI Root/UI_GAME/Caption_HP", "UI Root/UI_GAME/Caption_EXP", "UI Root/UI_GAME/Icon_ULT"}) {
+    EXPECT_NE(engine::Find(path), nullptr) << path;
+  }
+  // The result's experience before and after the clear is one bar, not two.
+  Game_Script* hud = Game_Script::instance.get();
+  ASSERT_TRUE(hud->BAR_EXP_PLAYER_Result && hud->BAR_EXP_PLAYER_Result_End);
+  EXPECT_EQ(hud->BAR_EXP_PLAYER_Result->transform().position(), hud->BAR_EXP_PLAYER_Result_End->transform().position());
 
   // Wave 0 at 5 s: the stage's three enemies of kind 1.
   RunFor(5.2);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "battle/Img_Text.h"
@@ -92,6 +93,19 @@ TEST_F(NumbersTest, DamageKindsAndZeroDamage) {
   EXPECT_EQ(numbers->Make_Popup_Damage(7, 10, {}), nullptr);
   EXPECT_EQ(numbers->Make_Popup_Damage_Sp(1, 10, {}), nullptr);
   EXPECT_EQ(numbers->Make_Popup_Damage_Sp(80, 10, {}), nullptr);
+}
+
+TEST_F(NumbersTest, NumbersOfOneMomentStackSoEachStaysReadable) {
+  const engine::Vector3 at{2.0f, 1.0f, 3.0f};
+  std::vector<float> heights;
+  for (int i = 0; i < 3; ++i) heights.push_back(numbers->Make_Popup_Damage(0, 10 + i, at)->transform().position().y);
+  heights.push_back(numbers->Make_Popup_MISS({2.3f, 1.0f, 3.2f})->transform().position().y);
+  for (std::size_t i = 1; i < heights.size(); ++i) EXPECT_NEAR(heights[i] - heights[i - 1], ItemManager::kStackStep, 1e-4f);
+  EXPECT_FLOAT_EQ(heights[0], at.y) << "the first stands where it was asked";
+  // Elsewhere, or once the moment has passed, a number stands where it is asked for.
+  EXPECT_FLOAT_EQ(numbers->Make_Popup_Damage(0, 5, {9.0f, 1.0f, 3.0f})->transform().position().y, 1.0f);
+  for (int i = 0; i < 30; ++i) engine::Engine::Step(1.0f / 60.0f);
+  EXPECT_FLOAT_EQ(numbers->Make_Popup_Damage(0, 5, at)->transform().position().y, at.y);
 }
 
 TEST_F(NumbersTest, DamTextHidesEveryNumberAndWord) {

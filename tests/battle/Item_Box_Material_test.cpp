@@ -193,6 +193,33 @@ TEST_F(PickupTest, FollowerFliesOnlyOnceTheMagnetTouchesIt) {
   EXPECT_LT((g->transform().position() - playerPos->transform().position()).magnitude(), 0.1f);
 }
 
+TEST_F(PickupTest, ShippedPickupsLandOnTheFloorThenFlyInAndAreCollected) {
+  battle_templates::RegisterBattleTemplates();
+  engine::GameObject* floor = engine::GameObject::Create("Ground");
+  floor->transform().SetPosition({0.0f, -0.5f, 0.0f});
+  floor->AddComponent<engine::BoxCollider>()->size = {60.0f, 1.0f, 60.0f};
+  InGame_ItemManager* items = InGame_ItemManager::instance.get();
+  ASSERT_NE(items, nullptr);
+  items->Item_Material_Drop = std::string(battle_templates::kMaterialDrop);
+  items->ItemBook = {battle_templates::Book(0), battle_templates::Book(1)};
+  engine::Ref<engine::GameObject> material(items->Make_Drop_Item_Material(7, {15.0f, 0.5f, 0.0f}));
+  engine::Ref<engine::GameObject> book(items->Make_Drop_Item_Book(1, {-15.0f, 0.5f, 0.0f}));
+  ASSERT_TRUE(material && book);
+  RunFor(2.0);  // thrown up, fallen back, magnet not yet on
+  for (engine::GameObject* g : {material.get(), book.get()}) {
+    ASSERT_NE(g, nullptr);
+    SCOPED_TRACE(g->name());
+    EXPECT_GT(g->transform().position().y, 0.0f) << "rests on the floor, not under it";
+    EXPECT_LT(g->transform().position().y, 0.6f);
+    EXPECT_NEAR(std::abs(g->transform().position().x), 15.0f, 0.01f) << "waits where it fell";
+  }
+  RunFor(3.0);
+  EXPECT_FALSE(material);
+  EXPECT_FALSE(book);
+  EXPECT_EQ(run->GETITEM_[7], 1);
+  EXPECT_EQ(run->GETITEM_2[1], 1);
+}
+
 TEST_F(PickupTest, ThrowDrawsItsForceInRange) {
   engine::GameObject* g = engine::GameObject::Create("Thrown");
   auto* rig = g->AddComponent<engine::Rigidbody>();

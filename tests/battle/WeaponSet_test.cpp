@@ -4,6 +4,8 @@
 
 #include "battle/Set_Custume.h"
 #include "battle/WeaponSet.h"
+#include "core/ResourseManager.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -81,6 +83,35 @@ TEST_F(LookTest, WeaponAboveElevenKeepsTheTrailColour) {
   // A weapon id with no model hides them all and goes on.
   set->SetWeaponSet(40);
   EXPECT_EQ(Shown(set->WeaponOb), -1);
+}
+
+TEST_F(LookTest, TheAnimationSetFollowsTheWeaponKindAndKindsOutsideTheListAreSkipped) {
+  auto* res = engine::GameObject::Create("Res")->AddComponent<ResourseManager>();
+  ResourseManager::instance = res;
+  for (int k = 0; k < 3; ++k) {
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->name = "Set" + std::to_string(k);
+    c->states = {{"Idle", 1.0f, 1.0f, true, {}}};
+    res->PlayerAnimator_.push_back(c);
+  }
+  engine::GameObject* rig = engine::GameObject::Create("Rig");
+  auto* anim = rig->AddComponent<engine::Animator>(res->PlayerAnimator_[0]);
+  auto* set = rig->AddComponent<WeaponSet>();
+  set->INGAME = true;
+  set->INBOOK = true;
+  set->PlayerAnimator = anim;
+  struct Case {
+    int kind;
+    const char* set;  // the set afterwards
+  };
+  for (Case c : {Case{2, "Set2"}, Case{3, "Set2"}, Case{255, "Set2"}, Case{1, "Set1"}}) {
+    SCOPED_TRACE(c.kind);
+    tables.refWeapon[5].ITME_TYPE = static_cast<std::uint8_t>(c.kind);
+    engine::LogCapture log;
+    set->SetWeaponSet(5);
+    EXPECT_EQ(anim->controller()->name, c.set);
+    EXPECT_EQ(log.Contains("no animation set"), std::string(c.set) != "Set" + std::to_string(c.kind));
+  }
 }
 
 TEST_F(LookTest, CostumeIndexShowsThatEntry) {

@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Picture.h"
 #include "engine/ui/Camera.h"
 #include "engine/ui/DevOverlay.h"
 #include "engine/ui/UILabel.h"
@@ -222,6 +223,38 @@ TEST_F(WindowTest, ASquareWindowLetterboxesTheGameScreen) {
   EXPECT_EQ(bar.r + bar.g + bar.b, 0);
   EXPECT_GT(game.r, 200);
   EXPECT_EQ(below.r + below.g + below.b, 0);
+  SDL_FreeSurface(img);
+}
+
+// A downloaded picture shows over its panel's sprite, fitted inside it with its own shape: a
+// 2 x 1 picture in a square panel fills its middle band and leaves the panel above and below.
+TEST_F(WindowTest, ADownloadedPictureShowsOverItsPanel) {
+  GameObject* root = GameObject::Create("UI Root");
+  root->AddComponent<UIRoot>();
+  UISprite* panel = Sprite(root, "Panel", {0, 0}, {400, 400}, Color::green);
+  auto picture = std::make_shared<Picture>();
+  picture->width = 2;
+  picture->height = 1;
+  picture->rgba = {255, 0, 0, 255, 0, 0, 255, 255};  // red, blue
+  panel->gameObject()->AddComponent<PictureView>()->SetPicture(picture);
+
+  frontend::Window window;
+  ASSERT_TRUE(window.Open("test", 1280, 720));
+  StepLoop loop;
+  frontend::WindowOptions options;
+  options.screenshotPath = shot_.string();
+  ASSERT_EQ(window.Run(options, loop), 0);
+  window.Close();
+  SDL_Surface* img = IMG_Load(shot_.string().c_str());
+  ASSERT_NE(img, nullptr) << IMG_GetError();
+  // The panel spans 440..840 across and 160..560 down; the picture its band 260..460.
+  const Pixel left = At(img, 540, 360), right = At(img, 740, 360), above = At(img, 640, 200);
+  EXPECT_GT(left.r, 200);
+  EXPECT_LT(left.b, 60);
+  EXPECT_GT(right.b, 200);
+  EXPECT_LT(right.r, 60);
+  EXPECT_GT(above.g, 200) << "the panel shows where the picture does not reach";
+  EXPECT_LT(above.r, 60);
   SDL_FreeSurface(img);
 }
 

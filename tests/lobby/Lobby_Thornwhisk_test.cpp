@@ -2,6 +2,10 @@
 // the level-up popup's text and close.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "core/IAnalytics.h"
+
 #include "Lobby_ScriptFixture.h"
 #include "lobby/Lobby_State.h"
 #include "lobby/UI_LV_Up.h"
@@ -33,8 +37,15 @@ TEST_F(LevelCheckTest, ThresholdsTable) {
       {50, 1e9, 50, 0, 0, false},    // the top level: experience cleared
       {60, 5, 60, 0, 0, false},
   };
+  // Every level-up reaches the analytics hook with the new level.
+  struct Levels : IAnalytics {
+    std::vector<int> reached;
+    void Level_Up_Event(int level) override { reached.push_back(level); }
+  } analytics;
+  auto installed = engine::Service<IAnalytics>::Install(analytics);
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + " exp " + std::to_string(c.exp));
+    analytics.reached.clear();
     D().playerLevel = c.level;
     D().playerExp = c.exp;
     D().DRAW_BOX_11X = 0;
@@ -43,6 +54,7 @@ TEST_F(LevelCheckTest, ThresholdsTable) {
     const int newLevel = Lobby_Thornwhisk::LevelCheck();
     EXPECT_EQ(D().playerLevel, c.wantLevel);
     EXPECT_EQ(newLevel, c.popup ? c.wantLevel : 0);
+    EXPECT_EQ(analytics.reached, c.popup ? std::vector<int>{c.wantLevel} : std::vector<int>{});
     EXPECT_EQ(D().DRAW_BOX_11X, c.wantBoxes);
     EXPECT_EQ(D().Now_Sp, c.wantSp);
     if (c.popup || c.level >= db.Max_Level) EXPECT_EQ(D().playerExp, 0.0);

@@ -11,8 +11,16 @@
 #include <nlohmann/json.hpp>
 
 #include "ScenarioSession.h"
+#include "battle/Custume_Set_Player.h"
 #include "battle/GameScript.h"
+#include "battle/InGame_MapManager.h"
+#include "battle/Set_Custume.h"
+#include "battle/Skin_Set_Player.h"
 #include "battle/Status.h"
+#include "battle/WeaponSet.h"
+#include "core/ResourseManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/render/MeshRenderer.h"
 #include "core/DataManager.h"
 #include "core/GameDataJson.h"
 #include "core/SceneNames.h"
@@ -20,6 +28,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/ui/UI.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UISprite.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
 
@@ -114,6 +125,99 @@ TEST_F(BattleRunTest, AutoPlayClearsStageOneAndTheRecordMatchesTheTally) {
   int full = 0;
   for (const auto& star : row->Sprite_Star) full += star && star->spriteName == SetGradeStar::kStarFull;
   EXPECT_EQ(full, std::clamp(rarity, 1, 5));
+}
+
+TEST_F(BattleRunTest, AStrongFighterKeepsTheMaterialsItsKillsDropped) {
+  EnterBattle(0, 15, 0, scene_names::kBattleNormal[1]);
+  GameScript* run = GameScript::instance.get();
+  Status* player = run->Player_Status.get();
+  ASSERT_NE(player, nullptr);
+  player->PlayerData_Setting(200000, 100000, 50000000, 0.0f, 0.0f);
+  const GameData before = DataManager::Instance()->gameData;
+  ASSERT_TRUE(PlayToEnd(900.0));
+  run = GameScript::instance.get();
+  ASSERT_EQ(run->GameState, game_state::kClear);
+  const std::vector<std::string> lines = session->GameEventLines();
+  const auto picked = std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& l) { return l.rfind("pickup material ", 0) == 0; });
+  EXPECT_GT(picked, 0) << "thrown materials reach the fighter";
+  // Beyond the clear's fixed material, the tally holds what was picked up.
+  InGame_MapManager* map = InGame_MapManager::instance.get();
+  ASSERT_NE(map, nullptr);
+  int dropped = 0;
+  for (int i = 0; i < 100; ++i) dropped += run->GETITEM_[i];
+  EXPECT_EQ(dropped, map->Get_Always_Material_Numb + picked);
+  DataManager::Instance()->LoadData();
+  const GameData& d = DataManager::Instance()->gameData;
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(d.material[i], before.material[i] + run->GETITEM_[i]) << "material " << i;
+}
+
+TEST_F(BattleRunTest, AfterPauseAndResumeTheHudButtonsShowAsBefore) {
+  EnterBattle(0, 1, 0, scene_names::kBattleNormal[0]);
+  session->Run(1.0);
+  GameScript* run = GameScript::instance.get();
+  std::vector<std::pair<engine::UISprite*, engine::Color>> faces;
+  for (engine::UIButton* b : run->UI_GAME->GetComponentsInChildren<engine::UIButton>()) {
+    if (auto* s = b->gameObject()->GetComponent<engine::UISprite>()) faces.emplace_back(s, s->color);
+  }
+  ASSERT_GE(faces.size(), 2u);
+  engine::GameObject* pause = engine::Find("BTN_PAUSE");
+  engine::Transform* resumeAt = run->UI_PAUSE->transform().Find("BTN_RESUME");
+  engine::GameObject* resume = resumeAt ? resumeAt->gameObject() : nullptr;
+  ASSERT_TRUE(pause && resume);
+  ASSERT_EQ(Run("click \"" + engine::UI::PathOf(pause) + "\"\n"), 0) << LastFailure();
+  ASSERT_EQ(run->GameState, game_state::kPaused);
+  ASSERT_EQ(Run("click \"" + engine::UI::PathOf(resume) + "\"\nwait 0.5\n"), 0) << LastFailure();
+  ASSERT_EQ(run->GameState, game_state::kPlaying);
+  for (const auto& [sprite, colour] : faces) {
+    SCOPED_TRACE(sprite->gameObject()->name());
+    EXPECT_EQ(sprite->color, colour);
+  }
+  EXPECT_EQ(pause->GetComponent<engine::UISprite>()->color, engine::Color::white) << "lit, not dark";
+  EXPECT_EQ(engine::Find("BTN_ATTACK")->GetComponent<engine::UISprite>()->color, engine::Color::white);
+}
+
+TEST_F(BattleRunTest, TheFighterWearsTheRecordsLookFromTheFirstFrame) {
+  ASSERT_TRUE(session->RunUntilScene(scene_names::kLobby, 30.0));
+  int weapon = 0;
+  for (const auto& [id, w] : DataBaseScript::Tables().refWeapon) {
+    if (w.ITME_TYPE == 2) {
+      weapon = id;
+      break;
+    }
+  }
+  ASSERT_GT(weapon, 0);
+  GameData& d = DataManager::Instance()->gameData;
+  d.Equiped_Character = 3;
+  d.Equiped_Shield = 2;
+  d.Equiped_Helmet = 1;
+  d.Equiped_Wing = 3;
+  d.WeaponHave[0] = weapon;
+  DataManager::Instance()->SaveData();
+  EnterBattle(0, 1, 0, scene_names::kBattleNormal[0]);
+
+  const ResourseManager* res = ResourseManager::instance.get();
+  ASSERT_NE(res, nullptr);
+  Skin_Set_Player* skin = engine::FindObjectOfType<Skin_Set_Player>();
+  ASSERT_NE(skin, nullptr);
+  engine::MeshPart* body = skin->PlayerObRender[0]->Part("Body");
+  ASSERT_NE(body, nullptr);
+  EXPECT_EQ(body->material.color, res->PlayerSkin[3]) << "skin 3, not skin 0";
+  EXPECT_NE(res->PlayerSkin[3], res->PlayerSkin[0]);
+  WeaponSet* set = engine::FindObjectOfType<WeaponSet>();
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->PlayerAnimator->controller(), res->PlayerAnimator_[2]) << "the weapon kind's animation set";
+  EXPECT_TRUE(set->WeaponOb[static_cast<std::size_t>(weapon)]->activeSelf());
+  Custume_Set_Player* costumes = engine::FindObjectOfType<Custume_Set_Player>();
+  ASSERT_NE(costumes, nullptr);
+  const int worn[3] = {2, 1, 3};
+  for (int slot = 0; slot < 3; ++slot) {
+    SCOPED_TRACE(slot);
+    Set_Custume* holder = costumes->Ob_SkinOb[slot]->GetComponent<Set_Custume>();
+    ASSERT_NE(holder, nullptr);
+    for (int i = 0; i < static_cast<int>(holder->Ob_Custume.size()); ++i)
+      EXPECT_EQ(holder->Ob_Custume[i]->activeSelf(), i == worn[slot]) << "costume " << i;
+  }
 }
 
 TEST_F(BattleRunTest, ALostBattleLeavesTheRecordAsItWas) {

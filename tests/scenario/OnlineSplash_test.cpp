@@ -1,7 +1,12 @@
 // The sheet splash and the promotion splash of the start-up chain against korvalune-web.
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/Picture.h"
+#include "engine/ui/UI.h"
 #include "scenario/OnlineFixture.h"
 
 namespace {
@@ -10,13 +15,55 @@ using nlohmann::json;
 using online::OnlineTest;
 namespace fs = std::filesystem;
 
-// A PNG's signature and header chunk: all the picture check reads.
+std::uint32_t Crc32(const std::string& bytes) {
+  std::uint32_t c = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) {
+    c ^= b;
+    for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+  }
+  return ~c;
+}
+
+void Be32(std::string& out, std::uint32_t v) {
+  for (int s = 24; s >= 0; s -= 8) out += static_cast<char>((v >> s) & 0xFF);
+}
+
+// A real w x h PNG of one colour (deflate's stored blocks, so no compressor is needed).
 std::string Png(int w, int h) {
-  std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
-  for (int v : {w, h})
-    for (int s = 24; s >= 0; s -= 8) b += static_cast<char>((v >> s) & 0xFF);
-  b += std::string("\x08\x06\0\0\0", 5);
-  return b;
+  std::string raw;
+  for (int y = 0; y < h; ++y) {
+    raw += '\0';  // no filter
+    for (int x = 0; x < w; ++x) raw += std::string("\xC0\x40\x20\xFF", 4);
+  }
+  std::string z("\x78\x01", 2);
+  for (std::size_t at = 0; at < raw.size() || at == 0; at += 65535) {
+    const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+    z += static_cast<char>(at + n >= raw.size() ? 1 : 0);
+    z += static_cast<char>(n & 0xFF);
+    z += static_cast<char>(n >> 8);
+    z += static_cast<char>(~n & 0xFF);
+    z += static_cast<char>((~n >> 8) & 0xFF);
+    z += raw.substr(at, n);
+    if (n == 0) break;
+  }
+  std::uint32_t a = 1, b = 0;
+  for (unsigned char ch : raw) {
+    a = (a + ch) % 65521;
+    b = (b + a) % 65521;
+  }
+  Be32(z, (b << 16) | a);
+  auto chunk = [](const std::string& type, const std::string& data) {
+    std::string c;
+    Be32(c, static_cast<std::uint32_t>(data.size()));
+    c += type + data;
+    Be32(c, Crc32(type + data));
+    return c;
+  };
+  std::string header;
+  Be32(header, static_cast<std::uint32_t>(w));
+  Be32(header, static_cast<std::uint32_t>(h));
+  header += std::string("\x08\x06\0\0\0", 5);
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) + chunk("IDAT", z) + chunk("IEND", "");
 }
 
 class SheetTest : public OnlineTest {
@@ -183,9 +230,20 @@ TEST_F(PromoTest, ThePictureShowsItsLinkOpensAndTheSplashEndsAfterFifteenSeconds
   StartWeb();
   ServeList(GoodList());
   Boot(Settings());
-  ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 1_Promo 20\nwait 0.2\nexpect log picture 320 x 180\n"
-                "click \"UI Root/uitexture\"\nexpect scene 1_Promo\nwait scene 2_DataUpdate 16\n"),
+  ASSERT_EQ(Run("pref GDPR_COUNTY_AGREE 1\nwait scene 1_Promo 20\nwait 0.2\nexpect log picture 320 x 180\n"),
             0)
+      << LastFailure();
+  // The picture itself is on the panel, decoded, for the window to draw.
+  engine::GameObject* panel = engine::UI::FindByPath("UI Root/uitexture");
+  ASSERT_NE(panel, nullptr);
+  const engine::PictureView* view = panel->GetComponent<engine::PictureView>();
+  ASSERT_NE(view, nullptr);
+  ASSERT_NE(view->picture(), nullptr);
+  EXPECT_EQ(view->picture()->width, 320);
+  EXPECT_EQ(view->picture()->height, 180);
+  EXPECT_EQ(view->picture()->rgba.size(), 320u * 180u * 4u);
+  EXPECT_EQ(view->picture()->rgba[0], 0xC0);
+  ASSERT_EQ(Run("click \"UI Root/uitexture\"\nexpect scene 1_Promo\nwait scene 2_DataUpdate 16\n"), 0)
       << LastFailure();
   EXPECT_TRUE(session->Logged("device: open link (headless) https://store.example/promo"));
   EXPECT_TRUE(session->Logged("go next"));

@@ -100,7 +100,8 @@ TEST_F(ScenarioTest, BattleLoadingPicksTheBattleSceneOrFallsBackToTheLobby) {
     bool error;
   } cases[] = {{0, 1, "7_Game_01", false},      {0, 10, "7_Game_01", false},
                {0, 11, "7_Game_02", false},     {0, 150, "7_Game_15", false},
-               {1, 3, "7_Game_BossRaid", false}, {2, 77, "7_Game_Golem", false},
+               {1, 3, "7_Game_BossRaid", false}, {2, 7, "7_Game_Golem", false},
+               {2, 51, "3_Lobby", false},  // the golem scene refuses a stage past its last
                {3, 1, "7_Game_DeathKnight", false}, {0, 151, "3_Lobby", true},
                {0, 0, "3_Lobby", true},         {4, 1, "3_Lobby", true}};
   for (const auto& c : cases) {
