@@ -25,5 +25,9 @@ void Skin_Set_Player::SetRenderer(int skin) {
     for (const std::string& name : skinParts) {
       if (engine::MeshPart* p = m->Part(name)) p->material.color = res->PlayerSkin[skin];
     }
+    // Outfit pieces are named "Skin_<n>_..."; only the worn skin's show.
+    const std::string worn = "Skin_" + std::to_string(skin) + "_";
+    for (engine::MeshPart& p : m->parts)
+      if (p.name.rfind("Skin_", 0) == 0) p.visible = p.name.rfind(worn, 0) == 0;
   }
 }

@@ -11,6 +11,7 @@
 #include "engine/render/PreviewView.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Camera.h"
+#include "frontend/SurfaceGrain.h"
 
 namespace frontend {
 namespace {
@@ -28,11 +29,13 @@ layout(location = 4) in vec4 iM2;
 layout(location = 5) in vec4 iM3;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in vec4 iEmissive;
+layout(location = 8) in vec4 iSurface;
 uniform mat4 uViewProj;
 out vec3 vNormal;
 out vec3 vWorld;
 out vec4 vColor;
 out vec4 vEmissive;
+flat out vec2 vSurface;
 void main() {
   mat4 m = mat4(iM0, iM1, iM2, iM3);
   vec4 w = m * vec4(aPos, 1.0);
@@ -40,24 +43,64 @@ void main() {
   vNormal = transpose(inverse(mat3(m))) * aNormal;
   vColor = iColor;
   vEmissive = iEmissive;
+  vSurface = iSurface.xy;
   gl_Position = uViewProj * w;
 }
 )";
 
+// Surface grains come from tiling pictures painted at start (SurfaceGrain), picked on the
+// plane the face mostly looks along so walls get grain as well as grounds.
 constexpr const char* kLitFragment = R"(#version 330 core
 in vec3 vNormal;
 in vec3 vWorld;
 in vec4 vColor;
 in vec4 vEmissive;
+flat in vec2 vSurface;
 uniform vec3 uLight;       // towards the light
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 uniform vec3 uEye;
+uniform vec3 uFogColor;
+uniform vec2 uFog;         // start, end; end <= start: none
+uniform sampler2DArray uGrain;
 out vec4 outColor;
+
+float hash(vec2 p) {
+  vec3 q = fract(vec3(p.xyx) * 0.1031);
+  q += dot(q, q.yzx + 33.33);
+  return fract((q.x + q.y) * q.z);
+}
+float noise(vec2 p) {
+  vec2 i = floor(p), f = fract(p);
+  vec2 u = f * f * (3.0 - 2.0 * f);
+  return mix(mix(hash(i), hash(i + vec2(1, 0)), u.x), mix(hash(i + vec2(0, 1)), hash(i + vec2(1, 1)), u.x), u.y);
+}
+
 void main() {
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 base = vColor.rgb;
+  int kind = int(vSurface.x + 0.5);
+  if (kind == 11) {  // sky: horizon haze to the colour overhead, a few soft clouds
+    vec3 d = normalize(vWorld - uEye);
+    float up = clamp(d.y * 2.2 + 0.05, 0.0, 1.0);
+    vec3 sky = mix(uFogColor, base, up);
+    vec2 c = d.xz / max(d.y + 0.25, 0.05) * 1.5;
+    float cloud = smoothstep(0.55, 0.8, 0.6 * noise(c) + 0.4 * noise(c * 2.1 + 3.0)) * up;
+    outColor = vec4(mix(sky, vec3(1.0), cloud * 0.35), 1.0);
+    return;
+  }
+  vec3 glow = vec3(0.0);
+  if (kind > 0) {
+    vec3 a = abs(n);
+    vec2 p = (a.y > 0.6 ? vWorld.xz : (a.x > a.z ? vWorld.zy : vWorld.xy)) / max(vSurface.y, 0.01);
+    vec4 g = texture(uGrain, vec3(p * 0.125, float(kind - 1)));  // a picture spans 8 grain units
+    base *= g.rgb * 2.0;
+    if (kind == 1) glow = vec3(1.0, 0.95, 0.7) * g.a * 0.7;        // flowers
+    else if (kind == 5) glow = vec3(0.4) * g.a;                    // glints
+    else if (kind == 6) glow = vec3(1.0, 0.35, 0.05) * g.a;        // cracks
+    else if (kind == 9) glow = vColor.rgb * 0.25 * g.a;            // inner light
+  }
   vec3 lit = base;
   if (vEmissive.w < 0.5) {
     float d = max(dot(n, uLight), 0.0);
@@ -68,7 +111,9 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
     lit = base * (uAmbient * sky + uLightColor * d) + uLightColor * spec + base * rim;
   }
-  outColor = vec4(lit + vEmissive.rgb, vColor.a);
+  vec3 c = lit + vEmissive.rgb + glow;
+  if (uFog.y > uFog.x) c = mix(c, uFogColor, clamp((length(vWorld - uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0));
+  outColor = vec4(c, vColor.a);
 }
 )";
 
@@ -192,6 +237,24 @@ bool ScenePainter::Open(SpriteAtlas* atlas) {
   litLightColor_ = lit_.Uniform("uLightColor");
   litAmbient_ = lit_.Uniform("uAmbient");
   litEye_ = lit_.Uniform("uEye");
+  litFogColor_ = lit_.Uniform("uFogColor");
+  litFog_ = lit_.Uniform("uFog");
+  {
+    constexpr int kGrainSize = 128;
+    const std::vector<uint8_t> grain = BuildGrainLayers(kGrainSize);
+    glGenTextures(1, &grainTexture_);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, grainTexture_);
+    glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kGrainSize, kGrainSize, kGrainLayers, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 grain.data());
+    glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+    lit_.Use();
+    glUniform1i(lit_.Uniform("uGrain"), 1);
+  }
   shadowViewProj_ = shadow_.Uniform("uViewProj");
   effectViewProj_ = effect_.Uniform("uViewProj");
   glGenBuffers(1, &instanceVbo_);
@@ -238,6 +301,8 @@ void ScenePainter::Close() {
   glDeleteBuffers(4, buffers);
   const GLuint arrays[] = {shadowVao_, effectVao_};
   glDeleteVertexArrays(2, arrays);
+  glDeleteTextures(1, &grainTexture_);
+  grainTexture_ = 0;
   lit_.Release();
   shadow_.Release();
   effect_.Release();
@@ -260,6 +325,10 @@ void ScenePainter::BindInstanceAttributes(size_t offset) {
   glVertexAttribPointer(7, 4, GL_FLOAT, GL_FALSE, kStride,
                         reinterpret_cast<void*>(offset + offsetof(Instance, emissive)));
   glVertexAttribDivisor(7, 1);
+  glEnableVertexAttribArray(8);
+  glVertexAttribPointer(8, 4, GL_FLOAT, GL_FALSE, kStride,
+                        reinterpret_cast<void*>(offset + offsetof(Instance, surface)));
+  glVertexAttribDivisor(8, 1);
 }
 
 // Unit meshes for the shapes that scale per axis; capsules by their proportions.
@@ -372,6 +441,9 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
       in.color[0] = mat.color.r, in.color[1] = mat.color.g, in.color[2] = mat.color.b, in.color[3] = mat.color.a;
       in.emissive[0] = mat.emissive.r, in.emissive[1] = mat.emissive.g, in.emissive[2] = mat.emissive.b;
       in.emissive[3] = mat.unlit ? 1.0f : 0.0f;
+      in.surface[0] = static_cast<float>(mat.pattern);
+      in.surface[1] = mat.patternScale;
+      in.surface[2] = in.surface[3] = 0.0f;
       if (mat.transparent()) {
         const Vector3 centre = s.model.MultiplyPoint3x4(Vector3::zero);
         transparent_.push_back({Depth(v, centre), 0, mesh, in, 0, 0});
@@ -402,6 +474,13 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
   glUniform3f(litLightColor_, lightColor.r, lightColor.g, lightColor.b);
   glUniform3f(litAmbient_, ambient.r, ambient.g, ambient.b);
   glUniform3f(litEye_, v.eye.x, v.eye.y, v.eye.z);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, grainTexture_);
+  glActiveTexture(GL_TEXTURE0);
+  // The haze belongs to the world view; panel previews stay clear.
+  const Color fog = sun ? sun->fogColor : Color(0.6f, 0.7f, 0.8f);
+  glUniform3f(litFogColor_, fog.r, fog.g, fog.b);
+  glUniform2f(litFog_, sun && effects ? sun->fogStart : 0.0f, sun && effects ? sun->fogEnd : 0.0f);
 
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < opaque_.size();) {
@@ -473,16 +552,23 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
       const size_t first = effectVerts_.size();
       float x = -total * 0.5f;
       const Color& col = b->color;
+      // Each picture twice: a dark copy a little down and right first, so the row reads over
+      // bright and dark grounds alike.
+      const Vector3 drop = (v.right - v.up) * (b->height * 0.06f);
       for (const auto& [c, w] : row) {
         if (c) {
           const Vector3 l = centre + v.right * x, r = centre + v.right * (x + w);
           const Vector3 up = v.up * (b->height * 0.5f);
-          const Vector3 p0 = l - up, p1 = r - up, p2 = r + up, p3 = l + up;
-          const EffectVertex q0{p0.x, p0.y, p0.z, c->u0, c->v1, col.r, col.g, col.b, col.a};
-          const EffectVertex q1{p1.x, p1.y, p1.z, c->u1, c->v1, col.r, col.g, col.b, col.a};
-          const EffectVertex q2{p2.x, p2.y, p2.z, c->u1, c->v0, col.r, col.g, col.b, col.a};
-          const EffectVertex q3{p3.x, p3.y, p3.z, c->u0, c->v0, col.r, col.g, col.b, col.a};
-          effectVerts_.insert(effectVerts_.end(), {q0, q1, q2, q0, q2, q3});
+          for (int pass = 0; pass < 2; ++pass) {
+            const Vector3 o = pass == 0 ? drop : Vector3::zero;
+            const Color k = pass == 0 ? Color(0.0f, 0.0f, 0.0f, col.a * 0.6f) : col;
+            const Vector3 p0 = l - up + o, p1 = r - up + o, p2 = r + up + o, p3 = l + up + o;
+            const EffectVertex q0{p0.x, p0.y, p0.z, c->u0, c->v1, k.r, k.g, k.b, k.a};
+            const EffectVertex q1{p1.x, p1.y, p1.z, c->u1, c->v1, k.r, k.g, k.b, k.a};
+            const EffectVertex q2{p2.x, p2.y, p2.z, c->u1, c->v0, k.r, k.g, k.b, k.a};
+            const EffectVertex q3{p3.x, p3.y, p3.z, c->u0, c->v0, k.r, k.g, k.b, k.a};
+            effectVerts_.insert(effectVerts_.end(), {q0, q1, q2, q0, q2, q3});
+          }
         }
         x += w + b->height * b->spacing;
       }

@@ -54,6 +54,7 @@ class ScenePainter {
     float model[16];  // columns
     float color[4];
     float emissive[4];  // w: 1 for unlit
+    float surface[4];   // x: SurfacePattern, y: its scale
   };
   struct Mesh {
     GLuint vao = 0, vbo = 0;
@@ -79,10 +80,11 @@ class ScenePainter {
 
   SpriteAtlas* atlas_ = nullptr;
   GlShader lit_, shadow_, effect_;
-  GLint litViewProj_ = -1, litLight_ = -1, litLightColor_ = -1, litAmbient_ = -1, litEye_ = -1;
+  GLint litViewProj_ = -1, litLight_ = -1, litLightColor_ = -1, litAmbient_ = -1, litEye_ = -1, litFogColor_ = -1, litFog_ = -1;
   GLint shadowViewProj_ = -1;
   GLint effectViewProj_ = -1;
   GLuint instanceVbo_ = 0;
+  GLuint grainTexture_ = 0;  // the surface grains, one layer each
   GLuint shadowVao_ = 0, shadowQuad_ = 0, shadowVbo_ = 0;
   GLuint effectVao_ = 0, effectVbo_ = 0;
   std::vector<Mesh> meshes_;

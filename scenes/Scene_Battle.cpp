@@ -22,6 +22,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "lobby/Unlock_Lv_Manager.h"
+#include "scenes/ArenaLooks.h"
 #include "scenes/Scene_Battle.h"
 #include "engine/ui/UILabel.h"
 #include "services/VezarIre_InGame_Reward.h"
@@ -39,36 +40,21 @@ namespace {
 constexpr float kHalfArena = 18.0f;
 constexpr float kWallHeight = 3.0f;
 
-// What one battle scene looks like.
+// What one battle scene sounds like; its look comes from its theme (ArenaLooks).
 struct Arena {
-  Color floor;
-  Color wall;
+  int index;
   const char* music;
 };
 
 // Chapters 1..15, then boss raid, golem and death knight.
 constexpr std::array<Arena, 18> kArenas{{
-    {{0.36f, 0.55f, 0.30f, 1}, {0.45f, 0.38f, 0.28f, 1}, "bgm_battle"},
-    {{0.50f, 0.62f, 0.32f, 1}, {0.40f, 0.35f, 0.30f, 1}, "bgm_battle"},
-    {{0.70f, 0.62f, 0.42f, 1}, {0.60f, 0.50f, 0.35f, 1}, "bgm_battle"},
-    {{0.32f, 0.40f, 0.28f, 1}, {0.25f, 0.30f, 0.22f, 1}, "bgm_battle"},
-    {{0.55f, 0.55f, 0.58f, 1}, {0.40f, 0.40f, 0.45f, 1}, "bgm_battle"},
-    {{0.80f, 0.82f, 0.88f, 1}, {0.60f, 0.66f, 0.75f, 1}, "bgm_battle"},
-    {{0.45f, 0.30f, 0.25f, 1}, {0.35f, 0.20f, 0.18f, 1}, "bgm_battle"},
-    {{0.30f, 0.28f, 0.35f, 1}, {0.22f, 0.20f, 0.28f, 1}, "bgm_battle"},
-    {{0.62f, 0.50f, 0.30f, 1}, {0.50f, 0.38f, 0.22f, 1}, "bgm_battle"},
-    {{0.25f, 0.45f, 0.50f, 1}, {0.20f, 0.32f, 0.36f, 1}, "bgm_battle"},
-    {{0.40f, 0.25f, 0.45f, 1}, {0.30f, 0.18f, 0.35f, 1}, "bgm_battle"},
-    {{0.55f, 0.20f, 0.15f, 1}, {0.35f, 0.12f, 0.10f, 1}, "bgm_battle"},
-    {{0.20f, 0.22f, 0.25f, 1}, {0.30f, 0.32f, 0.36f, 1}, "bgm_battle"},
-    {{0.65f, 0.60f, 0.50f, 1}, {0.45f, 0.40f, 0.32f, 1}, "bgm_battle"},
-    {{0.15f, 0.12f, 0.18f, 1}, {0.40f, 0.10f, 0.12f, 1}, "bgm_battle"},
-    {{0.35f, 0.30f, 0.40f, 1}, {0.55f, 0.45f, 0.20f, 1}, "bgm_battle"},
-    {{0.45f, 0.42f, 0.38f, 1}, {0.35f, 0.32f, 0.30f, 1}, "bgm_battle"},
-    {{0.18f, 0.16f, 0.22f, 1}, {0.12f, 0.10f, 0.16f, 1}, "bgm_battle"},
+    {0, "bgm_battle"},  {1, "bgm_battle"},  {2, "bgm_battle"},  {3, "bgm_battle"},  {4, "bgm_battle"},
+    {5, "bgm_battle"},  {6, "bgm_battle"},  {7, "bgm_battle"},  {8, "bgm_battle"},  {9, "bgm_battle"},
+    {10, "bgm_battle"}, {11, "bgm_battle"}, {12, "bgm_battle"}, {13, "bgm_battle"}, {14, "bgm_battle"},
+    {15, "bgm_battle"}, {16, "bgm_battle"}, {17, "bgm_battle"},
 }};
 
-GameObject* Block(GameObject* parent, std::string_view name, Vector3 at, Vector3 size, Color c, std::string_view tag) {
+engine::MeshRenderer* Block(GameObject* parent, std::string_view name, Vector3 at, Vector3 size, std::string_view tag) {
   GameObject* go = GameObject::Create(name, parent);
   go->SetTag(tag);
   go->transform().SetPosition(at);
@@ -76,27 +62,29 @@ GameObject* Block(GameObject* parent, std::string_view name, Vector3 at, Vector3
   auto* r = go->AddComponent<engine::MeshRenderer>();
   r->primitive = engine::MeshPrimitive::Box;
   r->size = size;
-  r->material.color = c;
-  return go;
+  return r;
 }
 
-// The floor, four walls and the spawn points around the middle.
+// The floor, four walls and the spawn points around the middle, dressed by the theme.
 std::vector<engine::Ref<GameObject>> BuildArena(const Arena& a) {
+  const battle_arena::Theme theme = battle_arena::ThemeOf(a.index);
   GameObject* arena = GameObject::Create("Arena");
   const float span = kHalfArena * 2.0f;
-  Block(arena, "Ground", {0.0f, -0.5f, 0.0f}, {span + 2.0f, 1.0f, span + 2.0f}, a.floor, "Untagged");
+  battle_arena::DressGround(*Block(arena, "Ground", {0.0f, -0.5f, 0.0f}, {span + 2.0f, 1.0f, span + 2.0f}, "Untagged"),
+                            theme);
   const float t = 1.0f, y = kWallHeight * 0.5f;
-  Block(arena, "Wall_N", {0.0f, y, kHalfArena + t * 0.5f}, {span + 2 * t, kWallHeight, t}, a.wall, "Wall");
-  Block(arena, "Wall_S", {0.0f, y, -kHalfArena - t * 0.5f}, {span + 2 * t, kWallHeight, t}, a.wall, "Wall");
-  Block(arena, "Wall_E", {kHalfArena + t * 0.5f, y, 0.0f}, {t, kWallHeight, span}, a.wall, "Wall");
-  Block(arena, "Wall_W", {-kHalfArena - t * 0.5f, y, 0.0f}, {t, kWallHeight, span}, a.wall, "Wall");
+  auto wall = [&](std::string_view name, Vector3 at, Vector3 size) {
+    battle_arena::DressWall(*Block(arena, name, at, size, "Wall"), theme, size);
+  };
+  wall("Wall_N", {0.0f, y, kHalfArena + t * 0.5f}, {span + 2 * t, kWallHeight, t});
+  wall("Wall_S", {0.0f, y, -kHalfArena - t * 0.5f}, {span + 2 * t, kWallHeight, t});
+  wall("Wall_E", {kHalfArena + t * 0.5f, y, 0.0f}, {t, kWallHeight, span});
+  wall("Wall_W", {-kHalfArena - t * 0.5f, y, 0.0f}, {t, kWallHeight, span});
   // A few pillars give the arena a shape and auto-play something to walk around.
-  const Color pillar = Color::Lerp(a.wall, Color::white, 0.2f);
-  Block(arena, "Pillar_1", {-9.0f, 1.5f, 9.0f}, {1.6f, 3.0f, 1.6f}, pillar, "Wall");
-  Block(arena, "Pillar_2", {9.0f, 1.5f, -9.0f}, {1.6f, 3.0f, 1.6f}, pillar, "Wall");
-  GameObject* sun = GameObject::Create("Sun", arena);
-  sun->AddComponent<engine::Light>();
-  sun->transform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+  const Vector3 pillar{1.6f, 3.0f, 1.6f};
+  battle_arena::DressPillar(*Block(arena, "Pillar_1", {-9.0f, 1.5f, 9.0f}, pillar, "Wall"), theme, pillar);
+  battle_arena::DressPillar(*Block(arena, "Pillar_2", {9.0f, 1.5f, -9.0f}, pillar, "Wall"), theme, pillar);
+  battle_arena::BuildSurroundings(arena, theme, kHalfArena);
 
   std::vector<engine::Ref<GameObject>> points;
   // Point 0 is also where a fallen player is put back: the arena's middle.

@@ -34,6 +34,7 @@
 #include "engine/ui/Camera.h"
 #include "rules/DataBaseScript.h"
 #include "rules/DataTableManager.h"
+#include "scenes/templates_battle_gear.h"
 #include "scenes/templates_battle_looks.h"
 #include "scenes/templates_battle_parts.h"
 
@@ -377,38 +378,15 @@ std::vector<engine::Ref<GameObject>> WeaponModels(GameObject* hand) {
       continue;
     }
     const RefWeapon& row = tables.Weapon(id);
-    auto metal = [&](int part) { WeaponMetal(r->parts[part].material, row.ITEM_RARITY); };
-    switch (row.ITEM_W_TYPE) {
-      case 1:  // axe: a long haft, a broad head on one side
-        Limb(*r, "Haft", -1, MeshPrimitive::Box, {0.07f, 0.07f, 1.05f}, {0.0f, 0.0f, 0.38f}, {}, wood);
-        metal(Limb(*r, "Head", -1, MeshPrimitive::Box, {0.05f, 0.42f, 0.32f}, {0.0f, 0.16f, 0.78f}, {}, {}));
-        break;
-      case 2:  // spear: a long shaft and a point
-        Limb(*r, "Shaft", -1, MeshPrimitive::Box, {0.06f, 0.06f, 1.7f}, {0.0f, 0.0f, 0.45f}, {}, wood);
-        metal(Limb(*r, "Point", -1, MeshPrimitive::Cone, {0.16f, 0.42f, 0.16f}, {0.0f, 0.0f, 1.5f}, {}, {},
-                   engine::Quaternion::Euler(90.0f, 0.0f, 0.0f)));
-        break;
-      case 3:  // hammer: a handle and a heavy block
-        Limb(*r, "Handle", -1, MeshPrimitive::Box, {0.08f, 0.08f, 0.95f}, {0.0f, 0.0f, 0.32f}, {}, wood);
-        metal(Limb(*r, "Head", -1, MeshPrimitive::Box, {0.5f, 0.3f, 0.3f}, {0.0f, 0.0f, 0.85f}, {}, {}));
-        break;
-      case 4:  // twin blade: a grip between two blades
-        Limb(*r, "Grip", -1, MeshPrimitive::Box, {0.08f, 0.08f, 0.3f}, {}, {}, wood);
-        metal(Limb(*r, "Blade_F", -1, MeshPrimitive::Box, {0.03f, 0.12f, 0.75f}, {0.0f, 0.0f, 0.52f}, {}, {}));
-        metal(Limb(*r, "Blade_B", -1, MeshPrimitive::Box, {0.03f, 0.12f, 0.6f}, {0.0f, 0.0f, -0.45f}, {}, {}));
-        break;
-      default:  // sword: grip, cross guard, blade
-        Limb(*r, "Grip", -1, MeshPrimitive::Box, {0.07f, 0.07f, 0.26f}, {0.0f, 0.0f, 0.02f}, {}, wood);
-        metal(Limb(*r, "Guard", -1, MeshPrimitive::Box, {0.34f, 0.06f, 0.07f}, {0.0f, 0.0f, 0.17f}, {}, {}));
-        metal(Limb(*r, "Blade", -1, MeshPrimitive::Box, {0.035f, 0.12f, 0.95f}, {0.0f, 0.0f, 0.68f}, {}, {}));
-        break;
-    }
+    engine::Material metal;
+    WeaponMetal(metal, row.ITEM_RARITY);
+    DressWeapon(*r, row.ITEM_W_TYPE, metal);
   }
   return out;
 }
 
-// Gives each costume piece its shape: the shield a round face turned outward with a boss,
-// the helmet a crest, the wings two feathered panels. Piece 0 is "none".
+// Gives each costume piece its own model (shields, helmets and wings by index). Piece 0 is
+// "none".
 void DressCostume(std::vector<engine::Ref<GameObject>>& items, int slot) {
   for (size_t i = 0; i < items.size(); ++i) {
     auto* r = items[i] ? items[i]->GetComponent<engine::MeshRenderer>() : nullptr;
@@ -417,22 +395,10 @@ void DressCostume(std::vector<engine::Ref<GameObject>>& items, int slot) {
       r->visible = false;
       continue;
     }
+    // The piece's colour moves to its parts; the rig's own stays white so it does not tint them.
     const Color c = r->material.color;
-    const Color trim = Color::Lerp(c, Color{1.0f, 0.85f, 0.4f, 1.0f}, 0.6f);
-    if (slot == 0) {
-      Limb(*r, "Face", -1, MeshPrimitive::Cylinder, r->size, {}, {}, c, engine::Quaternion::Euler(0.0f, 0.0f, 90.0f));
-      Limb(*r, "Boss", -1, MeshPrimitive::Sphere, {0.16f, 0.16f, 0.16f}, {-0.07f, 0.0f, 0.0f}, {}, trim);
-    } else if (slot == 1) {
-      Limb(*r, "Cap", -1, MeshPrimitive::Sphere, r->size, {}, {}, c);
-      Limb(*r, "Crest", -1, MeshPrimitive::Cone, {0.12f, 0.3f, 0.3f}, {0.0f, 0.24f, 0.0f}, {}, trim);
-    } else {
-      for (float side : {-1.0f, 1.0f}) {
-        Limb(*r, side < 0 ? "Wing_L" : "Wing_R", -1, MeshPrimitive::Box, r->size, {0.38f * side, 0.1f, 0.0f}, {}, c,
-             engine::Quaternion::Euler(0.0f, -25.0f * side, 20.0f * side));
-      }
-      r->parts[0].material.emissive = {c.r * 0.25f, c.g * 0.25f, c.b * 0.25f, 1.0f};
-      r->parts[1].material.emissive = r->parts[0].material.emissive;
-    }
+    r->material.color = Color::white;
+    DressCostumePiece(*r, slot, static_cast<int>(i), c);
   }
 }
 
@@ -451,9 +417,8 @@ engine::MeshRenderer* PlayerBody(GameObject* go, int& torso) {
                          {0.0f, 0.38f, 0.0f}, tunic);
   const int headPart = Limb(*look, "Head", torso, MeshPrimitive::Sphere, {0.5f, 0.5f, 0.5f}, {0.0f, 0.82f, 0.0f},
                             {0.0f, 0.2f, 0.0f}, skinTone);
-  Limb(*look, "Hair", headPart, MeshPrimitive::Sphere, {0.54f, 0.3f, 0.54f}, {0.0f, 0.34f, -0.04f}, {},
-       {0.35f, 0.2f, 0.1f, 1.0f});
-  Limb(*look, "Front", headPart, MeshPrimitive::Box, {0.26f, 0.07f, 0.06f}, {0.0f, 0.24f, 0.23f}, {}, Color::black);
+  DressPlayerFace(*look, headPart);
+  DressOutfits(*look, torso, headPart, static_cast<int>(PlayerSkinColours().size()));
   for (int side = 0; side < 2; ++side) {
     const float x = side == 0 ? -0.44f : 0.44f;
     const int arm = Limb(*look, side == 0 ? "Arm_L" : "Arm_R", torso, MeshPrimitive::Capsule, {0.2f, 0.68f, 0.2f},

@@ -29,6 +29,7 @@
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/templates_battle.h"
+#include "scenes/templates_battle_gear.h"
 #include "scenes/templates_battle_parts.h"
 
 using engine::Color;
@@ -185,7 +186,7 @@ GameObject* MakeFx(std::string_view name, MeshPrimitive p, Vector3 size, Color c
                    int sound = -1) {
   GameObject* go = GameObject::Create(name, parent);
   go->SetActive(false);
-  Shape(go, p, size, c, true);
+  DressEffect(*Shape(go, p, size, c, true));
   go->AddComponent<Des_Second>()->DesTime = life;
   go->AddComponent<EFFECT_GAME>();
   if (sound >= 0) go->AddComponent<Ef_Play_ingame>()->SFXNUM = sound;
@@ -275,7 +276,7 @@ GameObject* ThrownPickup(std::string_view name, GameObject* parent) {
 
 GameObject* MakeMaterialPickup(GameObject* parent) {
   GameObject* go = ThrownPickup("Material", parent);
-  Shape(go, MeshPrimitive::Box, {0.4f, 0.4f, 0.4f}, {0.95f, 0.75f, 0.25f, 1.0f});
+  DressPickup(*Shape(go, MeshPrimitive::Box, {0.4f, 0.4f, 0.4f}, {0.95f, 0.75f, 0.25f, 1.0f}), 0);
   auto* box = go->AddComponent<Item_Box_Material>();
   for (int s = 0; s < 5; ++s) {
     GameObject* star = GameObject::Create("Star_" + std::to_string(s), go);
@@ -291,8 +292,9 @@ GameObject* MakeMaterialPickup(GameObject* parent) {
 
 GameObject* MakeBookPickup(int kind, GameObject* parent) {
   GameObject* go = ThrownPickup(kind == 0 ? "Book" : "Rare Book", parent);
-  Shape(go, MeshPrimitive::Box, {0.45f, 0.12f, 0.35f},
-        kind == 0 ? Color{0.3f, 0.55f, 0.95f, 1.0f} : Color{0.85f, 0.3f, 0.9f, 1.0f});
+  DressPickup(*Shape(go, MeshPrimitive::Box, {0.45f, 0.12f, 0.35f},
+                     kind == 0 ? Color{0.3f, 0.55f, 0.95f, 1.0f} : Color{0.85f, 0.3f, 0.9f, 1.0f}),
+              kind + 1);
   auto* box = go->AddComponent<Item_Box>();
   box->ItemType = Item_Box::kBook;
   box->ItemNum = kind;
@@ -306,7 +308,7 @@ GameObject* MakeWeaponChest(GameObject* parent) {
   auto* col = go->AddComponent<engine::BoxCollider>();
   col->isTrigger = true;
   col->size = {0.9f, 0.7f, 0.6f};
-  Shape(go, MeshPrimitive::Box, {0.9f, 0.7f, 0.6f}, {0.6f, 0.35f, 0.15f, 1.0f});
+  DressPickup(*Shape(go, MeshPrimitive::Box, {0.9f, 0.7f, 0.6f}, {0.6f, 0.35f, 0.15f, 1.0f}), 3);
   auto* chest = go->AddComponent<Item_Chest>();
   // One mark per rarity value the weapon table uses (0 to 6).
   for (int s = 0; s < 7; ++s) {

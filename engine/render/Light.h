@@ -17,6 +17,11 @@ class Light : public Component {
   Color color = Color::white;
   float intensity = 1.0f;
   Color ambient{0.35f, 0.35f, 0.38f, 1.0f};
+  // Distance haze of the world view: things fade towards fogColor from fogStart to fogEnd
+  // (world units from the eye); fogEnd <= fogStart means no haze.
+  Color fogColor{0.6f, 0.7f, 0.8f, 1.0f};
+  float fogStart = 0.0f;
+  float fogEnd = 0.0f;
 
   // Unit vector the light travels along (from the light into the scene).
   Vector3 direction() const;

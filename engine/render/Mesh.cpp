@@ -146,6 +146,99 @@ void Plane(Out& out, const Vector3& s) {
        Cells(s.z, 16), {0, 1, 0});
 }
 
+void Dome(Out& out, const Vector3& s) {
+  constexpr int kRings = 6;
+  const float h = s.y * 0.5f;
+  std::vector<Ring> rings;
+  for (int i = 0; i <= kRings; ++i) {  // from the base's rim up to the top
+    const float t = 0.5f * Mathf::PI * i / kRings;
+    rings.push_back({-h + std::sin(t) * s.y, i == kRings ? 0.0f : std::cos(t), std::sin(t), std::cos(t)});
+  }
+  Revolve(out, rings, s.x * 0.5f, s.z * 0.5f, s.y);
+  Cap(out, -h, s.x * 0.5f, s.z * 0.5f, -1.0f);
+}
+
+void Frustum(Out& out, const Vector3& s) {
+  const float h = s.y * 0.5f, rx = s.x * 0.5f, rz = s.z * 0.5f;
+  Revolve(out, {{-h, 1.0f, 0.5f, 1.0f}, {h, 0.5f, 0.5f, 1.0f}}, rx, rz, s.y);
+  Cap(out, -h, rx, rz, -1.0f);
+  Cap(out, h, rx * 0.5f, rz * 0.5f, 1.0f);
+}
+
+void Torus(Out& out, const Vector3& s) {
+  constexpr int kTube = 8;
+  const float outer = std::max(s.x * 0.5f, 1e-4f);
+  const float tube = std::clamp(s.y * 0.5f, 1e-4f, outer);
+  const float major = outer - tube;
+  std::vector<Ring> rings;
+  for (int i = 0; i <= kTube; ++i) {  // round the tube, from its bottom outwards and up
+    const float t = -0.5f * Mathf::PI + 2.0f * Mathf::PI * i / kTube;
+    // The radial normal part is scaled back up by the radius Revolve divides by.
+    rings.push_back({std::sin(t) * tube, (major + std::cos(t) * tube) / outer, std::sin(t), std::cos(t) * outer});
+  }
+  Revolve(out, rings, outer, outer * (s.x > 0.0f ? s.z / s.x : 1.0f), 1.0f);
+}
+
+// A triangle with its own flat normal, wound to face away from inside.
+void FlatTri(Out& out, const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& inside) {
+  Vector3 n = Vector3::Cross(b - a, c - a);
+  const float len = n.magnitude();
+  if (len < 1e-12f) return;
+  n = n * (1.0f / len);
+  if (Vector3::Dot(n, (a + b + c) * (1.0f / 3.0f) - inside) < 0.0f) {
+    out.insert(out.end(), {MeshVertex{a, n * -1.0f}, MeshVertex{c, n * -1.0f}, MeshVertex{b, n * -1.0f}});
+  } else {
+    out.insert(out.end(), {MeshVertex{a, n}, MeshVertex{b, n}, MeshVertex{c, n}});
+  }
+}
+
+// A faceted surface of revolution: rings of (height, radius factor) with a few sides and
+// flat faces, closed at ends whose radius is above zero.
+void Facets(Out& out, const std::vector<std::pair<float, float>>& rings, int sides, float rx, float rz) {
+  auto at = [&](size_t i, int k) {
+    const float a = 2.0f * Mathf::PI * k / sides;
+    return Vector3{std::cos(a) * rx * rings[i].second, rings[i].first, std::sin(a) * rz * rings[i].second};
+  };
+  for (size_t i = 0; i + 1 < rings.size(); ++i) {
+    const Vector3 inside{0.0f, (rings[i].first + rings[i + 1].first) * 0.5f, 0.0f};
+    for (int k = 0; k < sides; ++k) {
+      const Vector3 p00 = at(i, k), p01 = at(i, k + 1), p10 = at(i + 1, k), p11 = at(i + 1, k + 1);
+      if (rings[i].second > 0.0f) FlatTri(out, p00, p01, p11, inside);
+      if (rings[i + 1].second > 0.0f) FlatTri(out, p00, p11, p10, inside);
+    }
+  }
+  for (size_t end : {size_t{0}, rings.size() - 1}) {
+    if (rings[end].second <= 0.0f) continue;
+    const Vector3 centre{0.0f, rings[end].first, 0.0f};
+    const Vector3 inside{0.0f, end == 0 ? rings[end].first + 1.0f : rings[end].first - 1.0f, 0.0f};
+    for (int k = 0; k < sides; ++k) FlatTri(out, centre, at(end, k), at(end, k + 1), inside);
+  }
+}
+
+void Gem(Out& out, const Vector3& s) {
+  const float h = s.y * 0.5f;
+  Facets(out, {{-h, 0.0f}, {-h * 0.2f, 1.0f}, {h * 0.2f, 1.0f}, {h, 0.0f}}, 6, s.x * 0.5f, s.z * 0.5f);
+}
+
+void Blade(Out& out, const Vector3& s) {
+  const float h = s.y * 0.5f;
+  Facets(out, {{-h, 0.7f}, {-h * 0.8f, 1.0f}, {h * 0.55f, 0.85f}, {h, 0.0f}}, 4, s.x * 0.5f, s.z * 0.5f);
+}
+
+void Wedge(Out& out, const Vector3& s) {
+  const Vector3 h = s * 0.5f;
+  const Vector3 l0{-h.x, -h.y, -h.z}, r0{h.x, -h.y, -h.z}, t0{0.0f, h.y, -h.z};
+  const Vector3 l1{-h.x, -h.y, h.z}, r1{h.x, -h.y, h.z}, t1{0.0f, h.y, h.z};
+  const Vector3 inside{0.0f, -h.y * 0.33f, 0.0f};
+  FlatTri(out, l0, r0, t0, inside);
+  FlatTri(out, l1, r1, t1, inside);
+  for (const auto& [a, b] : {std::pair{l0, r0}, std::pair{r0, t0}, std::pair{t0, l0}}) {
+    const Vector3 a1{a.x, a.y, h.z}, b1{b.x, b.y, h.z};
+    FlatTri(out, a, b, b1, inside);
+    FlatTri(out, a, b1, a1, inside);
+  }
+}
+
 }  // namespace
 
 void BuildPrimitiveMesh(MeshPrimitive primitive, const Vector3& size, std::vector<MeshVertex>& out) {
@@ -156,6 +249,12 @@ void BuildPrimitiveMesh(MeshPrimitive primitive, const Vector3& size, std::vecto
     case MeshPrimitive::Cylinder: Cylinder(out, size); break;
     case MeshPrimitive::Cone: Cone(out, size); break;
     case MeshPrimitive::Plane: Plane(out, size); break;
+    case MeshPrimitive::Dome: Dome(out, size); break;
+    case MeshPrimitive::Frustum: Frustum(out, size); break;
+    case MeshPrimitive::Wedge: Wedge(out, size); break;
+    case MeshPrimitive::Torus: Torus(out, size); break;
+    case MeshPrimitive::Gem: Gem(out, size); break;
+    case MeshPrimitive::Blade: Blade(out, size); break;
   }
 }
 
@@ -166,6 +265,8 @@ void BuildPrimitive(MeshPrimitive primitive, const Vector3& size, std::vector<Ve
   for (const MeshVertex& v : verts) out.push_back(v.position);
 }
 
-bool ScalesFromUnit(MeshPrimitive primitive) { return primitive != MeshPrimitive::Capsule; }
+bool ScalesFromUnit(MeshPrimitive primitive) {
+  return primitive != MeshPrimitive::Capsule && primitive != MeshPrimitive::Torus;
+}
 
 }  // namespace engine

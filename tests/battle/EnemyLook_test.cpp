@@ -40,7 +40,8 @@ TEST_F(EnemyLookTest, EveryKindAndItsCorpseDressWithPartsThatHangFromEarlierPart
       EXPECT_GE(rig->parts[i].parent, 0) << rig->parts[i].name;
       EXPECT_LT(rig->parts[i].parent, static_cast<int>(i)) << rig->parts[i].name;
     }
-    EXPECT_GE(rig->FindPart("Eyes"), 0);
+    EXPECT_GE(rig->FindPart("Eye"), 0);
+    EXPECT_GE(rig->FindPart("Eye_L"), 0) << "a pair of eyes";
   }
   EXPECT_FALSE(log.ContainsError("Enemy look")) << "a row names a parent its kind does not have";
 }
@@ -63,8 +64,8 @@ TEST_F(EnemyLookTest, BossesWearTheirFamilysPartsAndTheirOwn) {
     EXPECT_LT(normal->FindPart(c.bossOnly), 0);
     EXPECT_GE(boss->FindPart(c.bossOnly), 0);
     // The eyes of a boss glow red, of a normal kind yellow.
-    EXPECT_LT(boss->parts[boss->FindPart("Eyes")].material.emissive.g,
-              normal->parts[normal->FindPart("Eyes")].material.emissive.g);
+    EXPECT_LT(boss->parts[boss->FindPart("Eye")].material.emissive.g,
+              normal->parts[normal->FindPart("Eye")].material.emissive.g);
   }
 }
 

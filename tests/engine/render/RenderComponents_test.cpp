@@ -20,7 +20,9 @@ class RenderComponentsTest : public ::testing::Test {
 
 TEST(BuildPrimitiveMesh, NormalsPointOutwardAndTrianglesWindTheSameWay) {
   const MeshPrimitive all[] = {MeshPrimitive::Box, MeshPrimitive::Sphere, MeshPrimitive::Capsule,
-                               MeshPrimitive::Cylinder, MeshPrimitive::Cone, MeshPrimitive::Plane};
+                               MeshPrimitive::Cylinder, MeshPrimitive::Cone, MeshPrimitive::Plane,
+                               MeshPrimitive::Dome, MeshPrimitive::Frustum, MeshPrimitive::Wedge,
+                               MeshPrimitive::Torus, MeshPrimitive::Gem, MeshPrimitive::Blade};
   for (MeshPrimitive p : all) {
     for (const Vector3 size : {Vector3(1, 1, 1), Vector3(2, 3, 0.5f)}) {
       SCOPED_TRACE(static_cast<int>(p));
@@ -36,7 +38,14 @@ TEST(BuildPrimitiveMesh, NormalsPointOutwardAndTrianglesWindTheSameWay) {
         // Left-handed space: a face seen from outside runs clockwise, so its cross product
         // points outward along the normals.
         if (Vector3::Dot(face, mean) <= 0.0f) ++wrongWinding;
-        const Vector3 mid = (v[i].position + v[i + 1].position + v[i + 2].position) * (1.0f / 3.0f);
+        Vector3 mid = (v[i].position + v[i + 1].position + v[i + 2].position) * (1.0f / 3.0f);
+        if (p == MeshPrimitive::Torus) {
+          // Outward from the tube: away from the nearest point of the ring through its middle.
+          const float outer = size.x * 0.5f, tube = size.y * 0.5f;
+          Vector3 flat(mid.x, 0.0f, mid.z / (size.z / size.x));
+          flat = flat.normalized() * (outer - tube);
+          mid = mid - Vector3(flat.x, 0.0f, flat.z * (size.z / size.x));
+        }
         for (int k = 0; k < 3; ++k) {
           EXPECT_NEAR(v[i + k].normal.magnitude(), 1.0f, 1e-3f);
         }
