@@ -200,7 +200,9 @@ TEST_F(SaveTest, AnUnreadableStoredRecordIsKeptAsideAndANewGameStarts) {
     EXPECT_EQ(stored.value.PotionHave, 2);
     // Later saves never touch the kept text.
     dm->SaveData();
-    if (!oversized) EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
+    if (!oversized) {
+      EXPECT_EQ(engine::PlayerPrefs::GetString("gameData_broken_1"), text);
+    }
     // LoadData of a damaged entry keeps the record in memory.
     dm->gameData.gold = 7;
     engine::PlayerPrefs::SetString(HashedKeyName("gameData"), "still broken");

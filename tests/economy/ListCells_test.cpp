@@ -316,8 +316,12 @@ void CheckCostumeCell(ListCellTest& t, GameData& record, Screens& screens, const
       cell->SetButtonSkin();
       EXPECT_FALSE(cell->First);
       EXPECT_TRUE(cell->Ob_Select->activeSelf()) << "the worn item";
-      if (c.chosen) EXPECT_TRUE(cell->Sprite_Flame->gameObject()->activeSelf());
-      else EXPECT_FALSE(cell->Sprite_Flame->gameObject()->activeSelf()) << "left as the scene placed it";
+      if (c.chosen) {
+        EXPECT_TRUE(cell->Sprite_Flame->gameObject()->activeSelf());
+      }
+      else {
+        EXPECT_FALSE(cell->Sprite_Flame->gameObject()->activeSelf()) << "left as the scene placed it";
+      }
       EXPECT_EQ(cell->Ob_Lock->activeSelf(), !owned && active) << "an inactive cell shows no lock";
       if (c.level) {
         EXPECT_EQ(cell->Label_Lv->gameObject()->activeSelf(), owned);

@@ -7,10 +7,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "app/common/GameSession.h"
+#include "battle/Custume_Set_Player.h"
+#include "battle/Skin_Set_Player.h"
+#include "battle/WeaponSet.h"
 #include "core/SceneNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -21,6 +25,7 @@
 #include "frontend/Window.h"
 #include "scenes/ArenaLooks.h"
 #include "scenes/templates_battle.h"
+#include "rules/DataBaseScript.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -136,41 +141,64 @@ TEST(ArenaRender, EveryThemeShowsAWorldAroundThePlayerWithinTheDrawBudget) {
   std::filesystem::remove_all(dir, ec);
 }
 
-}  // namespace
 
-namespace {
+// Stage 1 in the window with its enemies gone, the player hidden and the camera held still:
+// a stage for placing figures in front of a fixed eye. The folder goes with it.
+struct StillArena {
+  std::filesystem::path dir;
+  std::unique_ptr<korv::GameSession> session;
+  frontend::Window window;
+  engine::Camera* cam = nullptr;
 
-// Every enemy kind and boss at once in a lit arena: all of them in one frame stays within the
-// budget, and each stands out from the ground where it stands.
-TEST(ArenaRender, EveryEnemyAndBossTogetherStaysWithinTheDrawBudget) {
-  if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
-  engine::Debug::SetEchoToStderr(false);
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("korv-enemy-render-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  {
-    korv::GameSession session(dir.string(), nullptr, korv::GameSession::Mode::Window);
-    ASSERT_TRUE(session.Boot());
-    ASSERT_TRUE(session.RunUntilScene("3_Lobby", 60.0));
+  explicit StillArena(const std::string& name)
+      : dir(std::filesystem::temp_directory_path() / ("korv-" + name + "-render-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir);
+  }
+  ~StillArena() {
+    window.Close();
+    if (session) session->Quit();
+    session.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+  }
+  // False when the battle or the window could not be had.
+  bool Open(const char* title, double settle) {
+    session = std::make_unique<korv::GameSession>(dir.string(), nullptr, korv::GameSession::Mode::Window);
+    if (!session->Boot() || !session->RunUntilScene("3_Lobby", 60.0)) return false;
     engine::PlayerPrefs::SetInt("MODE", 0);
     engine::PlayerPrefs::SetInt("STAGE", 1);
     const std::string scene(scene_names::kBattleNormal[0]);
     engine::SceneManager::LoadScene(scene);
-    ASSERT_TRUE(session.RunUntilScene(scene, 30.0));
-    session.Run(1.0);
-    frontend::Window window;
-    ASSERT_TRUE(window.Open("enemies", 1280, 720));
+    if (!session->RunUntilScene(scene, 30.0)) return false;
+    session->Run(settle);
+    if (!window.Open(title, 1280, 720)) return false;
     for (engine::GameObject* go : engine::AllGameObjects()) {
       if (go->transform().parent()) continue;
       if (go->CompareTag("Enemy")) go->SetActive(false);
       if (go->CompareTag("Player"))
         for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>()) r->visible = false;
     }
-    // A fixed camera over the middle, looking north over two rows: kinds in front, bosses behind.
-    engine::Camera* cam = engine::Camera::main();
-    ASSERT_NE(cam, nullptr);
+    cam = engine::Camera::main();
+    if (!cam) return false;
     for (engine::Component* c : cam->gameObject()->GetComponents<engine::Component>())
       if (c != cam) c->SetEnabled(false);  // the follow and shake stay still
+    return true;
+  }
+};
+
+// Every enemy kind and boss at once in a lit arena: all of them in one frame stays within the
+// budget, and each stands out from the ground where it stands.
+TEST(ArenaRender, EveryEnemyAndBossTogetherStaysWithinTheDrawBudget) {
+  if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
+  engine::Debug::SetEchoToStderr(false);
+  {
+    StillArena arena("enemy");
+    ASSERT_TRUE(arena.Open("enemies", 1.0));
+    frontend::Window& window = arena.window;
+
+    engine::Camera* cam = arena.cam;
+    const std::filesystem::path& dir = arena.dir;
+    // A fixed camera over the middle, looking north over two rows: kinds in front, bosses behind.
     cam->transform().SetPosition({0.0f, 7.5f, -10.0f});
     cam->transform().SetEulerAngles({28.0f, 0.0f, 0.0f});
     std::vector<engine::GameObject*> shown;
@@ -205,19 +233,11 @@ TEST(ArenaRender, EveryEnemyAndBossTogetherStaysWithinTheDrawBudget) {
       std::filesystem::copy_file(shot, std::filesystem::path(keep) / "enemies.png",
                                  std::filesystem::copy_options::overwrite_existing, ec);
     }
-    window.Close();
-    session.Quit();
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
 
-#include "battle/Custume_Set_Player.h"
-#include "battle/Skin_Set_Player.h"
-#include "battle/WeaponSet.h"
-#include "rules/DataBaseScript.h"
 
 namespace {
 
@@ -227,31 +247,13 @@ namespace {
 TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
   if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
   engine::Debug::SetEchoToStderr(false);
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("korv-player-render-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
   {
-    korv::GameSession session(dir.string(), nullptr, korv::GameSession::Mode::Window);
-    ASSERT_TRUE(session.Boot());
-    ASSERT_TRUE(session.RunUntilScene("3_Lobby", 60.0));
-    engine::PlayerPrefs::SetInt("MODE", 0);
-    engine::PlayerPrefs::SetInt("STAGE", 1);
-    const std::string scene(scene_names::kBattleNormal[0]);
-    engine::SceneManager::LoadScene(scene);
-    ASSERT_TRUE(session.RunUntilScene(scene, 30.0));
-    session.Run(0.5);
-    frontend::Window window;
-    ASSERT_TRUE(window.Open("player", 1280, 720));
-    for (engine::GameObject* go : engine::AllGameObjects()) {
-      if (go->transform().parent()) continue;
-      if (go->CompareTag("Enemy")) go->SetActive(false);
-      if (go->CompareTag("Player"))
-        for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>()) r->visible = false;
-    }
-    engine::Camera* cam = engine::Camera::main();
-    ASSERT_NE(cam, nullptr);
-    for (engine::Component* c : cam->gameObject()->GetComponents<engine::Component>())
-      if (c != cam) c->SetEnabled(false);
+    StillArena arena("player");
+    ASSERT_TRUE(arena.Open("player", 0.5));
+    frontend::Window& window = arena.window;
+
+    engine::Camera* cam = arena.cam;
+    const std::filesystem::path& dir = arena.dir;
     cam->transform().SetPosition({0.0f, 2.2f, -6.2f});
     cam->transform().SetEulerAngles({8.0f, 0.0f, 0.0f});
 
@@ -274,7 +276,7 @@ TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
       go->SetActive(true);
       rigs.push_back(go);
     }
-    session.Run(0.2);  // their own start-up dresses them as saved; then the line-up's looks
+    arena.session->Run(0.2);  // their own start-up dresses them as saved; then the line-up's looks
     for (int i = 0; i < 5; ++i) {
       engine::GameObject* go = rigs[static_cast<size_t>(i)];
       go->GetComponent<Skin_Set_Player>()->SetRenderer(looks[i].skin);
@@ -285,7 +287,7 @@ TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
       ASSERT_GT(byKind[i], 0) << "a weapon of kind " << i;
       go->GetComponent<WeaponSet>()->SetWeaponSet(byKind[i]);
     }
-    session.Run(0.2);
+    arena.session->Run(0.2);
     for (int i = 0; i < 5; ++i) {
       const auto* rig = rigs[static_cast<size_t>(i)]->GetComponent<engine::MeshRenderer>();
       int own = 0, other = 0;
@@ -307,11 +309,7 @@ TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
       std::filesystem::copy_file(shot, std::filesystem::path(keep) / "player.png",
                                  std::filesystem::copy_options::overwrite_existing, ec);
     }
-    window.Close();
-    session.Quit();
   }
-  std::error_code ec;
-  std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace

@@ -95,7 +95,9 @@ TEST(SpriteAtlasTest, EveryPictureIsUsedAndDrawsSomething) {
     if (e.path().extension() != ".svg") continue;
     ++pictures;
     const std::string file = e.path().filename().string();
-    if (!kNotSprites.count(file)) EXPECT_TRUE(used.count(file)) << file << " is drawn by no sprite name";
+    if (!kNotSprites.count(file)) {
+      EXPECT_TRUE(used.count(file)) << file << " is drawn by no sprite name";
+    }
     // A picture the rasteriser reads but leaves fully transparent would show as nothing.
     SDL_Surface* raw = IMG_Load(e.path().string().c_str());
     ASSERT_NE(raw, nullptr) << file << ": " << IMG_GetError();

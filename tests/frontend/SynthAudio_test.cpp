@@ -57,7 +57,9 @@ TEST_F(SynthAudioTest, CuesSoundApartAndUnlistedNamesKeepTheirOwnTone) {
   const std::vector<std::string_view> names = frontend::CueNames();
   for (size_t i = 0; i < names.size(); ++i) {
     const Cue& a = *frontend::NamedCue(names[i]);
-    if (names[i].substr(0, 6) != "music_") EXPECT_LT(a.length(), 1.0f) << names[i] << ": UI cues stay short";
+    if (names[i].substr(0, 6) != "music_") {
+      EXPECT_LT(a.length(), 1.0f) << names[i] << ": UI cues stay short";
+    }
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(SameCue(a, *frontend::NamedCue(names[j]))) << names[i] << " = " << names[j];
   }
   EXPECT_EQ(frontend::NamedCue("no such cue"), nullptr);

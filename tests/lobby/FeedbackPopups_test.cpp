@@ -217,7 +217,9 @@ TEST_F(FeedbackTest, SweepPopupCardShowsTheWeaponItWasGiven) {
     for (auto& star : card->Star_Script->Sprite_Star) full += star->spriteName == SetGradeStar::kStarFull ? 1 : 0;
     EXPECT_EQ(full, rarity);
     EXPECT_EQ(card->Sprite_FX_GLOW->gameObject()->activeSelf(), glows);
-    if (glows) EXPECT_EQ(card->Sprite_FX_GLOW->color, DataBaseScript::InstanceOrDefault().Get_Color_Star(rarity));
+    if (glows) {
+      EXPECT_EQ(card->Sprite_FX_GLOW->color, DataBaseScript::InstanceOrDefault().Get_Color_Star(rarity));
+    }
     StepFor(0.25f);
     EXPECT_TRUE(card->Sprite_Eq->gameObject()->activeInHierarchy()) << "revealed first";
     p->Desthis();

@@ -174,7 +174,7 @@ TEST_F(HubTest, TheBusyOverlayGivesUpOnAnythingThatNeverAnswers) {
 TEST_F(HubTest, AnUnreadableCloudCopyKeepsTheLocalRecord) {
   D().gold = 1234;
   dm->SaveData();
-  for (const std::string text : {std::string(), std::string("not a save"), std::string("QUJDRA==")}) {
+  for (const std::string& text : {std::string(), std::string("not a save"), std::string("QUJDRA==")}) {
     lobby->Lobby_State = lobby_state::kLoading;
     lobby->loadend(text);
     Step();
@@ -244,7 +244,9 @@ TEST_F(HubTest, NavigationWritesItsPreferenceThenLoadsItsScene) {
     c.press(*lobby);
     state->UI_ACTIVE = true;
     EXPECT_EQ(engine::SceneManager::PendingSceneName(), c.scene);
-    if (c.pref) EXPECT_EQ(engine::PlayerPrefs::GetInt(c.pref, -1), c.value);
+    if (c.pref) {
+      EXPECT_EQ(engine::PlayerPrefs::GetInt(c.pref, -1), c.value);
+    }
   }
   lobby->BTN_LANGUAGE(4);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("Language", -1), 4);

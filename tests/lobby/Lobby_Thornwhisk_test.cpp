@@ -30,10 +30,10 @@ TEST_F(LevelCheckTest, ThresholdsTable) {
   const Case cases[] = {
       {0, 199, 0, 0, 0, false},
       {0, 200, 1, 0, 1, true},       // the first level: no draw box
-      {1, db.Need_Exp(1) - 1, 1, 0, 0, false},
-      {1, db.Need_Exp(1), 2, 1, 1, true},
+      {1, static_cast<double>(db.Need_Exp(1) - 1), 1, 0, 0, false},
+      {1, static_cast<double>(db.Need_Exp(1)), 2, 1, 1, true},
       {3, 10000, 4, 1, 1, true},     // several levels' worth: one level, surplus dropped
-      {49, db.Need_Exp(49), 50, 1, 1, true},
+      {49, static_cast<double>(db.Need_Exp(49)), 50, 1, 1, true},
       {50, 1e9, 50, 0, 0, false},    // the top level: experience cleared
       {60, 5, 60, 0, 0, false},
   };
@@ -57,9 +57,15 @@ TEST_F(LevelCheckTest, ThresholdsTable) {
     EXPECT_EQ(analytics.reached, c.popup ? std::vector<int>{c.wantLevel} : std::vector<int>{});
     EXPECT_EQ(D().DRAW_BOX_11X, c.wantBoxes);
     EXPECT_EQ(D().Now_Sp, c.wantSp);
-    if (c.popup || c.level >= db.Max_Level) EXPECT_EQ(D().playerExp, 0.0);
-    else EXPECT_EQ(D().playerExp, c.exp);
-    if (c.popup) EXPECT_EQ(D().PotionHave, db.Get_Total_Potion_Max_End(D()));
+    if (c.popup || c.level >= db.Max_Level) {
+      EXPECT_EQ(D().playerExp, 0.0);
+    }
+    else {
+      EXPECT_EQ(D().playerExp, c.exp);
+    }
+    if (c.popup) {
+      EXPECT_EQ(D().PotionHave, db.Get_Total_Potion_Max_End(D()));
+    }
     // Whatever the check changed is stored.
     if (c.popup || c.level >= db.Max_Level) {
       const GameData stored = Stored();

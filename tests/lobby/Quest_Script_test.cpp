@@ -45,7 +45,9 @@ TEST_F(QuestTest, DailyClaimsPayOnceADay) {
     quests->QuestEnd_Daily(c.quest, false);
     quests->QuestEnd_Daily_Video(c.quest);
     EXPECT_EQ(D().gem - gem, c.gems) << "claimed twice grants once";
-    if (c.gems > 0) EXPECT_EQ(Stored().gem, D().gem);
+    if (c.gems > 0) {
+      EXPECT_EQ(Stored().gem, D().gem);
+    }
   }
 }
 
@@ -82,7 +84,9 @@ TEST_F(QuestTest, GiftClaimsTable) {
     quests->QuestEnd_Gift(c.gift);
     quests->QuestEnd_Gift(c.gift);
     EXPECT_EQ(D().gem - before.gem, c.gems);
-    if (c.material >= 0) EXPECT_EQ(D().material[c.material] - before.material[c.material], c.amount);
+    if (c.material >= 0) {
+      EXPECT_EQ(D().material[c.material] - before.material[c.material], c.amount);
+    }
   }
   EXPECT_FALSE(DataBaseScript::InstanceOrDefault().Check_Quest_Can_Get_Quest_Gift(D()));
 }

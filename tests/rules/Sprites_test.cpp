@@ -158,7 +158,9 @@ TEST(Sprites, RowsToTellApartHaveTheirOwnPictures) {
   for (int id = 0; id <= 100; ++id)
     if (auto it = source.find("S" + std::to_string(id)); it != source.end()) weaponPictures.insert(it->second);
   for (const auto& [name, picture] : source)
-    if (name.rfind("skill_", 0) == 0) EXPECT_FALSE(weaponPictures.count(picture)) << name << " draws a weapon: " << picture;
+    if (name.rfind("skill_", 0) == 0) {
+      EXPECT_FALSE(weaponPictures.count(picture)) << name << " draws a weapon: " << picture;
+    }
 }
 
 }  // namespace

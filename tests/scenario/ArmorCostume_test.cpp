@@ -158,7 +158,9 @@ TEST_F(ArmorCostumeTest, ArmourPiecesClimbToTheCapAtTheRulesPrices) {
       // One more with nothing left: refused with its toast, nothing changes.
       engine::FindObjectOfType<Armor_Script>()->toupgrade();
       EXPECT_EQ(Played(kRefused), 1);
-      if (level + 1 < 50) EXPECT_EQ(Toast(), Lang(172));
+      if (level + 1 < 50) {
+        EXPECT_EQ(Toast(), Lang(172));
+      }
       EXPECT_EQ(Stored().ArmorLv[static_cast<size_t>(piece)], level + 1);
       EXPECT_EQ(Played("ui_upgrade"), 1);
     }

@@ -355,7 +355,9 @@ TEST_F(SaveRecovery, ASpoiledRecordEntryInAValidFileFallsBackToThePreviousCopy) 
     const ClassRead<GameData> kept =
         PlayerPrefsPro2::GetClass_String<GameData>("gameData", engine::PlayerPrefs::GetString("gameData_broken_1"));
     EXPECT_EQ(kept.ok, c.kept);
-    if (c.kept) EXPECT_EQ(kept.value.gold, 888);
+    if (c.kept) {
+      EXPECT_EQ(kept.value.gold, 888);
+    }
     EXPECT_TRUE(fs::exists(dir / "prefs.json.damaged"));  // the spoiled file itself is kept too
   }
   // The save tool lists the kept record and brings it back.
@@ -410,8 +412,12 @@ TEST_F(SaveRecovery, AStoreFileThatDoesNotReadIsToldToThePlayer) {
     EXPECT_TRUE(LabelShows("could not be read"));
     EXPECT_TRUE(LabelShows(c.shows));
     EXPECT_TRUE(LabelShows("prefs.json.damaged"));
-    if (c.gold > 0) EXPECT_EQ(Record().gold, c.gold);
-    if (c.gold == 0) EXPECT_TRUE(session->Logged("Data Create"));
+    if (c.gold > 0) {
+      EXPECT_EQ(Record().gold, c.gold);
+    }
+    if (c.gold == 0) {
+      EXPECT_TRUE(session->Logged("Data Create"));
+    }
   }
 }
 

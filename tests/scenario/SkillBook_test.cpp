@@ -89,7 +89,9 @@ TEST_F(SkillScreenTest, EquippingSwapsSoNoSkillIsHeldTwice) {
     D().SkillEquip = {1, 2, 3};
     D().PetHave[7] = true;
     Open("13_Skill");
-    if (c.slot != 0) ASSERT_TRUE(Click("Skill_Script/SLOTS/Btn_Side_" + std::to_string(c.slot)));
+    if (c.slot != 0) {
+      ASSERT_TRUE(Click("Skill_Script/SLOTS/Btn_Side_" + std::to_string(c.slot)));
+    }
     ASSERT_TRUE(Click(Cell(c.skill)));
     if (c.want == std::vector<int>{1, 2, 3}) {
       // The open slot holds it already: equipping is not offered.

@@ -212,9 +212,13 @@ TEST_F(PlayerPrefsTest, DamagedFilesFallBackWithoutLosingAnything) {
     ASSERT_TRUE(PlayerPrefs::Flush());
     // The copy that was loaded stays the previous copy through the first write: until that
     // write is in, it is the only readable version.
-    if (c.expected == 1) EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak"), good1);
+    if (c.expected == 1) {
+      EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak"), good1);
+    }
     // A damaged previous copy beside a good file is kept, not replaced unseen.
-    if (c.expected == 2) EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak.damaged"), "junk");
+    if (c.expected == 2) {
+      EXPECT_EQ(ReadAll(dir_ / "prefs.json.bak.damaged"), "junk");
+    }
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetInt("v"), 5);
     if (c.expected == -1) {
@@ -526,7 +530,9 @@ TEST_F(PlayerPrefsTest, DamageInsideAValidFileIsReported) {
     EXPECT_EQ(PlayerPrefs::GetInt("a"), 1);
     const std::vector<std::string> raw = PlayerPrefs::UnreadableEntries();
     EXPECT_EQ(!raw.empty(), c.unreadable);
-    if (!raw.empty()) EXPECT_NE(raw[0].find("NEW"), std::string::npos) << raw[0];
+    if (!raw.empty()) {
+      EXPECT_NE(raw[0].find("NEW"), std::string::npos) << raw[0];
+    }
     EXPECT_EQ(PlayerPrefs::EntriesMissing(), c.missing);
     EXPECT_EQ(PlayerPrefs::PreviousCopyString("rec"), "OLD");
     // A damaged file never becomes the previous copy by itself; a sound one does.
