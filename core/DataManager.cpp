@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/EffectManager.h"
+#include "core/Notice_Popup.h"
 #include "core/PlayerPrefsPro2.h"
 #include "core/IGameServices.h"
 #include "core/ILiveEvents.h"
@@ -116,15 +117,15 @@ void DataManager::Update() {
 void DataManager::ShowNotices() {
   EffectManager* fx = EffectManager::instance.get();
   if (engine::PlayerPrefs::WriteFailing()) {
-    // A popup goes with its scene (the splash changes within seconds): while the failure
-    // lasts it is shown again in each scene the player reaches.
-    const std::string scene = engine::SceneManager::ActiveSceneName();
-    if (storeFailScene_ != scene && fx) {
-      fx->Make_Popup_Text(NoticeText(kTextNoticeNotStored, kNoticeNotStored), kNoticeColour);
-      storeFailScene_ = scene;
+    // The notice stays until the player dismisses it; a scene change takes it with the
+    // scene, so it is put up again in the next one until then.
+    if (!storeNotice_ && !Notice_Popup::dismissed && fx) {
+      storeNotice_ = fx->Make_Notice(NoticeText(kTextNoticeNotStored, kNoticeNotStored));
+      if (!storeNotice_) fx->Make_Popup_Text(NoticeText(kTextNoticeNotStored, kNoticeNotStored), kNoticeColour);
     }
   } else {
-    storeFailScene_.clear();
+    // Stored again: a later failure is told afresh.
+    Notice_Popup::dismissed = false;
   }
   // The start-up scenes change within seconds; the lobby is where the player can read it.
   if (!pendingNotice_.empty() && fx && engine::SceneManager::ActiveSceneName() == scene_names::kLobby) {

@@ -99,5 +99,5 @@ class DataManager : public Singleton<DataManager> {
   int pendingNoticeId_ = 0;      // the notice's language-table form ("%s": the kept names)
   std::vector<std::string> pendingNoticeKept_;
   void SetNotice(const char* form, int textId, std::vector<std::string> kept);
-  std::string storeFailScene_;  // where the cannot-be-stored popup was last shown
+  engine::Ref<engine::GameObject> storeNotice_;  // the cannot-be-stored notice while it is up
 };

@@ -160,6 +160,12 @@ void EffectManager::Make_Popup_Text(const std::string& text, const engine::Color
   go->SendMessage(kSetLabelMessage, text);
 }
 
+engine::GameObject* EffectManager::Make_Notice(const std::string& text) {
+  engine::GameObject* go = Make(Ob_Notice, "notice");
+  if (go) go->SendMessage(kSetLabelMessage, text);
+  return go;
+}
+
 // ---- popups and effects ----
 
 void EffectManager::Make_Popup_Wave(int n) {

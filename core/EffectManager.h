@@ -65,6 +65,7 @@ class EffectManager : public engine::Component {
   std::string UI_Message_KeyGet;
   std::vector<std::string> UI_NotenoughMeg;
   std::string Ob_SystemMsg;
+  std::string Ob_Notice;  // a notice that stays until dismissed
 
   // Where popups are placed; unset: the first UI root of the scene.
   engine::Ref<engine::GameObject> PopupParent;
@@ -95,6 +96,8 @@ class EffectManager : public engine::Component {
   void SystemMessage_Gold(const std::string& text);
   void SystemMessage_Gem(const std::string& text);
   void Make_Popup_Text(const std::string& text, const engine::Color& colour);
+  // A notice that stays up until the player presses its button; nullptr without a template.
+  engine::GameObject* Make_Notice(const std::string& text);
 
   // ---- popups and effects ----
   void Make_Popup_Wave(int n);

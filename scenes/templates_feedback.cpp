@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/EffectManager.h"
+#include "core/Notice_Popup.h"
 #include "economy/Draw_Eq.h"
 #include "economy/SetGradeStar.h"
 #include "engine/anim/Tween.h"
@@ -44,6 +45,7 @@ constexpr Vector2 kToastPos{0.0f, 200.0f};
 constexpr Vector2 kCurrencyToastPos{0.0f, 120.0f};
 constexpr float kButtonWidth = 200.0f;
 constexpr float kButtonHeight = 64.0f;
+constexpr Color kNoticeText{1.0f, 0.85f, 0.4f, 1.0f};
 // Text ids of the tutorial titles, by tutorial number (the feature each one opens).
 constexpr int kTextSkillSlot = 86;
 constexpr int kTextArmour = 92;
@@ -127,6 +129,21 @@ GameObject* BuildTextPopup(GameObject* parent) {
   auto* msg = root->AddComponent<Label_Message>();
   msg->Label_This = Label(root, "Label", "", 30.0f, {}, 740.0f);
   FadeAndGo(root, ft::kToastHold, ft::kToastFade);
+  return root;
+}
+
+// A notice over everything that stays until its button is pressed.
+GameObject* BuildNotice(GameObject* parent) {
+  GameObject* root = MakePopupRoot(parent, ft::kNotice, kToastDepth + 10, {});
+  MakeDimmer(root, 0);
+  MakeSheet(root, 820.0f, 300.0f, {}, 1);
+  auto* msg = root->AddComponent<Label_Message>();
+  UILabel* text = Label(root, "Label", "", 30.0f, {0.0f, 40.0f}, 740.0f);
+  text->color = kNoticeText;
+  text->height = 130.0f;  // room for three lines
+  msg->Label_This = FitLabel(text, 740.0f);
+  root->AddComponent<Notice_Popup>();
+  MakeCaptionButton(root, "BTN_OK", kTextOk, kButtonWidth, kButtonHeight, {0.0f, -90.0f}, root, "DesThis", {}, 3);
   return root;
 }
 
@@ -345,6 +362,7 @@ void RegisterFeedbackTemplates() {
   Register(ft::kToastGem, [](GameObject* p) { return BuildCurrencyToast(p, ft::kToastGem, "gem"); });
   Register(ft::kWave, [](GameObject* p) { return BuildWave(p); });
   Register(ft::kTextPopup, [](GameObject* p) { return BuildTextPopup(p); });
+  Register(ft::kNotice, [](GameObject* p) { return BuildNotice(p); });
   Register(ft::kGetWeaponInGame, [](GameObject* p) { return BuildGetWeapon(p); });
   Register(ft::kGetMaterialInGame, [](GameObject* p) { return BuildGetMaterial(p, ft::kGetMaterialInGame, {420.0f, 40.0f}); });
   Register(ft::kGetMaterial, [](GameObject* p) { return BuildGetMaterial(p, ft::kGetMaterial, {0.0f, 0.0f}); });
@@ -390,6 +408,7 @@ void ConfigureEffectManager(EffectManager& fx) {
   fx.UI_Message_KeyGet = ft::kBreakResult;
   fx.UI_NotenoughMeg = {std::string(ft::kNotEnoughGold), std::string(ft::kNotEnoughGem)};
   fx.Ob_SystemMsg = ft::kTextPopup;
+  fx.Ob_Notice = ft::kNotice;
   fx.UI_UPGRADE_FAIL = ft::kUpgradeFail;
   fx.UI_UPGRADE_SUCCESS.clear();
   for (int i = 0; i < ft::kUpgradeSuccessCount; ++i) fx.UI_UPGRADE_SUCCESS.push_back(ft::Indexed(ft::kUpgradeSuccessPrefix, i));

@@ -26,6 +26,7 @@ inline constexpr std::string_view kBreakResult = "UI_Message_KeyGet";
 inline constexpr std::string_view kNotEnoughGold = "UI_NotenoughMeg_0";
 inline constexpr std::string_view kNotEnoughGem = "UI_NotenoughMeg_1";
 inline constexpr std::string_view kTextPopup = "Ob_SystemMsg";
+inline constexpr std::string_view kNotice = "Ob_Notice";
 inline constexpr std::string_view kUpgradeFail = "UI_UPGRADE_FAIL";
 
 // Families made by index: the prefix and the index, e.g. "FX_UPGRADE_COLOR_3".

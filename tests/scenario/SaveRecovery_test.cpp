@@ -524,8 +524,15 @@ TEST_F(SaveRecovery, TheCannotBeStoredNoticeReachesTheLobby) {
   EXPECT_FALSE(engine::PlayerPrefs::Flush());
   ASSERT_EQ(Script("wait 0.1\n"), 0);
   EXPECT_TRUE(LabelShows("cannot be stored"));
-  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 0.5\n"), 0) << LastFailure();
+  // It stays until dismissed: across the splash into the lobby, and long after.
+  ASSERT_EQ(Script("wait scene 3_Lobby\nwait 12\n"), 0) << LastFailure();
   EXPECT_TRUE(LabelShows("cannot be stored"));
+  ASSERT_EQ(Script("click \"UI Root/Ob_Notice/BTN_OK\"\nwait 0.2\n"), 0) << LastFailure();
+  EXPECT_FALSE(LabelShows("cannot be stored"));
+  // Dismissed, it does not come back in the next scene while the failure goes on.
+  ASSERT_EQ(Script("load 15_Select\nwait 1\n"), 0) << LastFailure();
+  EXPECT_TRUE(engine::PlayerPrefs::WriteFailing());
+  EXPECT_FALSE(LabelShows("cannot be stored"));
 }
 
 // Without its lock the folder is not used: a lock file the game cannot take stops the game and
