@@ -10,6 +10,8 @@
 #include "core/GameData.h"
 #include "core/State_Main.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Numeric.h"
+#include "rules/DataBaseScript.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/device/Clock.h"
@@ -246,4 +248,11 @@ void DataStream_PFB::StartSlot(int slot, bool store) {
   s->Stream_Time[static_cast<std::size_t>(slot)] = StreamSlot::Seconds(slot);
   s->Stream_On[static_cast<std::size_t>(slot)] = false;
   if (store) s->Save_Data_Time_With_Save();
+}
+
+std::string DataStream_PFB::SlotTimeText(int slot) {
+  DataStream_PFB* s = instance.get();
+  if (!s || slot < 0 || slot >= kCount || s->Stream_On[static_cast<std::size_t>(slot)]) return "";
+  return DataBaseScript::InstanceOrDefault().SecondToTime(
+      numeric::Trunc(s->Stream_Time[static_cast<std::size_t>(slot)], "Stream_Time"));
 }

@@ -3,6 +3,7 @@
 // videos, and one ticket refill timer per battle mode; both also run down while the game is
 // away, through the "TIME_SAVE" stamp.
 #include <array>
+#include <string>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -58,6 +59,9 @@ class DataStream_PFB : public engine::Component, public IDataStreamSave {
   // Starts slot `slot` again from its full length (StreamSlot::Seconds); `store` also writes
   // the countdowns and the record at once.
   static void StartSlot(int slot, bool store);
+  // The time left of slot `slot` as the rules write it ("mm:ss"); "" while it is ready or
+  // without countdowns.
+  static std::string SlotTimeText(int slot);
 
 
   std::array<float, kCount> Stream_Time{};

@@ -306,19 +306,14 @@ void Shop_Script::RedrawVideoButtons() {
 }
 
 void Shop_Script::SetUI_Stream() {
-  DataStream_PFB* s = DataStream_PFB::instance.get();
-  if (!s) return;
-  const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
   const struct {
     int slot;
     const engine::Ref<engine::UILabel>* label;
   } rows[] = {{StreamSlot::ShopGemVideo, &Label_VIDEO_GEM_Time},
               {StreamSlot::ShopFreeGems, &Label_VIDEO_FREEGEM_Time},
               {StreamSlot::ShopFreeKeyVideo, &Label_VIDEO_FREEKEY_Time}};
-  for (const auto& r : rows) {
-    const auto i = static_cast<std::size_t>(r.slot);
-    if (!s->Stream_On[i]) engine::SetText(*r.label, db.SecondToTime(numeric::Trunc(s->Stream_Time[i], "Stream_Time")));
-  }
+  for (const auto& r : rows)
+    if (const std::string left = DataStream_PFB::SlotTimeText(r.slot); !left.empty()) engine::SetText(*r.label, left);
 }
 
 // ---- offers ----

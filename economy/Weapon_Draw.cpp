@@ -312,19 +312,14 @@ void Weapon_Draw::SetUI_Video() {
 }
 
 void Weapon_Draw::SetUI_Stream() {
-  DataStream_PFB* s = DataStream_PFB::instance.get();
-  if (!s) return;
-  const DataBaseScript& db = DataBaseScript::InstanceOrDefault();
   const struct {
     int slot;
     const engine::Ref<engine::UILabel>* label;
   } rows[] = {{StreamSlot::TenWeaponDrawVideo, &Label_VIDEO_WEAPON_Time},
               {StreamSlot::FreeWeaponDraw, &Label_VIDEO_WEAPON_Time_2},
               {StreamSlot::DungeonTicketVideo, &Label_VIDEO_TICKET_Time}};
-  for (const auto& r : rows) {
-    const auto i = static_cast<std::size_t>(r.slot);
-    if (!s->Stream_On[i]) engine::SetText(*r.label, db.SecondToTime(numeric::Trunc(s->Stream_Time[i], "Stream_Time")));
-  }
+  for (const auto& r : rows)
+    if (const std::string left = DataStream_PFB::SlotTimeText(r.slot); !left.empty()) engine::SetText(*r.label, left);
 }
 
 void Weapon_Draw::StartDrawing() { StartCoroutine("Drawing", Drawing()); }

@@ -53,16 +53,7 @@ void BuildScene_6_Character() {
   costume_scene::PlaceTabHalves(ui, Character_Script::kTabs, grid, info, s->UI_Inven, s->UI_INFORALL);
   costume_scene::ListPages lists[costume_scene::kFamilies];
   costume_scene::BuildCostumeTabs(grid, info, screen, rig, efBox, lists);
-  auto take = [](costume_scene::ListPages& l, auto& pages, auto& label, auto& left, auto& right) {
-    pages = l.pages;
-    label = l.label;
-    left = l.left;
-    right = l.right;
-  };
-  take(lists[0], s->UI_Skin_Inven, s->Label_Skin_Inven, s->Skin_Btn_Left, s->Skin_Btn_Right);
-  take(lists[1], s->UI_Sd_Inven, s->Label_Sd_Inven, s->Sd_Btn_Left, s->Sd_Btn_Right);
-  take(lists[2], s->UI_Hel_Inven, s->Label_Hel_Inven, s->Hel_Btn_Left, s->Hel_Btn_Right);
-  take(lists[3], s->UI_Wing_Inven, s->Label_Wing_Inven, s->Wing_Btn_Left, s->Wing_Btn_Right);
+  costume_scene::TakeCostumeLists(*s, lists);
 
   PlaceTopBar(ui);
   screen->SetActive(true);

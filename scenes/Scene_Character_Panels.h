@@ -46,6 +46,22 @@ void PlaceTabHalves(engine::GameObject* ui, int count, engine::GameObject* grid[
 // The way back to the lobby: a button at the foot of the tab column, and the back key.
 void PlaceBackToLobby(engine::GameObject* tabs, engine::GameObject* ui);
 
+// Hands the four costume lists to a screen that pages them (the armour and character screens
+// name their fields alike).
+template <class Screen>
+void TakeCostumeLists(Screen& s, ListPages lists[kFamilies]) {
+  auto take = [](ListPages& l, auto& pages, auto& label, auto& left, auto& right) {
+    pages = l.pages;
+    label = l.label;
+    left = l.left;
+    right = l.right;
+  };
+  take(lists[0], s.UI_Skin_Inven, s.Label_Skin_Inven, s.Skin_Btn_Left, s.Skin_Btn_Right);
+  take(lists[1], s.UI_Sd_Inven, s.Label_Sd_Inven, s.Sd_Btn_Left, s.Sd_Btn_Right);
+  take(lists[2], s.UI_Hel_Inven, s.Label_Hel_Inven, s.Hel_Btn_Left, s.Hel_Btn_Right);
+  take(lists[3], s.UI_Wing_Inven, s.Label_Wing_Inven, s.Wing_Btn_Left, s.Wing_Btn_Right);
+}
+
 // The touch-point effect of the armour and costume screens.
 engine::GameObject* PlaceTouchEffect(engine::GameObject* ui);
 

@@ -24,76 +24,15 @@
 #include "engine/net/Worker.h"
 #include "engine/prefs/Settings.h"
 #include "support/EngineGuards.h"
+#include "support/StandInServer.h"
 
 extern char** environ;
 
 namespace {
 
-// The stand-in server as a child process on a port it picks itself.
-class StandIn {
- public:
-  explicit StandIn(const std::vector<std::string>& extra) {
-    const std::string exe = std::string(KORV_BIN_DIR) + "/korvalune-sntp";
-    if (!std::filesystem::exists(exe)) {
-      error_ = exe + " is not built";
-      return;
-    }
-    std::vector<std::string> args{exe, "--port", "0"};
-    args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    if (::pipe(out) != 0) {
-      error_ = "pipe failed";
-      return;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const int rc = ::posix_spawn(&pid_, exe.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(out[1]);
-    if (rc != 0) {
-      pid_ = -1;
-      ::close(out[0]);
-      error_ = "spawn failed";
-      return;
-    }
-    // "listening on 127.0.0.1:<port>" once the socket is bound.
-    std::string line;
-    pollfd p{out[0], POLLIN, 0};
-    // The limit only stops a hang: a sanitizer build on a loaded machine starts slowly.
-    while (line.find('\n') == std::string::npos && ::poll(&p, 1, 120000) > 0) {
-      char buf[128];
-      const ssize_t n = ::read(out[0], buf, sizeof buf);
-      if (n <= 0) break;
-      line.append(buf, static_cast<std::size_t>(n));
-    }
-    ::close(out[0]);
-    const auto colon = line.rfind(':');
-    if (line.rfind("listening on 127.0.0.1:", 0) != 0 || colon == std::string::npos) {
-      error_ = "the stand-in did not start: \"" + line + "\"";
-      return;
-    }
-    port_ = std::stoi(line.substr(colon + 1));
-  }
-  ~StandIn() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
-    }
-  }
-  int port() const { return port_; }
-  const std::string& error() const { return error_; }
-
- private:
-  pid_t pid_ = -1;
-  int port_ = 0;
-  std::string error_;
+// korvalune-sntp on a port it picks itself, with the given options.
+struct StandIn : korvtest::StandInServer {
+  explicit StandIn(const std::vector<std::string>& extra) : StandInServer("korvalune-sntp", extra) {}
 };
 
 // Asks for the network time from a routine and counts the frames it waited.
