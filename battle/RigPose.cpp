@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <limits>
+
+#include "battle/AIenemy.h"
 #include "battle/Status.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
@@ -13,7 +16,11 @@ using engine::Vector3;
 
 namespace {
 
-constexpr const char* kJointNames[RigPose::kJoints] = {"Hips", "Body", "Head", "Arm_L", "Arm_R", "Hand_R", "Leg_L", "Leg_R"};
+constexpr const char* kJointNames[RigPose::kJoints] = {"Hips",   "Body",   "Head",   "Arm_L",  "Arm_R",  "Hand_R",
+                                                         "Leg_L",  "Leg_R",  "Neck",   "Tail",   "Wing_L", "Wing_R",
+                                                         "Hind_L", "Hind_R", "Grip",   "String"};
+// The parts that glow up with an enemy's tell.
+constexpr std::string_view kTellParts[] = {"Eye", "Eye_L", "Pupil", "Pupil_L", "Weapon", "String", "Heart", "Jewel", "Fist"};
 
 float Ease(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -39,7 +46,79 @@ void RigPose::Bind() {
       rest_[j].rotation = p.localRotation;
     }
   }
+  ai_ = gameObject()->GetComponent<AIenemy>();
+  if (style != Style::Fighter) {
+    const int body = rest_[Body].part >= 0 ? rest_[Body].part : 0;
+    if (!r->parts.empty()) height_ = std::max(r->parts[body].size.y, 0.1f);
+    // A slime's body gives: its shape scales and what sits on it moves along.
+    if (style == Style::Slime && rest_[Hips].part < 0 && !r->parts.empty()) {
+      bodySize_ = r->parts[body].size;
+      bodyOffset_ = r->parts[body].offset;
+      for (int i = 0; i < static_cast<int>(r->parts.size()); ++i)
+        if (r->parts[i].parent == body) onBody_.emplace_back(i, r->parts[i].localPosition);
+    }
+    for (int i = 0; i < static_cast<int>(r->parts.size()); ++i)
+      for (std::string_view n : kTellParts)
+        if (r->parts[i].name == n) tellParts_.emplace_back(i, r->parts[i].material.emissive);
+    jointAt_.resize(r->parts.size());
+    jointTurn_.resize(r->parts.size());
+  }
   bound_ = true;
+}
+
+float RigPose::Lowest() const {
+  const engine::MeshRenderer* r = rig.get();
+  if (!r || r->parts.empty()) return 0.0f;
+  const size_t n = r->parts.size();
+  if (jointAt_.size() < n) {
+    jointAt_.resize(n);
+    jointTurn_.resize(n);
+  }
+  float low = std::numeric_limits<float>::max();
+  for (size_t i = 0; i < n; ++i) {
+    const engine::MeshPart& p = r->parts[i];
+    if (p.parent >= 0 && static_cast<size_t>(p.parent) < i) {
+      const size_t up = static_cast<size_t>(p.parent);
+      jointAt_[i] = jointAt_[up] + jointTurn_[up] * p.localPosition;
+      jointTurn_[i] = jointTurn_[up] * p.localRotation;
+    } else {
+      jointAt_[i] = p.localPosition;
+      jointTurn_[i] = p.localRotation;
+    }
+    if (!p.visible || p.material.color.a <= 0.0f) continue;
+    const Quaternion& q = jointTurn_[i];
+    const float centre = (jointAt_[i] + q * p.offset).y;
+    // How far the shape reaches down: the up row of its turn against its half sizes.
+    const float mx = 2.0f * (q.x * q.y + q.w * q.z);
+    const float my = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+    const float mz = 2.0f * (q.y * q.z - q.w * q.x);
+    const float hx = std::abs(p.size.x) * 0.5f, hy = std::abs(p.size.y) * 0.5f, hz = std::abs(p.size.z) * 0.5f;
+    float reach = 0.0f;
+    switch (p.primitive) {
+      case engine::MeshPrimitive::Sphere:
+        reach = std::sqrt(mx * mx * hx * hx + my * my * hy * hy + mz * mz * hz * hz);
+        break;
+      case engine::MeshPrimitive::Capsule:
+        reach = std::max(hy - hx, 0.0f) * std::abs(my) + std::sqrt(mx * mx * hx * hx + my * my * hx * hx + mz * mz * hz * hz);
+        break;
+      default: reach = std::abs(mx) * hx + std::abs(my) * hy + std::abs(mz) * hz; break;
+    }
+    low = std::min(low, centre - reach);
+  }
+  return low == std::numeric_limits<float>::max() ? 0.0f : low;
+}
+
+void RigPose::Glow(float tell) {
+  if (tell == tellShown_) return;
+  tellShown_ = tell;
+  engine::MeshRenderer* r = rig.get();
+  if (!r) return;
+  for (const auto& [i, own] : tellParts_) {
+    if (i >= static_cast<int>(r->parts.size())) continue;
+    engine::Color& e = r->parts[i].material.emissive;
+    e = own + kTellGlow * tell;
+    e.a = own.a;
+  }
 }
 
 void RigPose::Chain(int part, Vector3& position, Quaternion& rotation) const {
@@ -79,6 +158,10 @@ void RigPose::Start() {
 }
 
 RigPose::Pose RigPose::Want(const Input& in) {
+  return in.style == Style::Fighter ? FighterWant(in) : FoeWant(in);
+}
+
+RigPose::Pose RigPose::FighterWant(const Input& in) {
   Pose p;
   auto& t = p.turn;
   auto& s = p.shift;
@@ -175,6 +258,421 @@ RigPose::Pose RigPose::Want(const Input& in) {
   return p;
 }
 
+// ---- the enemies' styles ----
+
+namespace {
+
+using Style = RigPose::Style;
+
+// One pose moved toward another by k (0..1), angle numbers and all, so a swing from high
+// behind the head to low in front passes over the top.
+void Mix(RigPose::Pose& a, const RigPose::Pose& b, float k) {
+  if (k <= 0.0f) return;
+  for (int j = 0; j < RigPose::kJoints; ++j) {
+    a.turn[j] = a.turn[j] + (b.turn[j] - a.turn[j]) * k;
+    a.shift[j] = a.shift[j] + (b.shift[j] - a.shift[j]) * k;
+  }
+  a.squash = a.squash + (b.squash - a.squash) * k;
+}
+
+// A squash to sy of the height that keeps the volume.
+Vector3 Squash(float sy) {
+  sy = std::max(sy, 0.05f);
+  const float w = 1.0f / std::sqrt(sy);
+  return {w, sy, w};
+}
+
+// How fast a family's gait cycles against a biped's.
+float StrideRate(Style s) {
+  switch (s) {
+    case Style::Slime: return 0.75f;
+    case Style::Wolf: return 1.15f;
+    case Style::Golem: return 0.6f;
+    case Style::Dragon: return 0.7f;
+    default: return 1.0f;
+  }
+}
+
+}  // namespace
+
+RigPose::Pose RigPose::FoeWalk(const Input& in) {
+  Pose p;
+  auto& t = p.turn;
+  auto& s = p.shift;
+  const float m = std::clamp(in.move, 0.0f, 1.0f);
+  const float h = in.height;
+  const float sw = std::sin(in.stride), cw = std::cos(in.stride);
+  const float breathe = std::sin(in.clock * 2.0f);
+  switch (in.style) {
+    case Style::Slime: {
+      // Hops: squashed on the ground, stretched in the air.
+      const float up = std::max(0.0f, sw), down = std::max(0.0f, -sw);
+      s[Hips] = {0.0f, 0.3f * h * m * up, 0.0f};
+      t[Hips] = {8.0f * m * cw, 0.0f, 0.0f};
+      p.squash = Squash(1.0f + 0.04f * breathe * (1.0f - m) + m * (0.14f * up - 0.28f * down));
+      break;
+    }
+    case Style::Wolf: {
+      // A gallop: the front legs together, the hind ones together against them; the back level.
+      const float g = 42.0f * m * sw;
+      t[LegL] = t[LegR] = {-g, 0.0f, 0.0f};
+      t[HindL] = t[HindR] = {g, 0.0f, 0.0f};
+      s[Hips] = {0.0f, h * (0.06f * m * std::abs(cw) + 0.01f * breathe * (1.0f - m)), 0.0f};
+      t[Head] = {6.0f * m * cw, 0.0f, 0.0f};
+      t[Tail] = {30.0f * m, 20.0f * std::sin(in.clock * 5.0f) * (1.0f - m), 0.0f};
+      break;
+    }
+    case Style::Golem: {
+      // Slow heavy steps that thud down on each foot, swaying over it.
+      t[LegL] = {-24.0f * m * sw, 0.0f, 0.0f};
+      t[LegR] = {24.0f * m * sw, 0.0f, 0.0f};
+      t[ArmL] = {14.0f * m * sw, 0.0f, -5.0f};
+      t[ArmR] = {-14.0f * m * sw, 0.0f, 5.0f};
+      t[Hips] = {4.0f * m, 0.0f, 6.0f * m * sw};
+      s[Hips] = {0.0f, h * (0.05f * m * std::abs(cw) + 0.006f * breathe * (1.0f - m)), 0.0f};
+      t[Head] = {4.0f * m * std::abs(cw), 0.0f, 0.0f};
+      break;
+    }
+    case Style::Mage: {
+      // Glides a little above the ground, swaying, without steps.
+      s[Hips] = {0.0f, h * (0.03f + 0.02f * std::sin(in.clock * 2.2f)), 0.0f};
+      t[Hips] = {8.0f * m, 0.0f, 3.0f * std::sin(in.clock * 1.3f)};
+      t[ArmL] = {-8.0f - 6.0f * breathe, 0.0f, -10.0f};
+      t[ArmR] = {-10.0f, 0.0f, 5.0f};
+      t[Grip] = {10.0f, 0.0f, 0.0f};
+      break;
+    }
+    case Style::Dragon: {
+      // Strides with the wings beating, faster when it moves; the tail sways.
+      t[LegL] = {-24.0f * m * sw, 0.0f, 0.0f};
+      t[LegR] = {24.0f * m * sw, 0.0f, 0.0f};
+      const float beat = (8.0f + 22.0f * m) * std::sin(in.stride);
+      t[WingR] = {0.0f, 0.0f, beat};
+      t[WingL] = {0.0f, 0.0f, -beat};
+      t[Tail] = {0.0f, 12.0f * std::sin(in.clock * 1.6f), 0.0f};
+      t[Neck] = {3.0f * breathe, 0.0f, 0.0f};
+      s[Hips] = {0.0f, h * (0.03f * m * std::abs(sw) + 0.005f * breathe), 0.0f};
+      break;
+    }
+    default: {
+      // Bipeds stride as the player does.
+      t[LegL] = {-38.0f * m * sw, 0.0f, 0.0f};
+      t[LegR] = {38.0f * m * sw, 0.0f, 0.0f};
+      t[ArmL] = {30.0f * m * sw, 0.0f, -4.0f - 2.0f * breathe};
+      t[ArmR] = {-15.0f - 25.0f * m * sw, 0.0f, 4.0f + 2.0f * breathe};
+      t[Body] = {10.0f * m, 0.0f, 0.0f};
+      s[Hips] = {0.0f, h * (0.04f * m * std::abs(sw) + 0.008f * breathe * (1.0f - m)), 0.0f};
+      break;
+    }
+  }
+  return p;
+}
+
+// The top of each family's wind-up and the end of its strike, over the walk pose both start
+// from; joints not named keep the walk's.
+void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
+  auto& wt = w.turn;
+  auto& ws = w.shift;
+  auto& kt = k.turn;
+  auto& ks = k.shift;
+  switch (style) {
+    case Style::Slime:
+      // Squashes down, then springs forward stretched.
+      w.squash = Squash(0.6f);
+      ws[Hips] = {0.0f, 0.0f, -0.06f * h};
+      wt[Hips] = {-8.0f, 0.0f, 0.0f};
+      k.squash = Squash(1.3f);
+      ks[Hips] = {0.0f, 0.25f * h, 0.5f * h};
+      kt[Hips] = {20.0f, 0.0f, 0.0f};
+      break;
+    case Style::Goblin:
+      // The club high behind the head, then a bonk down in front.
+      wt[ArmR] = {-200.0f, 0.0f, 10.0f};
+      wt[ArmL] = {-35.0f, 0.0f, -25.0f};
+      wt[Hips] = {-12.0f, 0.0f, 0.0f};
+      wt[Head] = {-12.0f, 0.0f, 0.0f};
+      kt[ArmR] = {-60.0f, 0.0f, 0.0f};
+      kt[ArmL] = {25.0f, 0.0f, -15.0f};
+      kt[Hips] = {18.0f, 0.0f, 0.0f};
+      ks[Hips] = {0.0f, 0.0f, 0.18f * h};
+      kt[LegL] = {-30.0f, 0.0f, 0.0f};
+      kt[LegR] = {15.0f, 0.0f, 0.0f};
+      kt[Head] = {10.0f, 0.0f, 0.0f};
+      break;
+    case Style::Skeleton:
+      // The blade over the right shoulder with the body turned, then a slash across.
+      wt[ArmR] = {-195.0f, 35.0f, 0.0f};
+      wt[ArmL] = {-50.0f, 0.0f, -20.0f};
+      wt[Hips] = {-8.0f, 25.0f, 0.0f};
+      kt[ArmR] = {-60.0f, -35.0f, 0.0f};
+      kt[ArmL] = {-40.0f, 0.0f, -10.0f};
+      kt[Hips] = {14.0f, -25.0f, 0.0f};
+      ks[Hips] = {0.0f, 0.0f, 0.15f * h};
+      kt[LegL] = {-25.0f, 0.0f, 0.0f};
+      break;
+    case Style::Orc:
+      // Both hands heave the weapon up and back, then a heavy chop with a step in.
+      wt[ArmR] = {-210.0f, 0.0f, -10.0f};
+      wt[ArmL] = {-200.0f, 0.0f, 10.0f};
+      wt[Hips] = {-16.0f, 0.0f, 0.0f};
+      ws[Hips] = {0.0f, 0.03f * h, -0.05f * h};
+      wt[Head] = {-10.0f, 0.0f, 0.0f};
+      kt[ArmR] = {-50.0f, 0.0f, -5.0f};
+      kt[ArmL] = {-50.0f, 0.0f, 5.0f};
+      kt[Hips] = {26.0f, 0.0f, 0.0f};
+      ks[Hips] = {0.0f, -0.03f * h, 0.22f * h};
+      kt[LegL] = {-35.0f, 0.0f, 0.0f};
+      kt[LegR] = {20.0f, 0.0f, 0.0f};
+      break;
+    case Style::DeathKnight:
+      // The great sword raised two-handed over the head, then cleaved down.
+      wt[ArmR] = {-205.0f, -20.0f, 15.0f};
+      wt[ArmL] = {-195.0f, 20.0f, -15.0f};
+      wt[Hips] = {-14.0f, 15.0f, 0.0f};
+      wt[Head] = {-8.0f, 0.0f, 0.0f};
+      kt[ArmR] = {-50.0f, 10.0f, 0.0f};
+      kt[ArmL] = {-55.0f, -10.0f, 0.0f};
+      kt[Hips] = {22.0f, -10.0f, 0.0f};
+      ks[Hips] = {0.0f, -0.03f * h, 0.2f * h};
+      kt[LegL] = {-30.0f, 0.0f, 0.0f};
+      kt[LegR] = {15.0f, 0.0f, 0.0f};
+      break;
+    case Style::Archer:
+      // The bow raised and held upright, the string drawn back, then let go.
+      wt[ArmL] = {-88.0f, 0.0f, 0.0f};
+      wt[Grip] = {88.0f, 0.0f, 0.0f};
+      ws[String] = {0.0f, 0.0f, -0.32f};
+      wt[ArmR] = {-92.0f, -28.0f, 0.0f};
+      wt[Hips] = {-5.0f, -10.0f, 0.0f};
+      wt[Head] = {-4.0f, 0.0f, 0.0f};
+      kt[ArmL] = {-98.0f, 0.0f, 0.0f};
+      kt[Grip] = {88.0f, 0.0f, 0.0f};
+      ks[String] = {0.0f, 0.0f, 0.03f};
+      kt[ArmR] = {-60.0f, 25.0f, 45.0f};
+      kt[Hips] = {4.0f, 5.0f, 0.0f};
+      break;
+    case Style::Mage:
+      // The staff raised high and held while the spell gathers, then thrust forward.
+      wt[ArmR] = {-160.0f, 0.0f, 10.0f};
+      wt[Grip] = {150.0f, 0.0f, 0.0f};
+      wt[ArmL] = {-150.0f, 0.0f, -30.0f};
+      wt[Head] = {-15.0f, 0.0f, 0.0f};
+      wt[Hips] = {-8.0f, 0.0f, 0.0f};
+      ws[Hips] = {0.0f, 0.1f * h, 0.0f};
+      kt[ArmR] = {-85.0f, 0.0f, 0.0f};
+      kt[Grip] = {170.0f, 0.0f, 0.0f};
+      kt[ArmL] = {-80.0f, 0.0f, -10.0f};
+      kt[Hips] = {12.0f, 0.0f, 0.0f};
+      ks[Hips] = {0.0f, 0.05f * h, 0.1f * h};
+      kt[Head] = {5.0f, 0.0f, 0.0f};
+      break;
+    case Style::Wolf:
+      // Crouches low on the hind legs, head down, then pounces stretched out.
+      wt[Hips] = {-10.0f, 0.0f, 0.0f};
+      ws[Hips] = {0.0f, -0.1f * h, -0.08f * h};
+      wt[HindL] = wt[HindR] = {-40.0f, 0.0f, 0.0f};
+      wt[LegL] = wt[LegR] = {15.0f, 0.0f, 0.0f};
+      wt[Head] = {12.0f, 0.0f, 0.0f};
+      wt[Tail] = {-20.0f, 0.0f, 0.0f};
+      kt[Hips] = {8.0f, 0.0f, 0.0f};
+      ks[Hips] = {0.0f, 0.22f * h, 0.6f * h};
+      kt[LegL] = kt[LegR] = {-75.0f, 0.0f, 0.0f};
+      kt[HindL] = kt[HindR] = {55.0f, 0.0f, 0.0f};
+      kt[Head] = {-10.0f, 0.0f, 0.0f};
+      kt[Tail] = {25.0f, 0.0f, 0.0f};
+      break;
+    case Style::Golem:
+      // Both fists overhead, then slammed down in front.
+      wt[ArmR] = {-185.0f, 0.0f, -12.0f};
+      wt[ArmL] = {-185.0f, 0.0f, 12.0f};
+      wt[Hips] = {-10.0f, 0.0f, 0.0f};
+      ws[Hips] = {0.0f, 0.04f * h, 0.0f};
+      wt[Head] = {-10.0f, 0.0f, 0.0f};
+      kt[ArmR] = {-65.0f, 0.0f, -8.0f};
+      kt[ArmL] = {-65.0f, 0.0f, 8.0f};
+      kt[Hips] = {24.0f, 0.0f, 0.0f};
+      ks[Hips] = {0.0f, -0.04f * h, 0.12f * h};
+      kt[LegL] = {-20.0f, 0.0f, 0.0f};
+      kt[LegR] = {10.0f, 0.0f, 0.0f};
+      kt[Head] = {12.0f, 0.0f, 0.0f};
+      break;
+    case Style::Dragon:
+      // Rears back, head up and wings spread, then lunges with the head down and forward.
+      wt[Hips] = {-22.0f, 0.0f, 0.0f};
+      ws[Hips] = {0.0f, 0.05f * h, -0.1f * h};
+      wt[Neck] = {-35.0f, 0.0f, 0.0f};
+      wt[Head] = {-15.0f, 0.0f, 0.0f};
+      wt[WingR] = {0.0f, 0.0f, 40.0f};
+      wt[WingL] = {0.0f, 0.0f, -40.0f};
+      wt[Tail] = {40.0f, 0.0f, 0.0f};
+      kt[Hips] = {14.0f, 0.0f, 0.0f};
+      ks[Hips] = {0.0f, 0.0f, 0.25f * h};
+      kt[Neck] = {45.0f, 0.0f, 0.0f};
+      kt[Head] = {15.0f, 0.0f, 0.0f};
+      kt[WingR] = {0.0f, 0.0f, -25.0f};
+      kt[WingL] = {0.0f, 0.0f, 25.0f};
+      kt[Tail] = {-10.0f, 0.0f, 0.0f};
+      break;
+    case Style::Biped:
+    case Style::Fighter:
+      // Both arms back, then a lunge.
+      wt[ArmL] = {-20.0f, 0.0f, -10.0f};
+      wt[ArmR] = {-20.0f, 0.0f, 10.0f};
+      wt[Hips] = {-15.0f, 0.0f, 0.0f};
+      kt[ArmL] = kt[ArmR] = {-100.0f, 0.0f, 0.0f};
+      kt[Hips] = {20.0f, 0.0f, 0.0f};
+      ks[Hips] = {0.0f, 0.0f, 0.25f * h};
+      break;
+  }
+}
+
+// A flinch: the figure recoils away from the blow; a slime wobbles, a wolf cowers.
+void RigPose::FoeFlinch(const Input& in, Pose& p) {
+  auto& t = p.turn;
+  auto& s = p.shift;
+  const float h = in.height;
+  // The top leans along the push, and the figure gives a little way.
+  const Vector3 k{in.knock.x, 0.0f, in.knock.z};
+  const Vector3 lean{18.0f * k.z, 0.0f, -18.0f * k.x};
+  switch (in.style) {
+    case Style::Slime: {
+      const float wob = std::sin(in.hurtTime * 45.0f) * std::exp(-in.hurtTime * 5.0f);
+      p.squash = Squash(0.8f + 0.3f * wob);
+      t[Hips] = lean * 0.6f + Vector3{0.0f, 0.0f, 12.0f * wob};
+      s[Hips] = k * (0.1f * h);
+      break;
+    }
+    case Style::Wolf:
+      // A yelp: ducks low, head down and the tail tucked.
+      t[Hips] = lean * 0.5f + Vector3{-6.0f, 0.0f, 0.0f};
+      s[Hips] = Vector3{0.0f, -0.1f * h, 0.0f} + k * (0.08f * h);
+      t[Head] = {22.0f, 0.0f, 0.0f};
+      t[Tail] = {-40.0f, 0.0f, 0.0f};
+      t[HindL] = t[HindR] = {-25.0f, 0.0f, 0.0f};
+      t[LegL] = t[LegR] = {20.0f, 0.0f, 0.0f};
+      break;
+    case Style::Golem:
+      // Barely rocks.
+      t[Hips] = t[Hips] + lean * 0.4f;
+      t[Head] = t[Head] + Vector3{-8.0f, 0.0f, 0.0f};
+      break;
+    case Style::Dragon:
+      t[Hips] = t[Hips] + lean * 0.5f;
+      t[Neck] = t[Neck] + Vector3{-25.0f, 0.0f, 0.0f};
+      t[Head] = t[Head] + Vector3{-15.0f, 0.0f, 0.0f};
+      t[WingR] = t[WingR] + Vector3{0.0f, 0.0f, 25.0f};
+      t[WingL] = t[WingL] + Vector3{0.0f, 0.0f, -25.0f};
+      break;
+    default:
+      t[Hips] = t[Hips] + lean;
+      s[Hips] = s[Hips] + k * (0.06f * h);
+      t[Head] = {-18.0f, 0.0f, 0.0f};
+      t[ArmL] = t[ArmL] + Vector3{-25.0f, 0.0f, -20.0f};
+      t[ArmR] = t[ArmR] + Vector3{-25.0f, 0.0f, 20.0f};
+      break;
+  }
+}
+
+// Each family falls its own way; Step then rests the figure on the ground.
+RigPose::Pose RigPose::FoeDeath(const Input& in) {
+  Pose p;
+  auto& t = p.turn;
+  auto& s = p.shift;
+  const float d = in.deadTime;
+  switch (in.style) {
+    case Style::Slime: {
+      // Spreads out flat into a puddle, with a last wobble.
+      const float k = Ease(d / 0.45f);
+      const float wob = 0.08f * std::sin(d * 30.0f) * std::exp(-d * 6.0f);
+      const float sy = 1.0f - 0.88f * k + wob;
+      const float wide = 1.0f + 0.9f * k - wob;
+      p.squash = {wide, sy, wide};
+      break;
+    }
+    case Style::Skeleton: {
+      // The legs give way, then the bones fall back into a heap; the skull rolls off.
+      const float a = Ease(d / 0.25f), b = Ease((d - 0.15f) / 0.45f);
+      t[LegL] = {-95.0f * a, 0.0f, -20.0f * a};
+      t[LegR] = {-85.0f * a, 0.0f, 25.0f * a};
+      t[Hips] = {15.0f * a - 95.0f * b, 0.0f, 10.0f * b};
+      t[ArmL] = {-30.0f * b, 0.0f, -80.0f * b};
+      t[ArmR] = {-50.0f * b, 0.0f, 75.0f * b};
+      t[Head] = {40.0f * b, 0.0f, 50.0f * b};
+      s[Head] = Vector3{0.25f, -0.15f, 0.3f} * (b * in.height * 0.3f);
+      break;
+    }
+    case Style::Wolf: {
+      // Falls over on its side, legs out stiff.
+      const float k = Ease(d / 0.5f);
+      t[Hips] = {0.0f, 0.0f, 88.0f * k};
+      t[LegL] = t[LegR] = {-25.0f * k, 0.0f, 0.0f};
+      t[HindL] = t[HindR] = {25.0f * k, 0.0f, 0.0f};
+      t[Head] = {15.0f * k, 0.0f, 0.0f};
+      t[Tail] = {-20.0f * k, 0.0f, 0.0f};
+      break;
+    }
+    case Style::Golem: {
+      // Tips forward slowly, then crashes down heavily with a small rebound.
+      const float u = std::clamp(d / 0.8f, 0.0f, 1.0f);
+      const float fall = u * u * u;
+      const float rebound = d > 0.8f ? 5.0f * std::sin((d - 0.8f) * 18.0f) * std::exp(-(d - 0.8f) * 8.0f) : 0.0f;
+      t[Hips] = {88.0f * fall - std::abs(rebound), 0.0f, 0.0f};
+      t[ArmL] = {-150.0f * fall, 0.0f, -35.0f * fall};
+      t[ArmR] = {-150.0f * fall, 0.0f, 35.0f * fall};
+      t[Head] = {-30.0f * fall, 0.0f, 0.0f};
+      break;
+    }
+    case Style::Dragon: {
+      // Rolls onto its side, wings slumped, neck and tail limp.
+      const float k = Ease(d / 0.7f);
+      t[Hips] = {0.0f, 0.0f, -80.0f * k};
+      t[WingL] = {0.0f, 0.0f, 50.0f * k};
+      t[WingR] = {0.0f, 0.0f, 60.0f * k};
+      t[Neck] = {30.0f * k, 0.0f, 0.0f};
+      t[Tail] = {20.0f * k, 0.0f, 0.0f};
+      break;
+    }
+    default: {
+      // Topples backwards, arms flung.
+      const float k = Ease(d / 0.5f);
+      t[Hips] = {-85.0f * k, 0.0f, 0.0f};
+      t[ArmL] = {-40.0f * k, 0.0f, -50.0f * k};
+      t[ArmR] = {-40.0f * k, 0.0f, 50.0f * k};
+      t[LegL] = {-15.0f * k, 0.0f, 0.0f};
+      t[Head] = {-15.0f * k, 0.0f, 0.0f};
+      break;
+    }
+  }
+  return p;
+}
+
+RigPose::Pose RigPose::FoeWant(const Input& in) {
+  if (in.dead) return FoeDeath(in);
+  Pose p = FoeWalk(in);
+  if (in.state == "attack") {
+    // Seconds into the blow: wind up to a peak before the strike and hold it, swing so the
+    // strike ends as the blow lands, hold, recover over what is left of the state.
+    const float L = std::max(in.attackLength, 0.05f);
+    const float S = std::clamp(in.strikeAt, 0.05f, L);
+    const float t = std::clamp(in.time, 0.0f, 1.0f) * L;
+    const float swing = std::min(0.1f, 0.35f * S), lead = 0.3f * swing;
+    const float windEnd = S - swing;
+    const float w = Ease(t / (0.7f * windEnd));
+    const float a = Ease((t - windEnd) / (swing - lead));
+    const float holdEnd = std::min(S + 0.08f, L);
+    const float r = L - holdEnd > 1e-3f ? Ease((t - holdEnd) / (L - holdEnd)) : (t >= L ? 1.0f : 0.0f);
+    const Pose walk = p;
+    Pose up = walk, down = walk;
+    FoeBlow(in.style, in.height, up, down);
+    Mix(p, up, w);
+    Mix(p, down, a);
+    Mix(p, walk, r);
+    p.tell = in.hurt ? 0.0f : w * (1.0f - r);
+  }
+  if (in.hurt) FoeFlinch(in, p);
+  return p;
+}
+
 void RigPose::Step(float dt) {
   Bind();
   engine::MeshRenderer* r = rig.get();
@@ -198,7 +696,7 @@ void RigPose::Step(float dt) {
   }
   lastPosition_ = here;
   hasLast_ = true;
-  stride_ = std::fmod(stride_ + dt * (7.0f + 5.0f * std::clamp(move, 0.0f, 1.0f)), 6.2831853f);
+  stride_ = std::fmod(stride_ + dt * StrideRate(style) * (7.0f + 5.0f * std::clamp(move, 0.0f, 1.0f)), 6.2831853f);
 
   Input in;
   if (anim) {
@@ -210,16 +708,40 @@ void RigPose::Step(float dt) {
     in.hurt = in.hurt || st->flinch;
     in.dead = st->dead;
   }
+  in.dead = in.dead || dead;
   deadTime_ = in.dead ? deadTime_ + dt : 0.0f;
   in.deadTime = deadTime_;
+  const bool foe = style != Style::Fighter;
+  if (foe) {
+    in.style = style;
+    in.height = height_;
+    hurtTime_ = in.hurt ? hurtTime_ + dt : 0.0f;
+    in.hurtTime = hurtTime_;
+    if (st && st->knock.sqrMagnitude() > 1e-6f) {
+      const Vector3 k = Quaternion::Inverse(transform().rotation()) * st->knock;
+      const float len = std::sqrt(k.x * k.x + k.z * k.z);
+      if (len > 1e-3f) in.knock = {k.x / len, 0.0f, k.z / len};
+    }
+    if (anim && in.state == AIenemy::kStateAttack) {
+      // The blow's timing is the brain's: the state's length in seconds, the cast to the hit box.
+      if (const engine::AnimatorController* c = anim->controller().get())
+        if (const engine::AnimatorState* as = c->FindState(in.state))
+          in.attackLength = as->length / std::max(anim->speed * as->speed, 1e-3f);
+      if (AIenemy* ai = ai_.get()) in.strikeAt = ai->attackCast;
+    }
+  }
   in.clock = clock_;
   in.stride = stride_;
   in.move = move;
   in.airborne = airborne;
   const Pose want = Want(in);
 
-  // Part of the way there: 1 - e^(-dt / blend) of what is left.
-  const float k = blendTime > 0.0f ? 1.0f - std::exp(-dt / blendTime) : 1.0f;
+  // Part of the way there: 1 - e^(-dt / blend) of what is left. An enemy's blow follows
+  // closely, so its strike lands with the hit box rather than a few frames late.
+  const bool blow = foe && in.state == AIenemy::kStateAttack;
+  const float blend = blow ? std::min(blendTime, 0.025f) : blendTime;
+  const float k = blend > 0.0f ? 1.0f - std::exp(-dt / blend) : 1.0f;
+  pose_.squash = pose_.squash + (want.squash - pose_.squash) * k;
   for (int j = 0; j < kJoints; ++j) {
     Vector3& a = pose_.turn[j];
     const Vector3& b = want.turn[j];
@@ -236,6 +758,25 @@ void RigPose::Step(float dt) {
       part.localRotation = rs.rotation * Quaternion::Euler(pose_.turn[Hips]) * Quaternion::Euler(a);
       part.localPosition = part.localPosition + pose_.shift[Hips];
     }
+  }
+  if (foe) {
+    if (!onBody_.empty()) {
+      const Vector3 q = pose_.squash;
+      const int body = rest_[Body].part >= 0 ? rest_[Body].part : 0;
+      engine::MeshPart& b = r->parts[body];
+      b.size = {bodySize_.x * q.x, bodySize_.y * q.y, bodySize_.z * q.z};
+      b.offset = {bodyOffset_.x * q.x, bodyOffset_.y * q.y, bodyOffset_.z * q.z};
+      for (const auto& [i, at] : onBody_) r->parts[i].localPosition = {at.x * q.x, at.y * q.y, at.z * q.z};
+    }
+    // The dead rest on the ground; a blow or flinch that tips the figure never digs it in.
+    if (in.dead || blow || in.hurt) {
+      const int root = rest_[Hips].part >= 0 ? rest_[Hips].part : rest_[Body].part;
+      if (root >= 0) {
+        const float low = Lowest();
+        if (in.dead || low < 0.0f) r->parts[root].localPosition.y -= low;
+      }
+    }
+    Glow(want.tell);
   }
   for (const Follower& f : followers_) {
     engine::GameObject* go = f.object.get();

@@ -113,21 +113,26 @@ engine::AnimatorControllerRef PlayerAnimatorSet(int kind) {
 
 namespace {
 
-engine::AnimatorControllerRef EnemyController() {
-  static engine::AnimatorControllerRef shared = [] {
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->name = "Enemy";
-    c->parameters = {{"run", AnimatorParameterType::Bool}, {"hurt", AnimatorParameterType::Bool}};
-    c->states = {{"Idle", 1.0f, 1.0f, true, {}}, {"attack", 0.6f, 1.0f, false, {}}};
-    c->defaultState = "Idle";
-    engine::AnimatorTransition back;
-    back.from = "attack";
-    back.to = "Idle";
-    back.hasExitTime = true;
-    c->transitions = {back};
-    return engine::AnimatorControllerRef(c);
-  }();
-  return shared;
+// The attack state lasts the brain's cast to the hit box and as long again to recover (a
+// boss winds up longer), so the pose has room for both.
+engine::AnimatorControllerRef MakeEnemyController(const char* name, float attackLength) {
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->name = name;
+  c->parameters = {{"run", AnimatorParameterType::Bool}, {"hurt", AnimatorParameterType::Bool}};
+  c->states = {{"Idle", 1.0f, 1.0f, true, {}}, {"attack", attackLength, 1.0f, false, {}}};
+  c->defaultState = "Idle";
+  engine::AnimatorTransition back;
+  back.from = "attack";
+  back.to = "Idle";
+  back.hasExitTime = true;
+  c->transitions = {back};
+  return engine::AnimatorControllerRef(c);
+}
+
+engine::AnimatorControllerRef EnemyController(bool boss) {
+  static const engine::AnimatorControllerRef normal = MakeEnemyController("Enemy", 0.6f);
+  static const engine::AnimatorControllerRef bossSet = MakeEnemyController("Enemy_Boss", 1.0f);
+  return boss ? bossSet : normal;
 }
 
 engine::AnimatorControllerRef CameraController() {
@@ -237,7 +242,7 @@ const Kind kBosses[kBossKinds + 1] = {
 
 // The body (part 0, its joint on the ground; the shape is centred, so it is lifted by half
 // its height) and the kind's silhouette on it.
-void DressEnemyRig(engine::MeshRenderer& look, const Kind& k, int kind, bool boss) {
+RigPose::Style DressEnemyRig(engine::MeshRenderer& look, const Kind& k, int kind, bool boss) {
   engine::MeshPart body;
   body.name = "Body";
   body.primitive = k.shape;
@@ -245,7 +250,7 @@ void DressEnemyRig(engine::MeshRenderer& look, const Kind& k, int kind, bool bos
   body.offset = {0.0f, k.size.y * 0.5f, 0.0f};
   body.material.color = k.colour;
   look.AddPart(body);
-  DressEnemy(look, kind, boss, k.size, k.colour);
+  return DressEnemy(look, kind, boss, k.size, k.colour);
 }
 
 GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent) {
@@ -262,12 +267,13 @@ GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent)
   look->primitive = k.shape;
   look->size = k.size;
   look->castShadow = true;
-  DressEnemyRig(*look, k, kind, boss);
-  auto* anim = go->AddComponent<engine::Animator>(EnemyController());
+  const RigPose::Style style = DressEnemyRig(*look, k, kind, boss);
+  auto* anim = go->AddComponent<engine::Animator>(EnemyController(boss));
   auto* pose = go->AddComponent<RigPose>();
   pose->rig = look;
   pose->animator = anim;
   pose->runSpeed = k.speed;
+  pose->style = style;
   GameObject* point = GameObject::Create("attackPoint", go);
   point->transform().localPosition = {0.0f, k.size.y * 0.5f, cc->radius + 0.6f};
 
@@ -301,8 +307,8 @@ GameObject* BuildFighter(const Kind& k, int kind, bool boss, GameObject* parent)
   return go;
 }
 
-// A corpse: the fighter's own figure on its back, dulled, then it dissolves and sinks, then
-// goes.
+// A corpse: the fighter's own figure, dulled, falls its family's way (from standing, as the
+// fighter was), then it dissolves and sinks, then goes.
 GameObject* BuildCorpse(const Kind& k, int kind, bool boss, GameObject* parent) {
   GameObject* go = GameObject::Create(std::string(k.name) + " (dead)", parent);
   go->SetActive(false);
@@ -310,12 +316,15 @@ GameObject* BuildCorpse(const Kind& k, int kind, bool boss, GameObject* parent) 
   auto* look = body->AddComponent<engine::MeshRenderer>();
   look->primitive = k.shape;
   look->size = k.size;
-  DressEnemyRig(*look, k, kind, boss);
+  const RigPose::Style style = DressEnemyRig(*look, k, kind, boss);
   // The tint dulls every part; the eyes lose their glow.
   look->material.color = Color::Lerp(Color::white, Color::gray, 0.45f);
   for (engine::MeshPart& p : look->parts) p.material.emissive = Color::black;
-  body->transform().localPosition = {0.0f, k.size.z * 0.5f, 0.0f};
-  body->transform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
+  auto* fall = body->AddComponent<RigPose>();
+  fall->rig = look;
+  fall->style = style;
+  fall->dead = true;
+  fall->moveAmount = 0.0f;
   go->AddComponent<Enemy_Death_Ef>();
   auto* dis = go->AddComponent<DissolveOnClick>();
   dis->StartDis = true;

@@ -5,6 +5,7 @@
 // mirrored across the body's middle first (under that name), then as written.
 #include "scenes/templates_battle_looks.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/Debug.h"
@@ -69,6 +70,7 @@ constexpr auto Blade = MeshPrimitive::Blade;
 constexpr auto Torus = MeshPrimitive::Torus;
 constexpr Vector3 kNoTurn{0.0f, 0.0f, 0.0f};
 constexpr Color kNone{};
+constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};  // a joint that is not drawn
 constexpr Color kSkinPale{0.9f, 0.75f, 0.6f, 1.0f};
 constexpr Color kSkinGrey{0.85f, 0.8f, 0.75f, 1.0f};
 constexpr Color kCapeRed{0.5f, 0.05f, 0.1f, 1.0f};
@@ -132,9 +134,11 @@ const PartRow kParts[] = {
     {kArcher, B, "Hood", "Head", Cone, {0.62f, 0.55f, 0.62f}, {0.0f, 0.48f, -0.04f}, {}, kNoTurn, Tone::Dark, kNone},
     {kArcher, B, "Cloak", "", Frustum, {W(1.25f), H(0.55f), D(1.25f)}, {0.0f, H(0.5f), D(-0.05f)}, {}, kNoTurn, Tone::Dark, kNone},
     {kArcher, B, "Arm_R", "", Capsule, {0.16f, 0.7f, 0.16f}, {W(0.6f), H(0.75f), 0.0f}, {0.0f, -0.315f, 0.0f}, kNoTurn, Tone::Own, kNone, Glow::None, kNone, "Arm_L"},
-    {kArcher, B, "Bow", "Arm_L", Cylinder, {0.06f, 0.75f, 0.06f}, {0.0f, -0.6f, 0.2f}, {0.0f, 0.3f, 0.0f}, {-18.0f, 0.0f, 0.0f}, Tone::Wood, kNone},
-    {kArcher, B, "Bow", "Arm_L", Cylinder, {0.06f, 0.75f, 0.06f}, {0.0f, -0.6f, 0.2f}, {0.0f, -0.3f, 0.0f}, {18.0f, 0.0f, 0.0f}, Tone::Wood, kNone},
-    {kArcher, B, "String", "Arm_L", Cylinder, {0.015f, 1.3f, 0.015f}, {0.0f, -0.6f, 0.08f}, {}, kNoTurn, Tone::Fixed, {0.9f, 0.9f, 0.85f, 1.0f}},
+    // The bow hangs on its grip in the hand, which the draw turns upright; the string is drawn back.
+    {kArcher, B, "Grip", "Arm_L", Cylinder, {0.09f, 0.16f, 0.09f}, {0.0f, -0.6f, 0.2f}, {}, kNoTurn, Tone::Dark, kNone},
+    {kArcher, B, "Bow", "Grip", Cylinder, {0.06f, 0.75f, 0.06f}, {}, {0.0f, 0.3f, 0.0f}, {-18.0f, 0.0f, 0.0f}, Tone::Wood, kNone},
+    {kArcher, B, "Bow", "Grip", Cylinder, {0.06f, 0.75f, 0.06f}, {}, {0.0f, -0.3f, 0.0f}, {18.0f, 0.0f, 0.0f}, Tone::Wood, kNone},
+    {kArcher, B, "String", "Grip", Cylinder, {0.015f, 1.3f, 0.015f}, {0.0f, 0.0f, -0.12f}, {}, kNoTurn, Tone::Fixed, {0.9f, 0.9f, 0.85f, 1.0f}},
     {kArcher, B, "Quiver", "", Cylinder, {0.22f, 0.7f, 0.22f}, {W(0.2f), H(0.72f), D(-0.55f)}, {}, {0.0f, 0.0f, -20.0f}, Tone::Wood, kNone},
     {kArcher, B, "Fletch", "", Cone, {0.2f, 0.18f, 0.1f}, {W(0.3f), H(0.95f), D(-0.55f)}, {}, {0.0f, 0.0f, -20.0f}, Tone::Fixed, {0.9f, 0.2f, 0.2f, 1.0f}},
 
@@ -163,9 +167,11 @@ const PartRow kParts[] = {
     {kMage, B, "Brim", "Head", Cylinder, {S(0.85f), S(0.04f), S(0.85f)}, {0.0f, S(0.42f), 0.0f}, {}, kNoTurn, Tone::Dark, kNone},
     {kMage, B, "Hat", "Head", Cone, {S(0.5f), S(0.9f), S(0.5f)}, {0.0f, S(0.85f), 0.0f}, {}, {-12.0f, 0.0f, 0.0f}, Tone::Dark, kNone},
     {kMage, B, "Arm_R", "", Capsule, {S(0.16f), S(0.7f), S(0.16f)}, {W(0.35f), H(0.72f), 0.0f}, {0.0f, S(-0.315f), 0.0f}, kNoTurn, Tone::Own, kNone, Glow::None, kNone, "Arm_L"},
-    {kMage, B, "Weapon", "Arm_R", Cylinder, {S(0.08f), S(1.8f), S(0.08f)}, {0.0f, S(-0.2f), S(0.25f)}, {}, kNoTurn, Tone::Wood, kNone},
-    {kMage, B, "Weapon", "Arm_R", Sphere, {S(0.3f), S(0.3f), S(0.3f)}, {0.0f, S(0.75f), S(0.25f)}, {}, kNoTurn, Tone::Light, kNone, Glow::Own},
-    {kMage, B, "Claw", "Arm_R", Torus, {S(0.38f), S(0.05f), S(0.38f)}, {0.0f, S(0.75f), S(0.25f)}, {}, {90.0f, 0.0f, 0.0f}, Tone::Gold, kNone},
+    // The staff hangs on an unseen grip in the hand, which the cast turns to keep it upright.
+    {kMage, B, "Grip", "Arm_R", Sphere, {S(0.1f), S(0.1f), S(0.1f)}, {0.0f, S(-0.5f), S(0.25f)}, {}, kNoTurn, Tone::Fixed, kClear},
+    {kMage, B, "Weapon", "Grip", Cylinder, {S(0.08f), S(1.8f), S(0.08f)}, {0.0f, S(0.3f), 0.0f}, {}, kNoTurn, Tone::Wood, kNone},
+    {kMage, B, "Weapon", "Grip", Sphere, {S(0.3f), S(0.3f), S(0.3f)}, {0.0f, S(1.25f), 0.0f}, {}, kNoTurn, Tone::Light, kNone, Glow::Own},
+    {kMage, B, "Claw", "Grip", Torus, {S(0.38f), S(0.05f), S(0.38f)}, {0.0f, S(1.25f), 0.0f}, {}, {90.0f, 0.0f, 0.0f}, Tone::Gold, kNone},
     {kMage, X, "Crown", "Head", Frustum, {0.6f, 0.25f, 0.6f}, {0.0f, 0.7f, 0.0f}, {}, {180.0f, 0.0f, 0.0f}, Tone::Gold, kNone},
 
     // wolf, dire wolf: on four legs, a snout forward with fangs, pointed ears and a bushy tail;
@@ -177,9 +183,8 @@ const PartRow kParts[] = {
     {kWolf, B, "Fang", "Head", Cone, {W(0.05f), H(0.1f), W(0.05f)}, {W(0.08f), H(-0.17f), D(0.5f)}, {}, {180.0f, 0.0f, 0.0f}, Tone::Bone, kNone, Glow::None, kNone, "Fang"},
     {kWolf, B, "Ear", "Head", Cone, {W(0.2f), H(0.32f), W(0.1f)}, {W(0.22f), H(0.3f), D(0.05f)}, {}, {0.0f, 0.0f, -12.0f}, Tone::Dark, kNone, Glow::None, kNone, "Ear"},
     {kWolf, B, "Tail", "", Cone, {W(0.3f), D(0.6f), W(0.3f)}, {0.0f, H(0.75f), D(-0.48f)}, {0.0f, D(0.26f), 0.0f}, {-115.0f, 0.0f, 0.0f}, Tone::Own, kNone},
-    // The front legs swing as legs, the hind ones as arms.
     {kWolf, B, "Leg_R", "", Capsule, {W(0.2f), H(0.5f), W(0.2f)}, {W(0.3f), H(0.45f), D(0.32f)}, {0.0f, H(-0.22f), 0.0f}, kNoTurn, Tone::Dark, kNone, Glow::None, kNone, "Leg_L"},
-    {kWolf, B, "Arm_L", "", Capsule, {W(0.2f), H(0.5f), W(0.2f)}, {W(0.3f), H(0.45f), D(-0.32f)}, {0.0f, H(-0.22f), 0.0f}, kNoTurn, Tone::Dark, kNone, Glow::None, kNone, "Arm_R"},
+    {kWolf, B, "Hind_R", "", Capsule, {W(0.2f), H(0.5f), W(0.2f)}, {W(0.3f), H(0.45f), D(-0.32f)}, {0.0f, H(-0.22f), 0.0f}, kNoTurn, Tone::Dark, kNone, Glow::None, kNone, "Hind_L"},
     {kWolf, X, "Spike", "", Cone, {0.3f, 0.6f, 0.3f}, {0.0f, H(0.95f), D(0.25f)}, {}, {-20.0f, 0.0f, 0.0f}, Tone::Bone, kNone},
     {kWolf, X, "Spike", "", Cone, {0.3f, 0.6f, 0.3f}, {0.0f, H(0.98f), 0.0f}, {}, {-20.0f, 0.0f, 0.0f}, Tone::Bone, kNone},
     {kWolf, X, "Spike", "", Cone, {0.3f, 0.6f, 0.3f}, {0.0f, H(0.95f), D(-0.25f)}, {}, {-20.0f, 0.0f, 0.0f}, Tone::Bone, kNone},
@@ -201,8 +206,7 @@ const PartRow kParts[] = {
     {kDragon, B, "Snout", "Head", Frustum, {0.6f, 0.8f, 0.45f}, {0.0f, -0.1f, 0.9f}, {}, {90.0f, 0.0f, 0.0f}, Tone::Own, kNone},
     Eyes(kDragon, B, "Head", {0.0f, 0.22f, 0.55f}, 0.6f),
     {kDragon, B, "Horn", "Head", Cone, {0.2f, 0.7f, 0.2f}, {0.3f, 0.4f, -0.2f}, {}, {-50.0f, 0.0f, -20.0f}, Tone::Bone, kNone, Glow::None, kNone, "Horn"},
-    // The wings swing as arms.
-    {kDragon, B, "Arm_R", "", Wedge, {2.2f, 3.6f, 0.1f}, {W(0.4f), H(0.85f), -0.2f}, {0.0f, 1.8f, 0.0f}, {0.0f, 0.0f, -70.0f}, Tone::Dark, kNone, Glow::None, kNone, "Arm_L"},
+    {kDragon, B, "Wing_R", "", Wedge, {2.2f, 3.6f, 0.1f}, {W(0.4f), H(0.85f), -0.2f}, {0.0f, 1.8f, 0.0f}, {0.0f, 0.0f, -70.0f}, Tone::Dark, kNone, Glow::None, kNone, "Wing_L"},
     {kDragon, B, "Spike", "", Cone, {0.3f, 0.55f, 0.3f}, {0.0f, H(0.95f), D(0.1f)}, {}, {-25.0f, 0.0f, 0.0f}, Tone::Bone, kNone},
     {kDragon, B, "Spike", "", Cone, {0.3f, 0.55f, 0.3f}, {0.0f, H(0.9f), D(-0.15f)}, {}, {-25.0f, 0.0f, 0.0f}, Tone::Bone, kNone},
     {kDragon, B, "Tail", "", Cone, {0.9f, 2.6f, 0.9f}, {0.0f, H(0.4f), D(-0.45f)}, {0.0f, 1.2f, 0.0f}, {-105.0f, 0.0f, 0.0f}, Tone::Own, kNone},
@@ -222,6 +226,13 @@ const PartRow kParts[] = {
 };
 // clang-format on
 
+// How each family moves.
+constexpr RigPose::Style kStyles[] = {RigPose::Style::Biped,  RigPose::Style::Slime,    RigPose::Style::Goblin,
+                                      RigPose::Style::Skeleton, RigPose::Style::Archer, RigPose::Style::Orc,
+                                      RigPose::Style::Mage,   RigPose::Style::Wolf,     RigPose::Style::Golem,
+                                      RigPose::Style::Dragon, RigPose::Style::DeathKnight};
+static_assert(std::size(kStyles) == kDeathKnight + 1, "a style for every family");
+
 // Which family each kind wears, and the scale of its S numbers.
 struct KindLook {
   Family family;
@@ -234,7 +245,7 @@ const KindLook kBossLooks[] = {{kPlain, 1.0f}, {kOrc, 1.6f},  {kSkeleton, 1.8f},
 
 }  // namespace
 
-void DressEnemy(engine::MeshRenderer& look, int kind, bool boss, Vector3 size, Color colour) {
+RigPose::Style DressEnemy(engine::MeshRenderer& look, int kind, bool boss, Vector3 size, Color colour) {
   const KindLook* table = boss ? kBossLooks : kNormalLooks;
   const int count = boss ? static_cast<int>(std::size(kBossLooks)) : static_cast<int>(std::size(kNormalLooks));
   const KindLook k = kind >= 0 && kind < count ? table[kind] : KindLook{kPlain, 1.0f};
@@ -319,6 +330,7 @@ void DressEnemy(engine::MeshRenderer& look, int kind, bool boss, Vector3 size, C
     if (r.mirror) place(r, r.mirror, true);
     place(r, r.name, false);
   }
+  return kStyles[k.family];
 }
 
 }  // namespace battle_templates
