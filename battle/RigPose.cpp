@@ -20,7 +20,7 @@ constexpr const char* kJointNames[RigPose::kJoints] = {"Hips",   "Body",   "Head
                                                          "Leg_L",  "Leg_R",  "Neck",   "Tail",   "Wing_L", "Wing_R",
                                                          "Hind_L", "Hind_R", "Grip",   "String"};
 // The parts that glow up with an enemy's tell.
-constexpr std::string_view kTellParts[] = {"Eye", "Eye_L", "Pupil", "Pupil_L", "Weapon", "String", "Heart", "Jewel", "Fist"};
+constexpr std::string_view kTellParts[] = {"Eye", "Eye_L", "Pupil", "Pupil_L", "Weapon", "Bow", "String", "Heart", "Jewel", "Fist"};
 
 float Ease(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -28,6 +28,30 @@ float Ease(float t) {
 }
 
 bool Starts(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// How far a shape of half sizes h reaches below its centre when its own axes point up by m
+// (the up row of its turn): the lowest of its corners, rims and round sides.
+float Reach(engine::MeshPrimitive shape, Vector3 m, Vector3 h) {
+  h = {std::abs(h.x), std::abs(h.y), std::abs(h.z)};
+  const float rim = std::sqrt(m.x * m.x * h.x * h.x + m.z * m.z * h.z * h.z);  // a round end's
+  const float axis = m.y * h.y;  // the top's height over the centre
+  switch (shape) {
+    case engine::MeshPrimitive::Sphere: return std::sqrt(rim * rim + axis * axis);
+    case engine::MeshPrimitive::Capsule:
+      return std::max(h.y - h.x, 0.0f) * std::abs(m.y) + std::sqrt(rim * rim + m.y * m.y * h.x * h.x);
+    case engine::MeshPrimitive::Cylinder: return std::abs(axis) + rim;
+    case engine::MeshPrimitive::Cone: return std::max(-axis, axis + rim);
+    case engine::MeshPrimitive::Frustum: return std::max(-axis + 0.5f * rim, axis + rim);
+    case engine::MeshPrimitive::Dome:
+      return std::max(axis + rim, axis + std::sqrt(rim * rim + 4.0f * axis * axis) - 2.0f * std::max(axis, 0.0f));
+    case engine::MeshPrimitive::Wedge: {
+      // A flat triangle, its point up: the base corners and the point.
+      const float side = std::abs(m.x) * h.x + std::abs(m.z) * h.z;
+      return std::max(axis + side, -axis + std::abs(m.z) * h.z);
+    }
+    default: return std::abs(m.x) * h.x + std::abs(axis) + std::abs(m.z) * h.z;
+  }
+}
 
 }  // namespace
 
@@ -92,18 +116,7 @@ float RigPose::Lowest() const {
     const float mx = 2.0f * (q.x * q.y + q.w * q.z);
     const float my = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
     const float mz = 2.0f * (q.y * q.z - q.w * q.x);
-    const float hx = std::abs(p.size.x) * 0.5f, hy = std::abs(p.size.y) * 0.5f, hz = std::abs(p.size.z) * 0.5f;
-    float reach = 0.0f;
-    switch (p.primitive) {
-      case engine::MeshPrimitive::Sphere:
-        reach = std::sqrt(mx * mx * hx * hx + my * my * hy * hy + mz * mz * hz * hz);
-        break;
-      case engine::MeshPrimitive::Capsule:
-        reach = std::max(hy - hx, 0.0f) * std::abs(my) + std::sqrt(mx * mx * hx * hx + my * my * hx * hx + mz * mz * hz * hz);
-        break;
-      default: reach = std::abs(mx) * hx + std::abs(my) * hy + std::abs(mz) * hz; break;
-    }
-    low = std::min(low, centre - reach);
+    low = std::min(low, centre - Reach(p.primitive, {mx, my, mz}, p.size * 0.5f));
   }
   return low == std::numeric_limits<float>::max() ? 0.0f : low;
 }
@@ -387,11 +400,11 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       break;
     case Style::Goblin:
       // The club high behind the head, then a bonk down in front.
-      wt[ArmR] = {-200.0f, 0.0f, 10.0f};
+      wt[ArmR] = {-170.0f, 0.0f, 10.0f};
       wt[ArmL] = {-35.0f, 0.0f, -25.0f};
       wt[Hips] = {-12.0f, 0.0f, 0.0f};
       wt[Head] = {-12.0f, 0.0f, 0.0f};
-      kt[ArmR] = {-60.0f, 0.0f, 0.0f};
+      kt[ArmR] = {-15.0f, 0.0f, 0.0f};
       kt[ArmL] = {25.0f, 0.0f, -15.0f};
       kt[Hips] = {18.0f, 0.0f, 0.0f};
       ks[Hips] = {0.0f, 0.0f, 0.18f * h};
@@ -401,10 +414,10 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       break;
     case Style::Skeleton:
       // The blade over the right shoulder with the body turned, then a slash across.
-      wt[ArmR] = {-195.0f, 35.0f, 0.0f};
+      wt[ArmR] = {-170.0f, 35.0f, 0.0f};
       wt[ArmL] = {-50.0f, 0.0f, -20.0f};
       wt[Hips] = {-8.0f, 25.0f, 0.0f};
-      kt[ArmR] = {-60.0f, -35.0f, 0.0f};
+      kt[ArmR] = {-20.0f, -35.0f, 0.0f};
       kt[ArmL] = {-40.0f, 0.0f, -10.0f};
       kt[Hips] = {14.0f, -25.0f, 0.0f};
       ks[Hips] = {0.0f, 0.0f, 0.15f * h};
@@ -412,13 +425,13 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       break;
     case Style::Orc:
       // Both hands heave the weapon up and back, then a heavy chop with a step in.
-      wt[ArmR] = {-210.0f, 0.0f, -10.0f};
-      wt[ArmL] = {-200.0f, 0.0f, 10.0f};
+      wt[ArmR] = {-175.0f, 0.0f, -10.0f};
+      wt[ArmL] = {-170.0f, 0.0f, 10.0f};
       wt[Hips] = {-16.0f, 0.0f, 0.0f};
       ws[Hips] = {0.0f, 0.03f * h, -0.05f * h};
       wt[Head] = {-10.0f, 0.0f, 0.0f};
-      kt[ArmR] = {-50.0f, 0.0f, -5.0f};
-      kt[ArmL] = {-50.0f, 0.0f, 5.0f};
+      kt[ArmR] = {-20.0f, 0.0f, -5.0f};
+      kt[ArmL] = {-25.0f, 0.0f, 5.0f};
       kt[Hips] = {26.0f, 0.0f, 0.0f};
       ks[Hips] = {0.0f, -0.03f * h, 0.22f * h};
       kt[LegL] = {-35.0f, 0.0f, 0.0f};
@@ -426,12 +439,12 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       break;
     case Style::DeathKnight:
       // The great sword raised two-handed over the head, then cleaved down.
-      wt[ArmR] = {-205.0f, -20.0f, 15.0f};
-      wt[ArmL] = {-195.0f, 20.0f, -15.0f};
+      wt[ArmR] = {-175.0f, -20.0f, 15.0f};
+      wt[ArmL] = {-165.0f, 20.0f, -15.0f};
       wt[Hips] = {-14.0f, 15.0f, 0.0f};
       wt[Head] = {-8.0f, 0.0f, 0.0f};
-      kt[ArmR] = {-50.0f, 10.0f, 0.0f};
-      kt[ArmL] = {-55.0f, -10.0f, 0.0f};
+      kt[ArmR] = {-20.0f, 10.0f, 0.0f};
+      kt[ArmL] = {-25.0f, -10.0f, 0.0f};
       kt[Hips] = {22.0f, -10.0f, 0.0f};
       ks[Hips] = {0.0f, -0.03f * h, 0.2f * h};
       kt[LegL] = {-30.0f, 0.0f, 0.0f};
@@ -468,11 +481,11 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       break;
     case Style::Wolf:
       // Crouches low on the hind legs, head down, then pounces stretched out.
-      wt[Hips] = {-10.0f, 0.0f, 0.0f};
-      ws[Hips] = {0.0f, -0.1f * h, -0.08f * h};
-      wt[HindL] = wt[HindR] = {-40.0f, 0.0f, 0.0f};
-      wt[LegL] = wt[LegR] = {15.0f, 0.0f, 0.0f};
-      wt[Head] = {12.0f, 0.0f, 0.0f};
+      wt[Hips] = {-14.0f, 0.0f, 0.0f};
+      ws[Hips] = {0.0f, -0.15f * h, -0.1f * h};
+      wt[HindL] = wt[HindR] = {-55.0f, 0.0f, 0.0f};
+      wt[LegL] = wt[LegR] = {20.0f, 0.0f, 0.0f};
+      wt[Head] = {15.0f, 0.0f, 0.0f};
       wt[Tail] = {-20.0f, 0.0f, 0.0f};
       kt[Hips] = {8.0f, 0.0f, 0.0f};
       ks[Hips] = {0.0f, 0.22f * h, 0.6f * h};
@@ -623,21 +636,25 @@ RigPose::Pose RigPose::FoeDeath(const Input& in) {
       break;
     }
     case Style::Dragon: {
-      // Rolls onto its side, wings slumped, neck and tail limp.
+      // Slumps onto its belly, the wings spread limp on the ground and the neck laid down in
+      // front.
       const float k = Ease(d / 0.7f);
-      t[Hips] = {0.0f, 0.0f, -80.0f * k};
-      t[WingL] = {0.0f, 0.0f, 50.0f * k};
-      t[WingR] = {0.0f, 0.0f, 60.0f * k};
-      t[Neck] = {30.0f * k, 0.0f, 0.0f};
-      t[Tail] = {20.0f * k, 0.0f, 0.0f};
+      t[Hips] = {10.0f * k, 0.0f, 0.0f};
+      // Each wing turned flat about its length, its tip down on the ground.
+      t[WingL] = {-55.0f * k, 90.0f * k, 0.0f};
+      t[WingR] = {-55.0f * k, -90.0f * k, 0.0f};
+      t[Neck] = {50.0f * k, 0.0f, 0.0f};
+      t[Head] = {30.0f * k, 0.0f, 0.0f};
+      t[Tail] = {15.0f * k, 0.0f, 0.0f};
+      t[LegL] = t[LegR] = {-60.0f * k, 0.0f, 0.0f};
       break;
     }
     default: {
-      // Topples backwards, arms flung.
+      // Topples backwards, the arms thrown out and turned so what they hold lies flat.
       const float k = Ease(d / 0.5f);
       t[Hips] = {-85.0f * k, 0.0f, 0.0f};
-      t[ArmL] = {-40.0f * k, 0.0f, -50.0f * k};
-      t[ArmR] = {-40.0f * k, 0.0f, 50.0f * k};
+      t[ArmL] = {-25.0f * k, -85.0f * k, 0.0f};
+      t[ArmR] = {-25.0f * k, 85.0f * k, 0.0f};
       t[LegL] = {-15.0f * k, 0.0f, 0.0f};
       t[Head] = {-15.0f * k, 0.0f, 0.0f};
       break;
