@@ -20,7 +20,8 @@ constexpr const char* kJointNames[RigPose::kJoints] = {"Hips",   "Body",   "Head
                                                          "Leg_L",  "Leg_R",  "Neck",   "Tail",   "Wing_L", "Wing_R",
                                                          "Hind_L", "Hind_R", "Grip",   "String"};
 // The parts that glow up with an enemy's tell.
-constexpr std::string_view kTellParts[] = {"Eye", "Eye_L", "Pupil", "Pupil_L", "Weapon", "Bow", "String", "Heart", "Jewel", "Fist"};
+constexpr std::string_view kTellParts[] = {"Eye",    "Eye_L", "Pupil",  "Pupil_L", "Weapon", "Bow",
+                                           "String", "Heart", "Jewel", "Fist",    "Belly"};
 
 float Ease(float t) {
   t = std::clamp(t, 0.0f, 1.0f);
@@ -28,6 +29,21 @@ float Ease(float t) {
 }
 
 bool Starts(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+
+// Quaternion::Euler without the sines of the axes that do not turn (most joints turn about
+// one): the same product, as the unturned factors are exactly the identity.
+Quaternion Turn(const Vector3& deg) {
+  if (deg.y == 0.0f && deg.z == 0.0f) {
+    if (deg.x == 0.0f) return Quaternion::Identity();
+    const float h = deg.x * engine::Mathf::Deg2Rad * 0.5f;
+    return {std::sin(h), 0.0f, 0.0f, std::cos(h)};
+  }
+  if (deg.x == 0.0f && deg.y == 0.0f) {
+    const float h = deg.z * engine::Mathf::Deg2Rad * 0.5f;
+    return {0.0f, 0.0f, std::sin(h), std::cos(h)};
+  }
+  return Quaternion::Euler(deg);
+}
 
 // How far a shape of half sizes h reaches below its centre when its own axes point up by m
 // (the up row of its turn): the lowest of its corners, rims and round sides.
@@ -86,19 +102,61 @@ void RigPose::Bind() {
         if (r->parts[i].name == n) tellParts_.emplace_back(i, r->parts[i].material.emissive);
     jointAt_.resize(r->parts.size());
     jointTurn_.resize(r->parts.size());
+    probes_.push_back(body);
+    for (const Rest& rs : rest_)
+      if (rs.part >= 0 && rs.part != body) probes_.push_back(rs.part);
   }
   bound_ = true;
 }
 
-float RigPose::Lowest() const {
+namespace {
+
+// The lowest point of a part's shape, its joint at `at` turned by q in the object's space.
+float LowestOf(const engine::MeshPart& p, const Vector3& at, const Quaternion& q) {
+  const float centre = (at + q * p.offset).y;
+  // How far the shape reaches down: the up row of its turn against its half sizes.
+  const float mx = 2.0f * (q.x * q.y + q.w * q.z);
+  const float my = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
+  const float mz = 2.0f * (q.y * q.z - q.w * q.x);
+  return centre - Reach(p.primitive, {mx, my, mz}, p.size * 0.5f);
+}
+
+bool Shown(const engine::MeshPart& p) { return p.visible && p.material.color.a > 0.0f; }
+
+}  // namespace
+
+float RigPose::Lowest(bool whole) const {
   const engine::MeshRenderer* r = rig.get();
   if (!r || r->parts.empty()) return 0.0f;
+  float low = std::numeric_limits<float>::max();
+  if (!whole) {
+    // The body and the posed joints: what a blow or a flinch can swing into the ground.
+    // Most joints hang straight from the body, whose own place is found once.
+    const int body = probes_.empty() ? -1 : probes_[0];
+    Vector3 bodyAt, at;
+    Quaternion bodyTurn, q;
+    if (body >= 0 && body < static_cast<int>(r->parts.size())) Chain(body, bodyAt, bodyTurn);
+    for (int i : probes_) {
+      if (i >= static_cast<int>(r->parts.size())) continue;
+      const engine::MeshPart& p = r->parts[i];
+      if (!Shown(p)) continue;
+      if (i == body) {
+        at = bodyAt, q = bodyTurn;
+      } else if (p.parent == body) {
+        at = bodyAt + bodyTurn * p.localPosition;
+        q = bodyTurn * p.localRotation;
+      } else {
+        Chain(i, at, q);
+      }
+      low = std::min(low, LowestOf(p, at, q));
+    }
+    return low == std::numeric_limits<float>::max() ? 0.0f : low;
+  }
   const size_t n = r->parts.size();
   if (jointAt_.size() < n) {
     jointAt_.resize(n);
     jointTurn_.resize(n);
   }
-  float low = std::numeric_limits<float>::max();
   for (size_t i = 0; i < n; ++i) {
     const engine::MeshPart& p = r->parts[i];
     if (p.parent >= 0 && static_cast<size_t>(p.parent) < i) {
@@ -109,14 +167,7 @@ float RigPose::Lowest() const {
       jointAt_[i] = p.localPosition;
       jointTurn_[i] = p.localRotation;
     }
-    if (!p.visible || p.material.color.a <= 0.0f) continue;
-    const Quaternion& q = jointTurn_[i];
-    const float centre = (jointAt_[i] + q * p.offset).y;
-    // How far the shape reaches down: the up row of its turn against its half sizes.
-    const float mx = 2.0f * (q.x * q.y + q.w * q.z);
-    const float my = 1.0f - 2.0f * (q.x * q.x + q.z * q.z);
-    const float mz = 2.0f * (q.y * q.z - q.w * q.x);
-    low = std::min(low, centre - Reach(p.primitive, {mx, my, mz}, p.size * 0.5f));
+    if (Shown(p)) low = std::min(low, LowestOf(p, jointAt_[i], jointTurn_[i]));
   }
   return low == std::numeric_limits<float>::max() ? 0.0f : low;
 }
@@ -666,7 +717,7 @@ RigPose::Pose RigPose::FoeDeath(const Input& in) {
 RigPose::Pose RigPose::FoeWant(const Input& in) {
   if (in.dead) return FoeDeath(in);
   Pose p = FoeWalk(in);
-  if (in.state == "attack") {
+  if (in.state == AIenemy::kStateAttack) {
     // Seconds into the blow: wind up to a peak before the strike and hold it, swing so the
     // strike ends as the blow lands, hold, recover over what is left of the state.
     const float L = std::max(in.attackLength, 0.05f);
@@ -729,12 +780,15 @@ void RigPose::Step(float dt) {
   deadTime_ = in.dead ? deadTime_ + dt : 0.0f;
   in.deadTime = deadTime_;
   const bool foe = style != Style::Fighter;
+  // A fallen enemy has come to rest (every fall is over within a second and a half): it lies
+  // as it is, at no cost, while it dissolves.
+  if (foe && in.dead && deadTime_ > kFallen) return;
   if (foe) {
     in.style = style;
     in.height = height_;
     hurtTime_ = in.hurt ? hurtTime_ + dt : 0.0f;
     in.hurtTime = hurtTime_;
-    if (st && st->knock.sqrMagnitude() > 1e-6f) {
+    if (in.hurt && st && st->knock.sqrMagnitude() > 1e-6f) {
       const Vector3 k = Quaternion::Inverse(transform().rotation()) * st->knock;
       const float len = std::sqrt(k.x * k.x + k.z * k.z);
       if (len > 1e-3f) in.knock = {k.x / len, 0.0f, k.z / len};
@@ -760,20 +814,22 @@ void RigPose::Step(float dt) {
   const float k = blend > 0.0f ? 1.0f - std::exp(-dt / blend) : 1.0f;
   pose_.squash = pose_.squash + (want.squash - pose_.squash) * k;
   for (int j = 0; j < kJoints; ++j) {
+    const Rest& rs = rest_[j];
+    if (rs.part < 0 && j != Hips) continue;  // the hips' pose also moves a hipless body
     Vector3& a = pose_.turn[j];
     const Vector3& b = want.turn[j];
     a = {engine::Mathf::LerpAngle(a.x, b.x, k), engine::Mathf::LerpAngle(a.y, b.y, k),
          engine::Mathf::LerpAngle(a.z, b.z, k)};
     pose_.shift[j] = pose_.shift[j] + (want.shift[j] - pose_.shift[j]) * k;
-    const Rest& rs = rest_[j];
     if (rs.part < 0) continue;
     engine::MeshPart& part = r->parts[rs.part];
-    part.localRotation = rs.rotation * Quaternion::Euler(a);
     part.localPosition = rs.position + pose_.shift[j];
     if (j == Body && rest_[Hips].part < 0) {
       // A rig without hips: its body bobs, rolls and topples in their place.
-      part.localRotation = rs.rotation * Quaternion::Euler(pose_.turn[Hips]) * Quaternion::Euler(a);
+      part.localRotation = rs.rotation * Turn(pose_.turn[Hips]) * Turn(a);
       part.localPosition = part.localPosition + pose_.shift[Hips];
+    } else {
+      part.localRotation = rs.rotation * Turn(a);
     }
   }
   if (foe) {
@@ -789,7 +845,7 @@ void RigPose::Step(float dt) {
     if (in.dead || blow || in.hurt) {
       const int root = rest_[Hips].part >= 0 ? rest_[Hips].part : rest_[Body].part;
       if (root >= 0) {
-        const float low = Lowest();
+        const float low = Lowest(in.dead);
         if (in.dead || low < 0.0f) r->parts[root].localPosition.y -= low;
       }
     }

@@ -36,7 +36,11 @@ class Status;
 
 class RigPose : public engine::Component {
  public:
-  enum Joint { Hips, Body, Head, ArmL, ArmR, HandR, LegL, LegR, Neck, Tail, WingL, WingR, HindL, HindR, Grip, String, kJoints };
+  enum Joint {
+    Hips, Body, Head, ArmL, ArmR, HandR, LegL, LegR,
+    Neck, Tail, WingL, WingR, HindL, HindR, Grip, String,
+    kJoints
+  };
   // Fighter is the player's rig; the rest are the enemies' look families (Biped: a kind
   // without a family of its own).
   enum class Style { Fighter, Biped, Slime, Goblin, Skeleton, Archer, Orc, Mage, Wolf, Golem, Dragon, DeathKnight };
@@ -53,6 +57,8 @@ class RigPose : public engine::Component {
   bool dead = false;  // lies dead without a Status (a corpse)
   // What the tell adds to the glow of the eyes and weapon at the wind-up's peak.
   static constexpr engine::Color kTellGlow{1.0f, 0.5f, 0.15f, 1.0f};
+  // Seconds after which a dead enemy's fall is over and its pose is left as it lies.
+  static constexpr float kFallen = 1.6f;
 
   // holder follows the part as if fixed to it, from where both are now.
   void Attach(engine::GameObject* holder, std::string_view part);
@@ -121,8 +127,9 @@ class RigPose : public engine::Component {
   static Pose FoeDeath(const Input& in);
   // The part's joint in object space (position and turn, through its parents).
   void Chain(int part, engine::Vector3& position, engine::Quaternion& rotation) const;
-  // How far the posed figure's lowest point lies above its object's ground.
-  float Lowest() const;
+  // How far the posed figure's lowest point lies above its object's ground: of every shape,
+  // or (quicker) of the body and the posed joints' own shapes.
+  float Lowest(bool whole) const;
   void Glow(float tell);
 
   bool bound_ = false;
@@ -144,6 +151,7 @@ class RigPose : public engine::Component {
   // The tell's parts and their own glow.
   std::vector<std::pair<int, engine::Color>> tellParts_;
   float tellShown_ = 0.0f;
+  std::vector<int> probes_;
   mutable std::vector<engine::Vector3> jointAt_;
   mutable std::vector<engine::Quaternion> jointTurn_;
   engine::Ref<AIenemy> ai_;

@@ -164,18 +164,25 @@ struct BlowCase {
 
 float ArmR(const RigPose::Pose& p) { return p.turn[RigPose::ArmR].x; }
 
+float SquashY(const RigPose::Pose& p) { return p.squash.y; }
+float StringZ(const RigPose::Pose& p) { return p.shift[RigPose::String].z; }
+float HipsZ(const RigPose::Pose& p) { return p.shift[RigPose::Hips].z; }
+float HipsX(const RigPose::Pose& p) { return p.turn[RigPose::Hips].x; }
+float NeckX(const RigPose::Pose& p) { return p.turn[RigPose::Neck].x; }
+float Fists(const RigPose::Pose& p) { return std::max(ArmR(p), p.turn[RigPose::ArmL].x); }
+
 const BlowCase kBlows[] = {
-    {"slime squashes, then springs", Style::Slime, [](const RigPose::Pose& p) { return p.squash.y; }, 0.75f, 1.15f},
+    {"slime squashes, then springs", Style::Slime, SquashY, 0.75f, 1.15f},
     {"goblin raises the club", Style::Goblin, ArmR, -140.0f, -40.0f},
     {"skeleton raises the blade", Style::Skeleton, ArmR, -140.0f, -40.0f},
-    {"archer draws the string", Style::Archer, [](const RigPose::Pose& p) { return p.shift[RigPose::String].z; }, -0.25f, 0.0f},
+    {"archer draws the string", Style::Archer, StringZ, -0.25f, 0.0f},
     {"orc heaves the axe", Style::Orc, ArmR, -140.0f, -40.0f},
     {"mage raises the staff", Style::Mage, ArmR, -140.0f, -100.0f},
-    {"wolf crouches, then pounces", Style::Wolf, [](const RigPose::Pose& p) { return p.shift[RigPose::Hips].z; }, -0.1f, 0.6f},
-    {"golem lifts both fists", Style::Golem, [](const RigPose::Pose& p) { return std::max(ArmR(p), p.turn[RigPose::ArmL].x); }, -160.0f, -80.0f},
-    {"dragon rears its head", Style::Dragon, [](const RigPose::Pose& p) { return p.turn[RigPose::Neck].x; }, -25.0f, 30.0f},
+    {"wolf crouches, then pounces", Style::Wolf, HipsZ, -0.1f, 0.6f},
+    {"golem lifts both fists", Style::Golem, Fists, -160.0f, -80.0f},
+    {"dragon rears its head", Style::Dragon, NeckX, -25.0f, 30.0f},
     {"death knight raises the sword", Style::DeathKnight, ArmR, -140.0f, -40.0f},
-    {"plain kind draws back", Style::Biped, [](const RigPose::Pose& p) { return p.turn[RigPose::Hips].x; }, -10.0f, 15.0f},
+    {"plain kind draws back", Style::Biped, HipsX, -10.0f, 15.0f},
 };
 
 TEST_F(RigPoseTest, EachFamilyWindsUpBeforeTheBlowAndStrikesAsItLands) {
@@ -244,6 +251,45 @@ TEST_F(RigPoseTest, EnemyGaitsDifferByFamilyAndThePlayersIsUntouched) {
   EXPECT_NEAR(p.turn[RigPose::ArmR].x, -40.0f, 1e-3f);
   EXPECT_FLOAT_EQ(p.tell, 0.0f);
   EXPECT_FLOAT_EQ(p.squash.y, 1.0f);
+}
+
+TEST_F(RigPoseTest, AFlinchRecoilsAwayFromTheBlowByFamily) {
+  auto hit = [](Style style, Vector3 knock, float since = 0.05f) {
+    RigPose::Input in;
+    in.style = style;
+    in.state = "Idle";
+    in.hurt = true;
+    in.hurtTime = since;
+    in.knock = knock;
+    in.height = 1.5f;
+    return RigPose::Want(in);
+  };
+  // Pushed back, a biped leans back and gives way backwards; pushed to its right, it leans
+  // right (its top goes toward +x, a turn about z below 0).
+  struct Case {
+    Vector3 knock;
+    float leanX, leanZ, shiftZ;  // the signs expected
+  };
+  for (const Case& c : {Case{{0, 0, -1}, -1, 0, -1}, Case{{0, 0, 1}, 1, 0, 1}, Case{{1, 0, 0}, 0, -1, 0}}) {
+    SCOPED_TRACE(testing::Message() << c.knock.x << "," << c.knock.z);
+    const RigPose::Pose p = hit(Style::Goblin, c.knock);
+    const Vector3 lean = p.turn[RigPose::Hips];
+    if (c.leanX != 0) EXPECT_GT(lean.x * c.leanX, 10.0f);
+    if (c.leanZ != 0) EXPECT_GT(lean.z * c.leanZ, 10.0f);
+    if (c.shiftZ != 0) EXPECT_GT(p.shift[RigPose::Hips].z * c.shiftZ, 0.05f);
+  }
+  // A slime wobbles: its squash swings either way as the flinch goes on.
+  float lowest = 2.0f, highest = 0.0f;
+  for (float t = 0.0f; t < 0.2f; t += 1.0f / 60.0f) {
+    lowest = std::min(lowest, hit(Style::Slime, {0, 0, -1}, t).squash.y);
+    highest = std::max(highest, hit(Style::Slime, {0, 0, -1}, t).squash.y);
+  }
+  EXPECT_LT(lowest, 0.65f);
+  EXPECT_GT(highest, 0.95f);
+  // A wolf cowers low with its tail tucked.
+  const RigPose::Pose wolf = hit(Style::Wolf, {0, 0, -1});
+  EXPECT_LT(wolf.shift[RigPose::Hips].y, -0.1f);
+  EXPECT_LT(wolf.turn[RigPose::Tail].x, -30.0f);
 }
 
 // The shapes of a rig as drawn, point by point: its lowest and highest points.
