@@ -535,7 +535,7 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       wt[Hips] = {-14.0f, 0.0f, 0.0f};
       ws[Hips] = {0.0f, -0.15f * h, -0.1f * h};
       wt[HindL] = wt[HindR] = {-55.0f, 0.0f, 0.0f};
-      wt[LegL] = wt[LegR] = {20.0f, 0.0f, 0.0f};
+      wt[LegL] = wt[LegR] = {35.0f, 0.0f, 0.0f};
       wt[Head] = {15.0f, 0.0f, 0.0f};
       wt[Tail] = {-20.0f, 0.0f, 0.0f};
       kt[Hips] = {8.0f, 0.0f, 0.0f};
@@ -571,8 +571,8 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       wt[Tail] = {40.0f, 0.0f, 0.0f};
       kt[Hips] = {14.0f, 0.0f, 0.0f};
       ks[Hips] = {0.0f, 0.0f, 0.25f * h};
-      kt[Neck] = {45.0f, 0.0f, 0.0f};
-      kt[Head] = {15.0f, 0.0f, 0.0f};
+      kt[Neck] = {28.0f, 0.0f, 0.0f};
+      kt[Head] = {10.0f, 0.0f, 0.0f};
       kt[WingR] = {0.0f, 0.0f, -25.0f};
       kt[WingL] = {0.0f, 0.0f, 25.0f};
       kt[Tail] = {-10.0f, 0.0f, 0.0f};
@@ -612,8 +612,9 @@ void RigPose::FoeFlinch(const Input& in, Pose& p) {
       s[Hips] = Vector3{0.0f, -0.1f * h, 0.0f} + k * (0.08f * h);
       t[Head] = {22.0f, 0.0f, 0.0f};
       t[Tail] = {-40.0f, 0.0f, 0.0f};
-      t[HindL] = t[HindR] = {-25.0f, 0.0f, 0.0f};
-      t[LegL] = t[LegR] = {20.0f, 0.0f, 0.0f};
+      // The legs splay under it, so it sinks low.
+      t[HindL] = t[HindR] = {-45.0f, 0.0f, 0.0f};
+      t[LegL] = t[LegR] = {40.0f, 0.0f, 0.0f};
       break;
     case Style::Golem:
       // Barely rocks.
@@ -841,8 +842,10 @@ void RigPose::Step(float dt) {
       b.offset = {bodyOffset_.x * q.x, bodyOffset_.y * q.y, bodyOffset_.z * q.z};
       for (const auto& [i, at] : onBody_) r->parts[i].localPosition = {at.x * q.x, at.y * q.y, at.z * q.z};
     }
-    // The dead rest on the ground; a blow or flinch that tips the figure never digs it in.
-    if (in.dead || blow || in.hurt) {
+    // The dead rest on the ground; a blow or flinch that tips the figure never digs it in,
+    // nor does the blend back from one.
+    settling_ = blow || in.hurt ? 0.3f : std::max(settling_ - dt, 0.0f);
+    if (in.dead || settling_ > 0.0f) {
       const int root = rest_[Hips].part >= 0 ? rest_[Hips].part : rest_[Body].part;
       if (root >= 0) {
         const float low = Lowest(in.dead);

@@ -144,6 +144,7 @@ class RigPose : public engine::Component {
   float deadTime_ = 0.0f;
   float moveSmoothed_ = 0.0f;
   float hurtTime_ = 0.0f;
+  float settling_ = 0.0f;  // seconds left of keeping the figure out of the ground
   float height_ = 1.0f;
   // The body's rest shape and what sits directly on it, which a squash moves along.
   engine::Vector3 bodySize_, bodyOffset_;

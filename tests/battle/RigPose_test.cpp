@@ -180,7 +180,7 @@ const BlowCase kBlows[] = {
     {"mage raises the staff", Style::Mage, ArmR, -140.0f, -100.0f},
     {"wolf crouches, then pounces", Style::Wolf, HipsZ, -0.1f, 0.6f},
     {"golem lifts both fists", Style::Golem, Fists, -160.0f, -80.0f},
-    {"dragon rears its head", Style::Dragon, NeckX, -25.0f, 30.0f},
+    {"dragon rears its head", Style::Dragon, NeckX, -25.0f, 20.0f},
     {"death knight raises the sword", Style::DeathKnight, ArmR, -140.0f, -40.0f},
     {"plain kind draws back", Style::Biped, HipsX, -10.0f, 15.0f},
 };
@@ -357,6 +357,37 @@ TEST_F(RigPoseTest, EveryCorpseFallsItsFamilysWayOntoTheGround) {
       case Side: EXPECT_GT(std::abs(up.x), 0.9f); break;
       case Forward: EXPECT_GT(up.z, 0.9f); break;
       case Belly: EXPECT_GT(up.y, 0.8f); break;
+    }
+    engine::Destroy(go);
+    engine::Engine::Step(1.0f / 60.0f);
+  }
+}
+
+TEST_F(RigPoseTest, NoEnemysBlowDigsItsFigureIntoTheGround) {
+  battle_templates::RegisterBattleTemplates();
+  std::vector<std::string> kinds;
+  for (int k = 1; k <= battle_templates::kEnemyKinds; ++k) kinds.push_back(battle_templates::Enemy(k));
+  for (int k = 1; k <= battle_templates::kBossKinds; ++k) kinds.push_back(battle_templates::Boss(k));
+  for (const std::string& kind : kinds) {
+    SCOPED_TRACE(kind);
+    engine::GameObject* go = engine::Instantiate(kind);
+    ASSERT_NE(go, nullptr);
+    // Only the pose runs, driven here through one blow and its recovery.
+    for (engine::Component* c : go->GetComponents<engine::Component>())
+      if (!dynamic_cast<engine::MeshRenderer*>(c)) c->SetEnabled(false);
+    auto* pose = go->GetComponent<RigPose>();
+    auto* anim = go->GetComponent<engine::Animator>();
+    const engine::MeshRenderer* rig = RigOf(go);
+    ASSERT_TRUE(pose && anim && rig);
+    // Some figures' feet reach a little into the ground as they stand; no lower than that.
+    const float floor = std::min(Measure(*rig).low, 0.0f) - 0.03f;
+    pose->moveAmount = 0.0f;
+    for (int i = 0; i < 20; ++i) pose->Step(1.0f / 60.0f);
+    anim->Play(AIenemy::kStateAttack);
+    for (int i = 0; i < 90; ++i) {
+      anim->Advance(1.0f / 60.0f);
+      pose->Step(1.0f / 60.0f);
+      EXPECT_GT(Measure(*rig).low, floor) << "frame " << i << " in state " << anim->currentStateName();
     }
     engine::Destroy(go);
     engine::Engine::Step(1.0f / 60.0f);
