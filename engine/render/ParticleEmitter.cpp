@@ -49,7 +49,7 @@ const std::vector<ParticleEmitter*>& ParticleEmitter::All() { return Live(); }
 void ParticleEmitter::Restart() {
   startTime = Time::time;
   const Vector3 p = gameObject() ? transform().position() : Vector3::zero;
-  uint32_t h = seed;
+  uint32_t h = Mix(seed ^ static_cast<uint32_t>(std::llround(startTime * 1000.0)));
   for (float c : {p.x, p.y, p.z}) h = Mix(h ^ static_cast<uint32_t>(static_cast<int32_t>(std::lround(c * 1000.0f))));
   playSeed_ = h;
 }

@@ -82,8 +82,8 @@ class ParticleEmitter : public Component {
   float BirthTime(int index) const;
   // The particles alive `elapsed` seconds after the start, appended to out (at most `cap`).
   void Collect(float elapsed, std::vector<Particle>& out, size_t cap = 512) const;
-  // The seed this showing uses: `seed` mixed with where it started, so two hits of one
-  // kind scatter differently and the same hit in the same place scatters the same.
+  // The seed this showing uses: `seed` mixed with when and where it started, so two hits
+  // of one kind scatter differently and a replay scatters the same.
   uint32_t playSeed() const { return playSeed_; }
 
   bool isDrawn() const;
