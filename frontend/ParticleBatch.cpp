@@ -29,7 +29,7 @@ void main() {
 )";
 
 // Premultiplied: rgb carries the coverage, alpha only how much of what is behind it hides,
-// so added light (alpha 0) and dust (alpha > 0) blend in one pass.
+// so added light (little alpha) and dust (full alpha) blend in one pass.
 constexpr const char* kFragment = R"(#version 330 core
 in vec3 vUV;
 in vec4 vColor;
@@ -41,6 +41,8 @@ void main() {
   outColor = vColor * k;
 }
 )";
+
+constexpr float kAddedCover = 0.4f;
 
 // Every emitter's shape keeps to a small share of the frame's particles.
 constexpr size_t kPerEmitter = 256;
@@ -60,15 +62,15 @@ std::vector<uint8_t> ParticleBatch::BuildShapes(int size) {
       const float fx = (x + 0.5f) / size * 2.0f - 1.0f, fy = (y + 0.5f) / size * 2.0f - 1.0f;
       const float r = std::sqrt(fx * fx + fy * fy);
       // A hot middle in a wide soft halo, nothing at the rim.
-      const float halo = std::pow(std::max(0.0f, 1.0f - r), 2.0f);
-      const float core = std::exp(-r * r * 18.0f);
-      const float glow = std::min(1.0f, halo * 0.75f + core * 0.5f);
+      const float halo = std::pow(std::max(0.0f, 1.0f - r * r), 2.5f);
+      const float core = std::exp(-r * r * 14.0f);
+      const float glow = std::min(1.0f, halo * 0.7f + core * 0.45f);
       // A streak runs along u: a bright line fading to both tips and sides.
       const float along = 1.0f - Smooth(std::fabs(fx)), across = std::exp(-fy * fy * 9.0f) * (1.0f - Smooth(std::fabs(fy)));
       const float streak = std::min(1.0f, along * across * 1.2f);
       // A ring: a soft band near the rim with a faint fill inside.
-      const float band = std::exp(-std::pow((r - 0.78f) / 0.12f, 2.0f)) * (1.0f - Smooth((r - 0.9f) / 0.1f));
-      const float ring = std::min(1.0f, band + 0.12f * halo);
+      const float band = std::exp(-std::pow((r - 0.76f) / 0.14f, 2.0f)) * (1.0f - Smooth((r - 0.9f) / 0.1f));
+      const float ring = std::min(1.0f, band + 0.15f * halo);
       const float values[kLayers] = {glow, streak, ring};
       for (int l = 0; l < kLayers; ++l)
         out[(static_cast<size_t>(l) * size + y) * size + x] = static_cast<uint8_t>(std::lround(values[l] * 255.0f));
@@ -171,7 +173,9 @@ void ParticleBatch::Gather(double now, const Vector3& eye, const Vector3& right,
       }
       sp.layer = layer;
       const Color& c = p.color;
-      sp.color = {c.r * c.a, c.g * c.a, c.b * c.a, e->additive ? 0.0f : c.a};
+      // Added light still hides a little of what is behind it, so its colour holds over a
+      // bright ground instead of washing out to white.
+      sp.color = {c.r * c.a, c.g * c.a, c.b * c.a, c.a * (e->additive ? kAddedCover : 1.0f)};
       sp.depth = Vector3::Dot(sp.centre - eye, forward);
       if (sp.depth <= 0.0f) continue;  // behind the eye
       order_.push_back(static_cast<uint32_t>(sprites_.size()));

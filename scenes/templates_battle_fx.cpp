@@ -289,7 +289,7 @@ ParticleEmitter* Core(GameObject* go, Color c, float from, float to, float life)
 }
 
 // Sparks flying out and falling: streaks along their motion.
-ParticleEmitter* Sparks(GameObject* go, Color c, int n, float speed, float life, float size = 0.22f) {
+ParticleEmitter* Sparks(GameObject* go, Color c, int n, float speed, float life, float size = 0.3f) {
   auto* e = Emitter(go, 23);
   e->burst = n;
   e->speed = speed;
@@ -298,7 +298,7 @@ ParticleEmitter* Sparks(GameObject* go, Color c, int n, float speed, float life,
   e->drag = 3.0f;
   e->gravity = {0.0f, -7.0f, 0.0f};
   e->shape = ParticleEmitter::Shape::Streak;
-  e->stretch = 0.07f;
+  e->stretch = 0.09f;
   e->startSize = size;
   e->endSize = size * 0.4f;
   e->startColor = Hot(c, 0.5f);
@@ -338,10 +338,10 @@ ParticleEmitter* Motes(GameObject* go, Color c, float rate, float duration, floa
   e->speedJitter = 0.5f;
   e->lifetime = life;
   e->startSize = size;
-  e->endSize = size * 0.3f;
+  e->endSize = size * 0.6f;
   e->startColor = Hot(c, 0.3f);
   e->endColor = Alpha(c, 0.0f);
-  e->fadeIn = 0.25f;
+  e->fadeIn = 0.2f;
   return e;
 }
 
@@ -388,20 +388,26 @@ void Element(GameObject* go, int condition, float radius, float life, float amou
       embers->gravity = {0.0f, 2.0f, 0.0f};
       embers->drag = 1.5f;
       embers->lifetime = life;
-      embers->startSize = 0.55f;
-      embers->endSize = 0.12f;
-      embers->startColor = {1.0f, 0.85f, 0.35f, 1.0f};
-      embers->endColor = {0.9f, 0.15f, 0.02f, 0.0f};
+      embers->startSize = 0.8f;
+      embers->endSize = 0.2f;
+      embers->startColor = {1.0f, 0.75f, 0.3f, 1.0f};
+      embers->endColor = {1.0f, 0.2f, 0.02f, 0.0f};
       auto* flame = Emitter(go, 102);
       flame->burst = n(10);
       flame->spread = ParticleEmitter::Spread::Column;
       flame->radius = radius * 0.5f;
       flame->speed = 2.0f;
       flame->lifetime = life * 0.8f;
-      flame->startSize = 1.2f * std::max(0.6f, radius * 0.5f);
+      flame->startSize = 1.6f * std::max(0.6f, radius * 0.5f);
       flame->endSize = 0.3f;
-      flame->startColor = {1.0f, 0.55f, 0.12f, 0.8f};
-      flame->endColor = {0.6f, 0.05f, 0.0f, 0.0f};
+      flame->startColor = {1.0f, 0.6f, 0.15f, 0.85f};
+      flame->endColor = {0.7f, 0.08f, 0.0f, 0.0f};
+      flame->additive = false;
+      flame->fadeIn = 0.2f;
+      auto* smoke = Dust(go, {0.2f, 0.12f, 0.1f, 1.0f}, std::max(2, static_cast<int>(6 * amount)), radius * 0.5f, 1.0f,
+                         life, 1.3f * std::max(0.6f, radius * 0.5f));
+      smoke->startColor = {0.25f, 0.12f, 0.08f, 0.35f};
+      smoke->gravity = {0.0f, 3.0f, 0.0f};
       break;
     }
     case Ice: {
@@ -441,8 +447,9 @@ void Element(GameObject* go, int condition, float radius, float life, float amou
       bubbles->shape = ParticleEmitter::Shape::Ring;
       bubbles->startSize = 0.12f;
       bubbles->endSize = 0.4f;
-      bubbles->startColor = Hot(c, 0.2f);
+      bubbles->startColor = Hot(c, 0.35f);
       bubbles->burst = n(10);
+      bubbles->additive = false;
       auto* fume = Dust(go, Mul(c, 0.7f), n(8), radius * 0.5f, 1.0f, life, 1.4f);
       fume->startColor = Alpha(Mul(c, 0.6f), 0.4f);
       break;
@@ -500,8 +507,8 @@ void Blast(GameObject* go, int condition, float radius, float life) {
   const Color c = Alpha(ConditionColour(condition < 0 ? 49 : condition), 1.0f);
   Ring(go, Hot(c, 0.2f), radius * 0.4f, radius * 2.2f, life * 0.9f);
   Ring(go, c, radius * 0.2f, radius * 1.4f, life * 0.7f)->startColor = Alpha(Hot(c, 0.4f), 0.7f);
-  Flash(go, Hot(c, 0.25f), radius * 1.3f, life * 0.45f);
-  Element(go, condition, radius, life, std::clamp(radius / 2.0f, 0.6f, 1.6f));
+  Flash(go, Hot(c, 0.25f), radius * 1.5f, life * 0.6f);
+  Element(go, condition, radius, life, std::clamp(radius / 1.6f, 0.8f, 2.0f));
   Glow(go, c, 2.2f, radius * 2.0f, life);
 }
 
@@ -693,9 +700,10 @@ void RegisterEffectTemplates() {
         const Color green{0.35f, 1.0f, 0.45f, 1.0f};
         Ring(go, green, 0.6f, 2.6f, 0.7f);
         Ring(go, Hot(green, 0.4f), 0.3f, 1.6f, 0.5f)->startColor = {0.7f, 1.0f, 0.75f, 0.6f};
-        Motes(go, green, 45.0f, 0.7f, 0.9f, 1.8f, 0.3f, 0.26f);
-        auto* crosses = Motes(go, Hot(green, 0.5f), 18.0f, 0.6f, 0.7f, 2.2f, 0.4f, 0.4f);
-        crosses->burst = 6;
+        Motes(go, Hot(green, 0.35f), 50.0f, 0.5f, 0.9f, 2.0f, 0.5f, 0.5f);
+        auto* glints = Motes(go, Hot(green, 0.7f), 20.0f, 0.6f, 0.7f, 2.6f, 0.4f, 0.3f);
+        glints->burst = 8;
+        glints->shape = ParticleEmitter::Shape::Streak;
         Glow(go, green, 1.6f, 3.5f, 1.0f);
         go->AddComponent<Des_Second>()->DesTime = 1.0f;
         return go;
@@ -767,7 +775,7 @@ void RegisterEffectTemplates() {
       auto* column = Motes(go, Hot(gold, 0.6f), 120.0f, 0.35f, 0.8f, 9.0f, 0.25f, 0.6f);
       column->shape = ParticleEmitter::Shape::Streak;
       column->stretch = 0.05f;
-      Glow(go, gold, 3.0f, 9.0f, 0.6f);
+      Glow(go, gold, 2.0f, 8.0f, 0.6f);
     };
     return MakeBox("Ultimate", b, p);
   });
@@ -806,7 +814,7 @@ void RegisterEffectTemplates() {
     return MakeFx("Potion", 1.0f, p, -1, [](GameObject* go) {
       const Color green{0.35f, 1.0f, 0.45f, 1.0f};
       Ring(go, green, 0.5f, 2.2f, 0.8f);
-      Motes(go, green, 50.0f, 0.65f, 0.7f, 2.0f, 0.35f, 0.26f);
+      Motes(go, Hot(green, 0.35f), 50.0f, 0.5f, 0.7f, 2.0f, 0.5f, 0.5f);
       auto* bubbles = Motes(go, Hot(green, 0.4f), 16.0f, 0.6f, 0.5f, 1.4f, 0.4f, 0.3f);
       bubbles->shape = ParticleEmitter::Shape::Ring;
       bubbles->startSize = 0.12f;

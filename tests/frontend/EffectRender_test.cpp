@@ -53,7 +53,7 @@ bool Load(const std::string& path, Picture& out) {
   return out.s != nullptr;
 }
 
-// Stage 1 in the window, its enemies gone, the player hidden, the camera held still over the
+// A dark arena (the graveyard, where lights show best) in the window, its enemies gone, the player hidden, the camera held still over the
 // middle of the arena; game time stands still while the frames are drawn.
 class EffectRender : public ::testing::Test {
  protected:
@@ -65,8 +65,8 @@ class EffectRender : public ::testing::Test {
     session_ = std::make_unique<korv::GameSession>(dir_.string(), nullptr, korv::GameSession::Mode::Window);
     if (!session_->Boot() || !session_->RunUntilScene("3_Lobby", 60.0)) return;
     engine::PlayerPrefs::SetInt("MODE", 0);
-    engine::PlayerPrefs::SetInt("STAGE", 1);
-    const std::string scene(scene_names::kBattleNormal[0]);
+    engine::PlayerPrefs::SetInt("STAGE", 81);
+    const std::string scene(scene_names::kBattleNormal[8]);
     engine::SceneManager::LoadScene(scene);
     if (!session_->RunUntilScene(scene, 30.0)) return;
     session_->Run(1.0);
@@ -159,39 +159,58 @@ TEST_F(EffectRender, SkillsHitsAndShotsShowWhereTheyArePlacedWithinTheDrawBudget
     Vector3 at;
     float age;
   };
-  const Fx set[] = {
-      {bt::SkillObject(2), {-4.5f, 0.1f, 4.0f}, 0.15f},   // fire
-      {bt::SkillObject(5), {0.0f, 0.1f, 4.0f}, 0.1f},     // lightning
-      {bt::SkillObject(14), {4.5f, 0.1f, 4.0f}, 0.2f},    // poison
-      {bt::SkillObject(4), {-4.0f, 1.0f, 0.5f}, 0.4f},    // an ice bolt in flight
-      {bt::SkillObject(3), {-1.3f, 0.05f, 0.5f}, 0.35f},  // heal
-      {std::string(bt::kFxPotion), {1.3f, 0.05f, 0.5f}, 0.4f},
-      {bt::HitEffect(0), {4.0f, 1.0f, 0.5f}, 0.06f},
-      {"EnemyHit_Boss_Shot", {-2.5f, 1.0f, -2.5f}, 0.5f},
-      {std::string(bt::kFxTeleport), {2.5f, 0.05f, -2.5f}, 0.3f},
+  struct Frame {
+    const char* name;
+    std::vector<Fx> set;
   };
-  for (const Fx& f : set) Place(f.templ, f.at, f.age);
-  // A busy battle: every enemy kind in the frame with the effects.
-  for (int k = 1; k <= bt::kEnemyKinds; ++k) {
-    engine::GameObject* go = Place(bt::Enemy(k), {(k - 4.5f) * 1.8f, 0.0f, 8.0f}, 0.0f);
-    ASSERT_NE(go, nullptr);
-    go->transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    go->SetActive(true);
-  }
-  Picture with;
-  ASSERT_TRUE(Shot("effects_skills", with));
-  EXPECT_LT(window_->lastSceneDrawCalls(), 50) << "all the particles of the frame share one call";
+  const Frame frames[] = {
+      {"effects_skills",
+       {{bt::SkillObject(2), {-4.5f, 0.1f, 4.0f}, 0.15f},   // fire
+        {bt::SkillObject(5), {0.0f, 0.1f, 4.0f}, 0.1f},     // lightning
+        {bt::SkillObject(14), {4.5f, 0.1f, 4.0f}, 0.2f},    // poison
+        {bt::SkillObject(4), {-4.0f, 1.0f, 0.5f}, 0.4f},    // an ice bolt in flight
+        {bt::SkillObject(3), {-1.3f, 0.05f, 0.5f}, 0.35f},  // heal
+        {std::string(bt::kFxPotion), {1.3f, 0.05f, 0.5f}, 0.4f},
+        {bt::HitEffect(0), {4.0f, 1.0f, 0.5f}, 0.06f},
+        {"EnemyHit_Boss_Shot", {-2.5f, 1.0f, -2.5f}, 0.5f},
+        {std::string(bt::kFxTeleport), {2.5f, 0.05f, -2.5f}, 0.3f}}},
+      {"effects_strikes",
+       {{std::string(bt::kUlt), {0.0f, 0.1f, 4.5f}, 0.12f},
+        {bt::SkillObject(8), {-4.5f, 0.1f, 4.0f}, 0.12f},  // blood
+        {bt::SkillObject(13), {-4.0f, 1.0f, 0.5f}, 0.5f},  // a second ice bolt
+        {bt::SkillObject(10), {4.0f, 1.0f, 0.5f}, 0.5f},   // a fire bolt
+        {bt::HitEffect(5), {-1.3f, 1.0f, 0.5f}, 0.05f},
+        {std::string(bt::kFxBlock), {1.3f, 1.0f, 0.5f}, 0.06f},
+        {std::string(bt::kCharge), {-2.5f, 1.0f, -2.5f}, 1.0f},
+        {bt::ProcHitted(0), {2.5f, 0.1f, -2.5f}, 0.08f},
+        {"EnemyHit_Shot", {0.0f, 1.0f, -1.0f}, 0.5f}}},
+  };
+  for (const Frame& frame : frames) {
+    SCOPED_TRACE(frame.name);
+    for (const Fx& f : frame.set) Place(f.templ, f.at, f.age);
+    // A busy battle: every enemy kind in the frame with the effects.
+    for (int k = 1; k <= bt::kEnemyKinds; ++k) {
+      engine::GameObject* go = Place(bt::Enemy(k), {(k - 4.5f) * 1.8f, 0.0f, 8.0f}, 0.0f);
+      ASSERT_NE(go, nullptr);
+      go->transform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+      go->SetActive(true);
+    }
+    Picture with;
+    ASSERT_TRUE(Shot(frame.name, with));
+    EXPECT_LT(window_->lastSceneDrawCalls(), 50) << "all the particles of the frame share one call";
 
-  const int w = with.s->w, h = with.s->h;
-  for (const Fx& f : set) {
-    SCOPED_TRACE(f.templ);
-    int cx, cy;
-    ASSERT_TRUE(OnScreen(f.at + Vector3{0.0f, 0.5f, 0.0f}, w, h, cx, cy));
-    int brighter = 0;
-    for (int y = std::max(0, cy - 45); y < std::min(h, cy + 45); ++y)
-      for (int x = std::max(0, cx - 45); x < std::min(w, cx + 45); ++x)
-        if (with.lum(x, y) > bare.lum(x, y) + 40) ++brighter;
-    EXPECT_GT(brighter, 150) << "the effect lights up the place it stands";
+    const int w = with.s->w, h = with.s->h;
+    for (const Fx& f : frame.set) {
+      SCOPED_TRACE(f.templ);
+      int cx, cy;
+      ASSERT_TRUE(OnScreen(f.at + Vector3{0.0f, 0.5f, 0.0f}, w, h, cx, cy));
+      int brighter = 0;
+      for (int y = std::max(0, cy - 45); y < std::min(h, cy + 45); ++y)
+        for (int x = std::max(0, cx - 45); x < std::min(w, cx + 45); ++x)
+          if (with.lum(x, y) > bare.lum(x, y) + 40) ++brighter;
+      EXPECT_GT(brighter, 150) << "the effect lights up the place it stands";
+    }
+    TearDown();
   }
 }
 
