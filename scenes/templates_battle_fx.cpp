@@ -683,10 +683,11 @@ void RegisterEffectTemplates() {
     Register(HitEffect(k), [k](GameObject* p) {
       return MakeFx("Hit", 0.25f, p, -1, [k](GameObject* go) {
         const Color c = Alpha(SlashColour(k), 1.0f);
-        Flash(go, Hot(c, 0.6f), 1.5f, 0.14f);
-        Sparks(go, c, 14, 9.0f, 0.24f);
-        Ring(go, Hot(c, 0.3f), 0.3f, 1.7f, 0.2f, false);
-        Glow(go, c, 1.8f, 3.0f, 0.25f);
+        Flash(go, Hot(c, 0.6f), 1.8f, 0.2f);
+        Flash(go, Color::white, 0.8f, 0.1f);
+        Sparks(go, c, 18, 10.0f, 0.25f, 0.34f);
+        Ring(go, Hot(c, 0.3f), 0.4f, 2.0f, 0.22f, false);
+        Glow(go, c, 2.0f, 3.0f, 0.25f);
       });
     });
   }
@@ -814,7 +815,11 @@ void RegisterEffectTemplates() {
     return MakeFx("Potion", 1.0f, p, -1, [](GameObject* go) {
       const Color green{0.35f, 1.0f, 0.45f, 1.0f};
       Ring(go, green, 0.5f, 2.2f, 0.8f);
-      Motes(go, Hot(green, 0.35f), 50.0f, 0.5f, 0.7f, 2.0f, 0.5f, 0.5f);
+      Flash(go, Hot(green, 0.5f), 2.2f, 0.35f);
+      Motes(go, Hot(green, 0.45f), 60.0f, 0.5f, 0.7f, 2.2f, 0.5f, 0.55f);
+      auto* glints = Motes(go, Color::white, 24.0f, 0.6f, 0.6f, 2.8f, 0.35f, 0.3f);
+      glints->shape = ParticleEmitter::Shape::Streak;
+      glints->endColor = Alpha(green, 0.0f);
       auto* bubbles = Motes(go, Hot(green, 0.4f), 16.0f, 0.6f, 0.5f, 1.4f, 0.4f, 0.3f);
       bubbles->shape = ParticleEmitter::Shape::Ring;
       bubbles->startSize = 0.12f;
