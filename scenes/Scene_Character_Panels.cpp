@@ -40,7 +40,6 @@ constexpr int kCellsPerPage = 12;  // 4 columns, 3 rows
 constexpr float kCell = 110.0f;
 constexpr Color kCellFace{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr Color kWornStrip{0.18f, 0.55f, 0.28f, 0.95f};
-constexpr Color kPreviewBack{0.07f, 0.08f, 0.12f, 0.9f};
 
 // Text ids of the panel captions.
 constexpr int kTextBuy = 1333, kTextEquip = 1334, kTextEquipped = 1335, kTextLocked = 1337, kTextUpgrade = 3,
@@ -252,7 +251,7 @@ GameObject* PlacePreviewRig() {
 }
 
 GameObject* PlacePreview(GameObject* parent, Vector2 pos, float width, float height, GameObject* rig) {
-  UISprite* face = MakeSprite(parent, "Preview", kUiAtlas, "white", width, height, pos, kPreviewBack, 2);
+  UISprite* face = MakeSprite(parent, "Preview", kUiAtlas, "rig_back", width, height, pos, Color::white, 2);
   face->receivesTouches = true;
   GameObject* go = face->gameObject();
   auto* view = go->AddComponent<engine::PreviewView>();

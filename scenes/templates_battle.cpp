@@ -591,24 +591,28 @@ WeaponSet* BuildWeaponLook(GameObject* holder, int layer) {
 }
 
 const std::vector<Color>& PlayerSkinColours() {
-  static const std::vector<Color> kSkins = {{0.25f, 0.45f, 0.9f, 1}, {0.85f, 0.25f, 0.25f, 1}, {0.25f, 0.7f, 0.3f, 1},
-                                 {0.6f, 0.3f, 0.8f, 1},   {0.95f, 0.75f, 0.2f, 1}, {0.2f, 0.2f, 0.22f, 1},
-                                 {0.9f, 0.9f, 0.92f, 1},  {0.95f, 0.5f, 0.15f, 1}, {0.3f, 0.8f, 0.85f, 1},
-                                 {0.55f, 0.35f, 0.2f, 1}, {0.9f, 0.45f, 0.7f, 1},  {0.4f, 0.5f, 0.3f, 1},
-                                 {0.7f, 0.1f, 0.4f, 1},   {0.3f, 0.3f, 0.6f, 1},   {1.0f, 0.85f, 0.5f, 1}};
+  // The clothes' colour of each skin, as its picture in the costume lists shows it.
+  constexpr Color kRed{0.88f, 0.25f, 0.29f, 1}, kOrange{0.94f, 0.54f, 0.17f, 1}, kYellow{0.91f, 0.78f, 0.23f, 1},
+      kGreen{0.3f, 0.74f, 0.35f, 1}, kTeal{0.21f, 0.75f, 0.78f, 1}, kBlue{0.23f, 0.45f, 0.88f, 1},
+      kPurple{0.6f, 0.35f, 0.88f, 1}, kPink{0.88f, 0.38f, 0.69f, 1};
+  static const std::vector<Color> kSkins = {kRed,   kYellow, kTeal, kOrange, kGreen, kBlue,   kYellow, kTeal,
+                                            kPurple, kGreen, kBlue, kPink,   kTeal,  kPurple, kRed};
   return kSkins;
 }
 
 GameObject* BuildPreviewRig(int layer) {
   GameObject* go = GameObject::Create("Preview_Player");
   go->SetActive(false);
-  // Turned to face the preview's eye, which looks along +z.
-  go->transform().localRotation = engine::Quaternion::Euler(0.0f, 180.0f, 0.0f);
+  // Turned a little past facing the preview's eye (which looks along +z), so the weapon hand,
+  // the shield and the wings all show.
+  go->transform().localRotation = engine::Quaternion::Euler(0.0f, 150.0f, 0.0f);
   int torso = 0;
   engine::MeshRenderer* look = PlayerBody(go, torso);
   auto* anim = go->AddComponent<engine::Animator>(PlayerAnimatorSet(0));
   GameObject* hand = GameObject::Create("Hand_R", go);
   hand->transform().localPosition = {0.44f, 0.95f, 0.05f};
+  // The weapon held out to the side and raised, so its blade shows its face to the eye.
+  hand->transform().localRotation = engine::Quaternion::Euler(-35.0f, 55.0f, 0.0f);
   ArmPlayer(go, hand)->PlayerAnimator = anim;
   GameObject* costumeHolder[3] = {};
   DressPlayerCostumes(go, look, costumeHolder);

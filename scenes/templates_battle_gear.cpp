@@ -1,8 +1,12 @@
 #include "scenes/templates_battle_gear.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "engine/render/MeshRenderer.h"
+#include "scenes/templates_battle.h"
 
 namespace battle_templates {
 namespace {
@@ -36,12 +40,12 @@ constexpr Color kLeather{0.36f, 0.22f, 0.12f, 1.0f};
 constexpr Color kGold{1.0f, 0.8f, 0.25f, 1.0f};
 constexpr Color kSteel{0.72f, 0.74f, 0.8f, 1.0f};
 
-// What each skin adds to the clothes it colours: the pieces by skin index.
+// What each skin adds to the clothes it colours. Skins come three to a rarity, and each rarity
+// has the cut its picture shows: tunic, hooded robe, plated coat, cloak, royal dress.
 enum Piece : unsigned { kCape = 1, kPads = 2, kHood = 4, kSash = 8, kBelt = 16, kScarf = 32, kCollar = 64, kPlate = 128 };
-const unsigned kOutfit[] = {
-    kBelt,          kCape | kBelt,  kHood | kSash,  kCape | kCollar, kPads | kBelt,   kHood | kCape | kBelt,
-    kPlate | kPads, kScarf | kBelt, kSash | kPads,  kHood | kScarf,  kCollar | kSash, kPlate | kCape,
-    kCape | kPads | kCollar,        kHood | kPlate, kPads | kCape | kSash | kBelt};
+constexpr int kSkinsPerCut = 3;
+const unsigned kCut[] = {kBelt, kHood | kScarf | kBelt, kPlate | kPads | kBelt, kCape | kCollar | kBelt,
+                         kCape | kPads | kCollar | kBelt};
 
 }  // namespace
 
@@ -66,13 +70,18 @@ void DressPlayerFace(engine::MeshRenderer& r, int head) {
 }
 
 void DressOutfits(engine::MeshRenderer& r, int torso, int head, int skins) {
+  const std::vector<Color>& colours = PlayerSkinColours();
   for (int n = 0; n < skins; ++n) {
-    const unsigned set = kOutfit[n % static_cast<int>(std::size(kOutfit))];
+    const int cut = std::min(n / kSkinsPerCut, static_cast<int>(std::size(kCut)) - 1);
+    const unsigned set = kCut[cut];
     const std::string pre = "Skin_" + std::to_string(n) + "_";
-    // The pieces' own colours follow the skin index, so no two outfits look alike.
-    const Color cloth = Mix(Color{0.6f + 0.03f * (n % 5), 0.2f + 0.05f * (n % 7), 0.15f + 0.06f * (n % 4), 1.0f},
-                            kLeather, 0.3f);
-    const Color metal = n % 3 == 0 ? kGold : kSteel;
+    // Pieces in the skin's own colour, a shade darker than the clothes it tints; the royal
+    // dress is trimmed in gold, the others in steel.
+    const Color own = n < static_cast<int>(colours.size()) ? colours[static_cast<size_t>(n)] : Color::white;
+    const Color cloth = Mix(own, Color::black, 0.3f);
+    const bool royal = cut == static_cast<int>(std::size(kCut)) - 1;
+    const Color metal = royal ? kGold : kSteel;
+    const Color trim = royal ? Glow(kGold, 0.25f) : Color::black;
     const size_t first = r.parts.size();
     if (set & kCape)
       Add(r, pre + "Cape", torso, Shape::Wedge, {0.7f, 0.95f, 0.05f}, {0.0f, 0.5f, -0.27f}, cloth, {180.0f, 0.0f, 0.0f},
@@ -80,23 +89,24 @@ void DressOutfits(engine::MeshRenderer& r, int torso, int head, int skins) {
     if (set & kPads)
       for (float side : {-1.0f, 1.0f})
         Add(r, pre + (side < 0 ? "Pad_L" : "Pad_R"), torso, Shape::Dome, {0.3f, 0.16f, 0.3f}, {0.4f * side, 0.74f, 0.0f},
-            metal, {0.0f, 0.0f, -25.0f * side});
+            metal, {0.0f, 0.0f, -25.0f * side}, {}, trim);
     if (set & kHood)
-      Add(r, pre + "Hood", head, Shape::Dome, {0.62f, 0.42f, 0.62f}, {0.0f, 0.26f, -0.06f}, cloth);
+      // Set back from the face, which it frames.
+      Add(r, pre + "Hood", head, Shape::Dome, {0.6f, 0.38f, 0.58f}, {0.0f, 0.31f, -0.08f}, cloth, {-12.0f, 0.0f, 0.0f});
     if (set & kSash)
-      Add(r, pre + "Sash", torso, Shape::Box, {0.1f, 0.9f, 0.52f}, {0.0f, 0.42f, 0.0f}, Mix(cloth, Color::white, 0.3f),
+      Add(r, pre + "Sash", torso, Shape::Box, {0.1f, 0.9f, 0.52f}, {0.0f, 0.42f, 0.0f}, Mix(own, Color::white, 0.45f),
           {0.0f, 90.0f, 40.0f});
     if (set & kBelt) {
       Add(r, pre + "Belt", torso, Shape::Cylinder, {0.74f, 0.1f, 0.52f}, {0.0f, 0.08f, 0.0f}, kLeather);
-      Add(r, pre + "Buckle", torso, Shape::Box, {0.12f, 0.1f, 0.04f}, {0.0f, 0.08f, 0.26f}, metal);
+      Add(r, pre + "Buckle", torso, Shape::Box, {0.12f, 0.1f, 0.04f}, {0.0f, 0.08f, 0.26f}, kGold);
     }
     if (set & kScarf)
-      Add(r, pre + "Scarf", torso, Shape::Torus, {0.5f, 0.14f, 0.44f}, {0.0f, 0.78f, 0.0f}, cloth);
+      Add(r, pre + "Scarf", torso, Shape::Torus, {0.5f, 0.14f, 0.44f}, {0.0f, 0.78f, 0.0f}, kGold);
     if (set & kCollar)
       Add(r, pre + "Collar", torso, Shape::Frustum, {0.56f, 0.16f, 0.44f}, {0.0f, 0.76f, 0.0f}, metal,
-          {180.0f, 0.0f, 0.0f});
+          {180.0f, 0.0f, 0.0f}, {}, trim);
     if (set & kPlate)
-      Add(r, pre + "Plate", torso, Shape::Dome, {0.6f, 0.5f, 0.2f}, {0.0f, 0.45f, 0.2f}, metal, {-90.0f, 0.0f, 0.0f});
+      Add(r, pre + "Plate", torso, Shape::Dome, {0.6f, 0.2f, 0.5f}, {0.0f, 0.45f, 0.2f}, metal, {-90.0f, 0.0f, 0.0f});
     for (size_t i = first; i < r.parts.size(); ++i) r.parts[i].visible = false;
   }
 }
@@ -180,7 +190,7 @@ void DressCostumePiece(engine::MeshRenderer& r, int slot, int index, Color c) {
         break;
       case 2:
         Add(r, "Cap", -1, Shape::Frustum, {0.62f, 0.48f, 0.62f}, {0.0f, -0.04f, 0.0f}, c, {180.0f, 0.0f, 0.0f});
-        Add(r, "Visor", -1, Shape::Box, {0.4f, 0.04f, 0.06f}, {0.0f, -0.06f, 0.3f}, Color{0.1f, 0.1f, 0.12f, 1.0f});
+        Add(r, "Visor", -1, Shape::Box, {0.46f, 0.06f, 0.06f}, {0.0f, 0.1f, 0.255f}, Color{0.1f, 0.1f, 0.12f, 1.0f});
         Add(r, "Plume", -1, Shape::Blade, {0.14f, 0.5f, 0.06f}, {0.0f, 0.3f, -0.1f}, trim, {-35.0f, 0.0f, 0.0f});
         break;
       default:

@@ -138,6 +138,7 @@ def rows():
 
     # The weapon bag.
     sprite("preview_back", "preview_back.svg", "stage behind a turning weapon model")
+    sprite("rig_back", "rig_back.svg", "stage behind the character preview")
     sprite("check_box", "check_box.svg", "check box not ticked")
     sprite("check_on", "check_on.svg", "check box ticked")
 

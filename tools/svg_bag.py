@@ -22,6 +22,18 @@ def preview_back():
     return s
 
 
+def rig_back():
+    # The character's stage: a spotlight from above and the lit floor the feet stand on, which
+    # the preview's eye sees at 86% of the height.
+    s = Svg(200, 300)
+    s.rect(2, 2, 196, 296, 18, s.lin([(0, "#20263a"), (0.6, "#151a28"), (1, "#0c0f17")]), "#3b4560", 3)
+    s.ellipse(100, 150, 110, 170, s.rad([(0, "#b8c8ff", 0.2), (0.6, "#9fb8ff", 0.07), (1, "#9fb8ff", 0)]), None)
+    s.ellipse(100, 259, 82, 18, s.rad([(0, "#9fb8ff", 0.5), (0.7, "#6f86c8", 0.18), (1, "#6f86c8", 0)]), None)
+    s.ellipse(100, 259, 72, 13, "none", "#8ea2dc", 2, 0.5)
+    s.ellipse(100, 260, 34, 7, s.rad([(0, "#000000", 0.55), (1, "#000000", 0)]), None)
+    return s
+
+
 def check_box():
     s = Svg()
     s.rect(14, 18, 100, 100, 20, "#000000", None, 0, 0.3)
@@ -82,6 +94,7 @@ def chest(star):
 
 
 PICTURES["preview_back.svg"] = preview_back
+PICTURES["rig_back.svg"] = rig_back
 PICTURES["check_box.svg"] = check_box
 PICTURES["check_on.svg"] = check_on
 for _id, _c in STONE_TIERS.items():

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,6 +22,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Camera.h"
 #include "frontend/Window.h"
@@ -308,6 +311,85 @@ TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
       std::error_code ec;
       std::filesystem::copy_file(shot, std::filesystem::path(keep) / "player.png",
                                  std::filesystem::copy_options::overwrite_existing, ec);
+    }
+  }
+}
+
+}  // namespace
+
+
+namespace {
+
+// Each boss alone, close up in front of the eye: it fills a good share of the frame, with
+// the arena still seen around it, and its figure shows several tones (a shaped body, not one
+// flat colour).
+TEST(ArenaRender, EachBossInCloseUp) {
+  if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
+  engine::Debug::SetEchoToStderr(false);
+  {
+    StillArena arena("boss");
+    ASSERT_TRUE(arena.Open("bosses", 0.5));
+    frontend::Window& window = arena.window;
+    engine::Camera* cam = arena.cam;
+    const std::filesystem::path& dir = arena.dir;
+
+    // The figure alone: the battle's buttons and bars would stand over it.
+    if (engine::GameObject* ui = engine::Find("UI Root")) ui->SetActive(false);
+    const std::filesystem::path empty = dir / "empty.png";
+    for (int k = 1; k <= battle_templates::kBossKinds; ++k) {
+      SCOPED_TRACE("boss " + std::to_string(k));
+      engine::GameObject* go = engine::Instantiate(battle_templates::Boss(k));
+      ASSERT_NE(go, nullptr);
+      for (engine::Component* c : go->GetComponents<engine::Component>())
+        if (!dynamic_cast<engine::MeshRenderer*>(c)) c->SetEnabled(false);
+      go->transform().SetPosition({0.0f, 0.0f, 0.0f});
+      go->transform().SetEulerAngles({0.0f, 200.0f, 0.0f});  // a little turned, to show its side
+      const auto* body = go->GetComponent<engine::CharacterController>();
+      ASSERT_NE(body, nullptr);
+      const float h = std::max(body->height, 2.0f * body->radius);
+      // Far enough back that the whole figure fits the 55-degree view with room around it.
+      const float back = 1.35f * h + body->radius + 1.0f;
+      const float eyeY = 0.75f * h, aimY = 0.5f * h;
+      cam->transform().SetPosition({0.0f, eyeY, -back});
+      cam->transform().SetEulerAngles({std::atan2(eyeY - aimY, back) * 57.29578f, 0.0f, 0.0f});
+      go->SetActive(false);
+      window.RenderFrame();
+      ASSERT_TRUE(window.SaveScreenshot(empty.string()));
+      go->SetActive(true);
+      window.RenderFrame();
+      window.RenderFrame();
+      const std::string name = "boss_" + std::to_string(k) + ".png";
+      const std::filesystem::path shot = dir / name;
+      ASSERT_TRUE(window.SaveScreenshot(shot.string()));
+      EXPECT_LT(window.lastSceneDrawCalls(), 50);
+
+      Picture with, without;
+      ASSERT_TRUE(Load(shot.string(), with));
+      ASSERT_TRUE(Load(empty.string(), without));
+      int changed = 0, samples = 0;
+      std::set<int> tones;
+      for (int y = 0; y < with.s->h; y += 8) {
+        for (int x = 0; x < with.s->w; x += 8) {
+          ++samples;
+          const Uint8* a = with.px(x, y);
+          const Uint8* b = without.px(x, y);
+          if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 30) {
+            ++changed;
+            tones.insert(with.lum(x, y) / 16);
+          }
+        }
+      }
+      const double share = static_cast<double>(changed) / samples;
+      EXPECT_GT(share, 0.05) << "the boss fills a good share of the frame";
+      EXPECT_LT(share, 0.75) << "and the arena is still seen around it";
+      EXPECT_GE(tones.size(), 5u) << "its figure is shaped and lit, not one flat colour";
+      if (const char* keep = std::getenv("KORV_KEEP_SHOTS"); keep && *keep) {
+        std::error_code ec;
+        std::filesystem::copy_file(shot, std::filesystem::path(keep) / name,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+      }
+      engine::Destroy(go);
+      arena.session->Run(0.05);
     }
   }
 }
