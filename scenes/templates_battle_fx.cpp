@@ -674,6 +674,12 @@ void RegisterEffectTemplates() {
       go->SetActive(false);
       GameObject* arc = GameObject::Create("Arc", go);
       SlashArc(*arc->AddComponent<engine::MeshRenderer>(), SlashColour(k));
+      // A few sparks thrown off the blade's path.
+      auto* sparks = Sparks(arc, Alpha(SlashColour(k), 1.0f), 8, 5.0f, 0.25f, 0.2f);
+      sparks->spread = ParticleEmitter::Spread::Cone;
+      sparks->axis = Vector3::forward;
+      sparks->coneAngle = 70.0f;
+      sparks->radius = 0.4f;
       go->AddComponent<::Slash>()->speed = {3.0f, -2.0f, 0.0f};
       go->AddComponent<SFX_InGame_Slash>()->SFXNUM = k;
       go->AddComponent<Des_Second>()->DesTime = 0.3f;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/common/GameSession.h"
+#include "battle/Status.h"
 #include "core/SceneNames.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -184,6 +185,19 @@ TEST_F(EffectRender, SkillsHitsAndShotsShowWhereTheyArePlacedWithinTheDrawBudget
         {std::string(bt::kCharge), {-2.5f, 1.0f, -2.5f}, 1.0f},
         {bt::ProcHitted(0), {2.5f, 0.1f, -2.5f}, 0.08f},
         {"EnemyHit_Shot", {0.0f, 1.0f, -1.0f}, 0.5f}}},
+      {"effects_moves",
+       {{bt::Ping(0), {-4.5f, 0.05f, 4.0f}, 0.1f},
+        {bt::Ping(3), {-1.5f, 0.05f, 4.0f}, 0.3f},
+        {std::string(bt::kStartFx), {1.5f, 0.05f, 4.0f}, 0.3f},
+        {bt::SkillObject(6), {4.5f, 0.1f, 4.0f}, 0.15f},   // stun
+        {bt::SkillObject(9), {-4.5f, 0.1f, 0.5f}, 0.12f},  // web
+        {std::string(bt::kFxJump), {-1.5f, 0.05f, 0.5f}, 0.1f},
+        {std::string(bt::kFxDash), {1.5f, 0.05f, 0.5f}, 0.08f},
+        {std::string(bt::kFxGet), {4.5f, 1.0f, 0.5f}, 0.12f},
+        {bt::ConditionEffect(Fire), {-3.5f, 1.2f, -2.5f}, 0.1f},
+        {bt::ConditionEffect(Elect), {-1.2f, 1.2f, -2.5f}, 0.08f},
+        {bt::ConditionEffect(Poison), {1.2f, 1.2f, -2.5f}, 0.15f},
+        {"OB_EF", {3.5f, 1.0f, -2.5f}, 0.1f}}},
   };
   for (const Frame& frame : frames) {
     SCOPED_TRACE(frame.name);
@@ -204,11 +218,13 @@ TEST_F(EffectRender, SkillsHitsAndShotsShowWhereTheyArePlacedWithinTheDrawBudget
       SCOPED_TRACE(f.templ);
       int cx, cy;
       ASSERT_TRUE(OnScreen(f.at + Vector3{0.0f, 0.5f, 0.0f}, w, h, cx, cy));
-      int brighter = 0;
+      int changed = 0;
       for (int y = std::max(0, cy - 45); y < std::min(h, cy + 45); ++y)
-        for (int x = std::max(0, cx - 45); x < std::min(w, cx + 45); ++x)
-          if (with.lum(x, y) > bare.lum(x, y) + 40) ++brighter;
-      EXPECT_GT(brighter, 150) << "the effect lights up the place it stands";
+        for (int x = std::max(0, cx - 45); x < std::min(w, cx + 45); ++x) {
+          const Uint8 *a = with.px(x, y), *b = bare.px(x, y);
+          if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 90) ++changed;
+        }
+      EXPECT_GT(changed, 150) << "the effect shows where it stands";
     }
     TearDown();
   }
