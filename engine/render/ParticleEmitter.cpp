@@ -124,9 +124,14 @@ void ParticleEmitter::Collect(float elapsed, std::vector<Particle>& out, size_t 
     if (Evaluate(playSeed_, i, elapsed, p)) out.push_back(p), ++added;
   if (rate <= 0.0f) return;
   // Only the births of the last lifetime can still be alive.
-  const int first = std::max(0, static_cast<int>(std::ceil((elapsed - lifetime) * rate)));
-  int last = static_cast<int>(std::floor(elapsed * rate));
-  if (duration > 0.0f) last = std::min(last, static_cast<int>(std::ceil(duration * rate)) - 1);
+  // Birth numbers stay well inside an int however long the emitter has run.
+  constexpr double kMaxBirths = 1.0e9;
+  const auto births = [rate = static_cast<double>(rate), kMaxBirths](double t) {
+    return std::clamp(t * rate, -1.0, kMaxBirths);
+  };
+  const int first = std::max(0, static_cast<int>(std::ceil(births(static_cast<double>(elapsed) - lifetime))));
+  int last = static_cast<int>(std::floor(births(elapsed)));
+  if (duration > 0.0f) last = std::min(last, static_cast<int>(std::ceil(births(duration))) - 1);
   const int base = std::max(burst, 0);
   for (int j = first; j <= last && added < cap; ++j) {
     const int index = base + j;

@@ -98,7 +98,8 @@ class EffectRender : public ::testing::Test {
   void SetUp() override {
     if (!ready_) GTEST_SKIP() << "no display with OpenGL 3.3, or the battle did not load";
   }
-  void TearDown() override {
+  void TearDown() override { Clear(); }
+  void Clear() {
     for (engine::GameObject* go : placed_) engine::Destroy(go);
     placed_.clear();
     if (session_) session_->Run(0.05);  // the destroyed ones go
@@ -226,7 +227,7 @@ TEST_F(EffectRender, SkillsHitsAndShotsShowWhereTheyArePlacedWithinTheDrawBudget
         }
       EXPECT_GT(changed, 150) << "the effect shows where it stands";
     }
-    TearDown();
+    Clear();
   }
 }
 
