@@ -116,14 +116,16 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
     lit = base * (uAmbient * sky + uLightColor * d) + uLightColor * spec + base * rim;
     // Effect lights fall off smoothly to nothing at their range; a little wraps round, so a
-    // fighter's side away from a fireball still catches some of it.
+    // fighter's side away from a fireball still catches some of it. They show most in the
+    // shade: a ground in full sun takes less of them than it would burn out to white.
+    float shade = 1.0 / (1.0 + dot(uLightColor, vec3(0.233)) * d);
     for (int i = 0; i < uPointCount; ++i) {
       vec3 l = uPointPos[i].xyz - vWorld;
       float d2 = dot(l, l);
       float r = uPointPos[i].w;
       float k = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
       float face = max(dot(n, l * inversesqrt(max(d2, 1e-4))), 0.0) * 0.75 + 0.25;
-      lit += base * uPointColor[i] * (k * k * face);
+      lit += base * uPointColor[i] * (k * k * face * shade);
     }
   }
   vec3 c = lit + vEmissive.rgb + glow;

@@ -774,7 +774,7 @@ void RegisterEffectTemplates() {
       const Color gold{1.0f, 0.82f, 0.3f, 1.0f};
       Ring(go, Hot(gold, 0.3f), 1.5f, 11.0f, 0.55f);
       Ring(go, Color::white, 0.8f, 7.0f, 0.4f)->startColor = {1.0f, 1.0f, 0.9f, 0.8f};
-      Flash(go, Hot(gold, 0.5f), 6.0f, 0.3f);
+      Flash(go, Hot(gold, 0.5f), 5.0f, 0.3f);
       auto* sparks = Sparks(go, gold, 60, 16.0f, 0.5f, 0.3f);
       sparks->spread = ParticleEmitter::Spread::Cone;
       sparks->coneAngle = 75.0f;

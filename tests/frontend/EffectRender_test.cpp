@@ -281,10 +281,10 @@ TEST_F(EffectRender, AnEffectLightBrightensTheFloorNearItOnly) {
   const int w = lit.s->w, h = lit.s->h;
   struct Spot {
     Vector3 at;
-    bool brighter;
+    int least;  // the smallest gain in brightness; 0: none at all
   };
-  for (const Spot& s : {Spot{{0.0f, 0.0f, 2.0f}, true}, Spot{{1.2f, 0.0f, 2.0f}, true},
-                        Spot{{-5.0f, 0.0f, 2.0f}, false}, Spot{{0.0f, 0.0f, 7.0f}, false}}) {
+  for (const Spot& s : {Spot{{0.0f, 0.0f, 2.0f}, 20}, Spot{{1.2f, 0.0f, 2.0f}, 10}, Spot{{-5.0f, 0.0f, 2.0f}, 0},
+                        Spot{{0.0f, 0.0f, 7.0f}, 0}}) {
     SCOPED_TRACE(s.at.x * 100 + s.at.z);
     int x, y;
     ASSERT_TRUE(OnScreen(s.at, w, h, x, y));
@@ -292,8 +292,8 @@ TEST_F(EffectRender, AnEffectLightBrightensTheFloorNearItOnly) {
     for (int dy = -3; dy <= 3; ++dy)
       for (int dx = -3; dx <= 3; ++dx) gain += lit.lum(x + dx, y + dy) - bare.lum(x + dx, y + dy);
     gain /= 49;
-    if (s.brighter) {
-      EXPECT_GT(gain, 20) << "the floor under the light is lit";
+    if (s.least > 0) {
+      EXPECT_GT(gain, s.least) << "the floor under the light is lit";
     } else {
       EXPECT_LE(std::abs(gain), 2) << "past its range the floor is as it was";
     }
