@@ -85,7 +85,7 @@ bool ParticleBatch::Open() {
   viewProj_ = shader_.Uniform("uViewProj");
   shader_.Use();
   glUniform1i(shader_.Uniform("uShapes"), 2);
-  constexpr int kSize = 64;
+  constexpr int kSize = 128;
   const std::vector<uint8_t> shapes = BuildShapes(kSize);
   glGenTextures(1, &texture_);
   glBindTexture(GL_TEXTURE_2D_ARRAY, texture_);

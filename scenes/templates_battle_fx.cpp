@@ -635,7 +635,12 @@ void Register(std::string name, engine::TemplateBuilder b) { engine::RegisterTem
 void RegisterEffectTemplates() {
   // Enemy attacks.
   Register("EnemyHit", [](GameObject* p) {
-    return MakeBox("EnemyHit", EnemyBlow(Atk_Type::Enemy_Melee, 0.9f, {1, 0.3f, 0.2f, 0.2f}, 2), p);
+    Box b = EnemyBlow(Atk_Type::Enemy_Melee, 0.9f, {1, 0.3f, 0.2f, 0.2f}, 2);
+    b.look = [](GameObject* go) {  // a soft red swipe where the blow lands
+      auto* swipe = Flash(go, {1.0f, 0.3f, 0.2f, 1.0f}, 2.0f, 0.25f);
+      swipe->startColor = {1.0f, 0.35f, 0.2f, 0.5f};
+    };
+    return MakeBox("EnemyHit", b, p);
   });
   Register("EnemyHit_Shot", [](GameObject* p) {
     Box b = EnemyBlow(Atk_Type::Enemy_Melee, 0.3f, {1, 0.5f, 0.2f, 0.9f}, 2);
@@ -647,6 +652,11 @@ void RegisterEffectTemplates() {
   Register("EnemyHit_Boss", [](GameObject* p) {
     Box b = EnemyBlow(Atk_Type::Enemy_Melee, 1.8f, {1, 0.2f, 0.1f, 0.25f}, 2);
     b.flinch = true;
+    b.look = [](GameObject* go) {  // the boss's slam: a red shock ring and a dull glow
+      const Color red{1.0f, 0.25f, 0.12f, 1.0f};
+      Ring(go, red, 1.0f, 4.2f, 0.25f)->startColor = {1.0f, 0.35f, 0.2f, 0.8f};
+      Flash(go, red, 3.6f, 0.25f)->startColor = {1.0f, 0.25f, 0.12f, 0.5f};
+    };
     return MakeBox("BossHit", b, p);
   });
   Register("EnemyHit_Boss_Shot", [](GameObject* p) {
