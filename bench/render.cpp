@@ -1,7 +1,8 @@
 // What drawing a crowded battle costs: the largest wave of stage 150 in its arena against the
 // empty arena, in one run, on whatever OpenGL the display offers (Mesa's software one under
 // Xvfb). Prints "render/frame R" (wave frame time over empty frame time) and the draw calls
-// of the wave frame.
+// of the wave frame, then the same for the wave under a storm of effects (every hit kind,
+// skill and shot at once, held a little way into their lives).
 #include <epoxy/gl.h>
 
 #include <array>
@@ -21,7 +22,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/core/Time.h"
 #include "engine/prefs/PlayerPrefs.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/PointLight.h"
 #include "frontend/SpriteAtlas.h"
 #include "frontend/Window.h"
 #include "scenes/templates_battle.h"
@@ -129,6 +133,31 @@ int main() {
     std::printf("render/empty_ms %.3f render/wave_ms %.3f\n", empty * 1000.0, full * 1000.0);
     if (const char* shot = std::getenv("KORV_BENCH_SHOT"); shot && *shot) window.SaveScreenshot(shot);
     if (calls >= 50) code = 1;
+
+    std::vector<std::string> storm;
+    for (int k = 0; k < battle_templates::kSlashKinds; ++k) storm.push_back(battle_templates::HitEffect(k));
+    for (int id = 0; id < battle_templates::kSkills; ++id) storm.push_back(battle_templates::SkillObject(id));
+    for (const char* shot : {"EnemyHit_Shot", "EnemyHit_Boss_Shot", "EnemyHit_Shot", "EnemyHit_Boss_Shot"})
+      storm.emplace_back(shot);
+    storm.emplace_back(battle_templates::kUlt);
+    for (size_t i = 0; i < storm.size(); ++i) {
+      engine::GameObject* go = engine::Instantiate(storm[i]);
+      if (!go) continue;
+      const float x = static_cast<float>(static_cast<int>(i % 6)) * 2.0f - 5.0f;
+      const float z = 1.0f + static_cast<float>(i / 6) * 1.6f;
+      go->transform().localPosition = {x, 0.8f, z};
+      for (engine::Component* c : go->GetComponents<engine::Component>()) {
+        if (auto* e = dynamic_cast<engine::ParticleEmitter*>(c)) e->startTime = engine::Time::time - 0.1;
+        else if (auto* l = dynamic_cast<engine::PointLight*>(c)) l->startTime = engine::Time::time - 0.1;
+      }
+    }
+    const double stormed = TimeFrames(window);
+    const int stormCalls = window.lastSceneDrawCalls();
+    std::printf("render/effects_frame %.3f (wave and %zu effects over empty arena)\n",
+                empty > 0.0 ? stormed / empty : 0.0, storm.size());
+    std::printf("render/effects_draw_calls %d render/effects_ms %.3f\n", stormCalls, stormed * 1000.0);
+    if (const char* shot = std::getenv("KORV_BENCH_STORM_SHOT"); shot && *shot) window.SaveScreenshot(shot);
+    if (stormCalls >= 50) code = 1;
     window.Close();
     session.Quit();
   }

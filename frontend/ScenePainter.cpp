@@ -7,7 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Billboard.h"
+#include "engine/core/Time.h"
 #include "engine/render/Light.h"
+#include "engine/render/PointLight.h"
 #include "engine/render/PreviewView.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/ui/Camera.h"
@@ -63,6 +65,9 @@ uniform vec3 uEye;
 uniform vec3 uFogColor;
 uniform vec2 uFog;         // start, end; end <= start: none
 uniform sampler2DArray uGrain;
+uniform int uPointCount;
+uniform vec4 uPointPos[8];    // effect lights: where, and range in w
+uniform vec3 uPointColor[8];  // colour times intensity
 out vec4 outColor;
 
 float hash(vec2 p) {
@@ -110,6 +115,18 @@ void main() {
     float spec = pow(max(dot(n, h), 0.0), 24.0) * 0.18 * d;
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
     lit = base * (uAmbient * sky + uLightColor * d) + uLightColor * spec + base * rim;
+    // Effect lights fall off smoothly to nothing at their range; a little wraps round, so a
+    // fighter's side away from a fireball still catches some of it. They show most in the
+    // shade: a ground in full sun takes less of them than it would burn out to white.
+    float shade = 1.0 / (1.0 + dot(uLightColor, vec3(0.233)) * d);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 l = uPointPos[i].xyz - vWorld;
+      float d2 = dot(l, l);
+      float r = uPointPos[i].w;
+      float k = clamp(1.0 - d2 / (r * r), 0.0, 1.0);
+      float face = max(dot(n, l * inversesqrt(max(d2, 1e-4))), 0.0) * 0.75 + 0.25;
+      lit += base * uPointColor[i] * (k * k * face * shade);
+    }
   }
   vec3 c = lit + vEmissive.rgb + glow;
   if (uFog.y > uFog.x) c = mix(c, uFogColor, clamp((length(vWorld - uEye) - uFog.x) / (uFog.y - uFog.x), 0.0, 1.0));
@@ -239,6 +256,10 @@ bool ScenePainter::Open(SpriteAtlas* atlas) {
   litEye_ = lit_.Uniform("uEye");
   litFogColor_ = lit_.Uniform("uFogColor");
   litFog_ = lit_.Uniform("uFog");
+  litPointCount_ = lit_.Uniform("uPointCount");
+  litPointPos_ = lit_.Uniform("uPointPos");
+  litPointColor_ = lit_.Uniform("uPointColor");
+  if (!particles_.Open()) return false;
   {
     constexpr int kGrainSize = 128;
     const std::vector<uint8_t> grain = BuildGrainLayers(kGrainSize);
@@ -303,6 +324,7 @@ void ScenePainter::Close() {
   glDeleteVertexArrays(2, arrays);
   glDeleteTextures(1, &grainTexture_);
   grainTexture_ = 0;
+  particles_.Close();
   lit_.Release();
   shadow_.Release();
   effect_.Release();
@@ -395,6 +417,37 @@ void ScenePainter::DrawEffects(size_t first, size_t count) {
   ++drawCalls_;
 }
 
+// The effect lights nearest where the camera looks, up to the shader's limit.
+void ScenePainter::UploadPointLights(const View& v, bool effects) {
+  float pos[kMaxPointLights * 4], colour[kMaxPointLights * 3];
+  int count = 0;
+  if (effects) {
+    const float reach = v.forward.y < -0.05f ? std::clamp(-v.eye.y / v.forward.y, 0.0f, 40.0f) : 10.0f;
+    const Vector3 target = v.eye + v.forward * reach;
+    lights_.clear();
+    for (const engine::PointLight* l : engine::PointLight::All()) {
+      if (!l->isActiveAndEnabled() || l->range <= 0.0f) continue;
+      const float k = l->IntensityAt(static_cast<float>(engine::Time::time - l->startTime));
+      if (k <= 0.001f) continue;
+      const Vector3 p = l->transform().position();
+      lights_.push_back({(p - target).sqrMagnitude(), p, l->range, l->color * k});
+    }
+    const size_t keep = std::min<size_t>(lights_.size(), kMaxPointLights);
+    std::partial_sort(lights_.begin(), lights_.begin() + static_cast<std::ptrdiff_t>(keep), lights_.end(),
+                      [](const LitPoint& a, const LitPoint& b) { return a.distance < b.distance; });
+    for (; count < static_cast<int>(keep); ++count) {
+      const LitPoint& l = lights_[static_cast<size_t>(count)];
+      pos[count * 4] = l.at.x, pos[count * 4 + 1] = l.at.y, pos[count * 4 + 2] = l.at.z, pos[count * 4 + 3] = l.range;
+      colour[count * 3] = l.colour.r, colour[count * 3 + 1] = l.colour.g, colour[count * 3 + 2] = l.colour.b;
+    }
+  }
+  glUniform1i(litPointCount_, count);
+  if (count > 0) {
+    glUniform4fv(litPointPos_, count, pos);
+    glUniform3fv(litPointColor_, count, colour);
+  }
+}
+
 bool ScenePainter::Draw(int width, int height) {
   if (!open_) return false;
   const engine::Camera* cam = SceneCamera();
@@ -481,6 +534,7 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
   const Color fog = sun ? sun->fogColor : Color(0.6f, 0.7f, 0.8f);
   glUniform3f(litFogColor_, fog.r, fog.g, fog.b);
   glUniform2f(litFog_, sun && effects ? sun->fogStart : 0.0f, sun && effects ? sun->fogEnd : 0.0f);
+  UploadPointLights(v, effects);
 
   std::stable_sort(opaque_.begin(), opaque_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (size_t i = 0; i < opaque_.size();) {
@@ -578,6 +632,12 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
     }
   }
 
+  // The particles in one call after the world's see-through things, under the numbers.
+  if (effects) {
+    particles_.Gather(engine::Time::time, v.eye, v.right, v.up, v.forward);
+    if (particles_.particles() > 0) transparent_.push_back({-1e8f, 3, -1, {}, 0, 0});
+  }
+
   // See-through things far to near; neighbours of one kind and mesh share a call.
   std::stable_sort(transparent_.begin(), transparent_.end(),
                    [](const Transparent& a, const Transparent& b) { return a.depth > b.depth; });
@@ -598,6 +658,8 @@ void ScenePainter::DrawLayer(const View& v, int layer, bool effects) {
         sorted_.push_back(transparent_[j++].instance);
       lit_.Use();
       DrawInstances(meshes_[static_cast<size_t>(head.mesh)], sorted_.data(), sorted_.size());
+    } else if (head.kind == 3) {
+      drawCalls_ += particles_.Draw(v.viewProj);
     } else {
       // Effect runs stored one after another in gathering order can join into one call.
       size_t count = head.count;

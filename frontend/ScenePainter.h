@@ -1,8 +1,8 @@
 #pragma once
 // The 3D view in OpenGL 3.3: every drawn MeshRenderer through the main camera with a depth
 // buffer and per-pixel light from the scene's sun plus ambient, a soft round shadow under
-// every shadow caster, then the see-through things (glassy shapes, weapon trails, floating
-// numbers) far to near. Shapes that share a mesh are drawn in one instanced call, so a wave
+// every shadow caster and the effect lights nearest the view, then the see-through things
+// (glassy shapes, weapon trails, particles, floating numbers) far to near. Shapes that share a mesh are drawn in one instanced call, so a wave
 // of fighters costs a handful of calls whatever its size.
 #include <epoxy/gl.h>
 
@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/MeshRenderer.h"
 #include "frontend/GlShader.h"
+#include "frontend/ParticleBatch.h"
 #include "frontend/SpriteAtlas.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ class ScenePainter {
   };
   struct Transparent {
     float depth;
-    int kind;  // 0 shape, 1 effect vertices
+    int kind;  // 0 shape, 1 effect vertices, 2 effect vertices over everything, 3 the particles
     int mesh;
     Instance instance;
     size_t first, count;  // effect vertices
@@ -71,16 +72,26 @@ class ScenePainter {
   struct EffectVertex {
     float x, y, z, u, v, r, g, b, a;
   };
+  struct LitPoint {
+    float distance;
+    engine::Vector3 at;
+    float range;
+    engine::Color colour;
+  };
+  static constexpr int kMaxPointLights = 8;  // as the lit shader holds them
 
   int MeshFor(engine::MeshPrimitive primitive, const engine::Vector3& size, engine::Vector3& scale);
   void DrawLayer(const View& view, int layer, bool effects);
   void DrawInstances(const Mesh& mesh, const Instance* data, size_t count);
   void DrawEffects(size_t first, size_t count);
   void BindInstanceAttributes(size_t offsetBytes);
+  void UploadPointLights(const View& view, bool effects);
 
   SpriteAtlas* atlas_ = nullptr;
   GlShader lit_, shadow_, effect_;
+  ParticleBatch particles_;
   GLint litViewProj_ = -1, litLight_ = -1, litLightColor_ = -1, litAmbient_ = -1, litEye_ = -1, litFogColor_ = -1, litFog_ = -1;
+  GLint litPointCount_ = -1, litPointPos_ = -1, litPointColor_ = -1;
   GLint shadowViewProj_ = -1;
   GLint effectViewProj_ = -1;
   GLuint instanceVbo_ = 0;
@@ -100,6 +111,7 @@ class ScenePainter {
   std::vector<EffectVertex> effectVerts_;
   std::vector<float> shadows_;
   std::vector<std::string> glyphs_;
+  std::vector<LitPoint> lights_;
 };
 
 }  // namespace frontend

@@ -261,28 +261,4 @@ void DressPickup(engine::MeshRenderer& r, int kind) {
   }
 }
 
-void DressEffect(engine::MeshRenderer& r) {
-  const Vector3 s = r.size;
-  const bool unlit = r.material.unlit;
-  auto add = [&](const char* name, Shape shape, Vector3 size, Vector3 at, float alpha, Vector3 turn = {}) {
-    const int i = Add(r, name, -1, shape, size, at, {1.0f, 1.0f, 1.0f, alpha}, turn);
-    r.parts[static_cast<size_t>(i)].material.unlit = unlit;
-    // The renderer's own colour and glow reach every part as a tint.
-  };
-  if (r.primitive == Shape::Cylinder && s.y <= 0.15f) {  // a ground ring
-    add("Ring", Shape::Torus, {s.x, 0.1f, s.z}, {}, 1.0f);
-    add("Inner", Shape::Torus, {s.x * 0.7f, 0.06f, s.z * 0.7f}, {}, 0.6f);
-    add("Fill", Shape::Cylinder, {s.x * 0.95f, 0.02f, s.z * 0.95f}, {}, 0.3f);
-  } else if (r.primitive == Shape::Sphere) {  // a burst: a soft core and rays
-    add("Core", Shape::Sphere, s * 0.7f, {}, 0.9f);
-    add("Halo", Shape::Sphere, s, {}, 0.35f);
-    for (int k = 0; k < 4; ++k)
-      add("Ray", Shape::Blade, {s.x * 0.18f, s.y * 1.1f, 0.02f}, {}, 0.8f, {0.0f, 0.0f, 45.0f * k});
-  } else if (r.primitive == Shape::Cylinder) {  // a column of light: rings rising round a faint core
-    add("Core", Shape::Cylinder, {s.x * 0.8f, s.y, s.z * 0.8f}, {}, 0.35f);
-    for (int k = 0; k < 3; ++k)
-      add("Band", Shape::Torus, {s.x, 0.08f, s.z}, {0.0f, (k - 1) * s.y * 0.33f, 0.0f}, 0.9f);
-  }
-}
-
 }  // namespace battle_templates

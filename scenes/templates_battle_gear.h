@@ -26,8 +26,5 @@ void DressCostumePiece(engine::MeshRenderer& look, int slot, int index, engine::
 // Pickups by kind (0 material, 1 book, 2 rare book, 3 weapon chest): the renderer's single
 // shape becomes a shaped model; its own colour turns white so the parts keep theirs.
 void DressPickup(engine::MeshRenderer& look, int kind);
-// A short effect's shape: flat discs become a soft ring with a faint fill, round bursts get
-// rays. The renderer's colour stays, so fading it fades every part.
-void DressEffect(engine::MeshRenderer& look);
 
 }  // namespace battle_templates
