@@ -531,13 +531,15 @@ void RigPose::FoeBlow(Style style, float h, Pose& w, Pose& k) {
       kt[Head] = {5.0f, 0.0f, 0.0f};
       break;
     case Style::Wolf:
-      // Crouches low on the hind legs, head down, then pounces stretched out.
-      wt[Hips] = {-14.0f, 0.0f, 0.0f};
-      ws[Hips] = {0.0f, -0.15f * h, -0.1f * h};
-      wt[HindL] = wt[HindR] = {-55.0f, 0.0f, 0.0f};
-      wt[LegL] = wt[LegR] = {35.0f, 0.0f, 0.0f};
-      wt[Head] = {15.0f, 0.0f, 0.0f};
-      wt[Tail] = {-20.0f, 0.0f, 0.0f};
+      // Drawn back in a stalking crouch, chest low and rump high (the body stays on its feet:
+      // a tilt back would stand it on its rump with the forelegs in the air), head level and
+      // snarling, then pounces stretched out.
+      wt[Hips] = {10.0f, 0.0f, 0.0f};
+      ws[Hips] = {0.0f, 0.0f, -0.1f * h};
+      wt[HindL] = wt[HindR] = {15.0f, 0.0f, 0.0f};
+      wt[LegL] = wt[LegR] = {-25.0f, 0.0f, 0.0f};
+      wt[Head] = {-22.0f, 0.0f, 0.0f};
+      wt[Tail] = {-25.0f, 0.0f, 0.0f};
       kt[Hips] = {8.0f, 0.0f, 0.0f};
       ks[Hips] = {0.0f, 0.22f * h, 0.6f * h};
       kt[LegL] = kt[LegR] = {-75.0f, 0.0f, 0.0f};

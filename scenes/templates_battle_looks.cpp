@@ -214,7 +214,7 @@ const PartRow kParts[] = {
 
     // death knight: dark plate, a horned helm with a glowing slit, a cape, shoulder plates, a
     // great sword that glows
-    {kDeathKnight, B, "Head", "", Frustum, {0.8f, 0.8f, 0.8f}, {0.0f, H(0.85f), 0.0f}, {0.0f, 0.4f, 0.0f}, kNoTurn, Tone::Dark, kNone},
+    {kDeathKnight, B, "Head", "", Frustum, {0.8f, 0.8f, 0.8f}, {0.0f, H(0.9f), 0.0f}, {0.0f, 0.4f, 0.0f}, kNoTurn, Tone::Dark, kNone},
     Eyes(kDeathKnight, B, "Head", {0.0f, 0.45f, 0.3f}, 0.45f),
     {kDeathKnight, B, "Horn", "Head", Cone, {0.2f, 0.7f, 0.2f}, {0.38f, 0.7f, 0.0f}, {}, {0.0f, 0.0f, -40.0f}, Tone::Bone, kNone, Glow::None, kNone, "Horn"},
     {kDeathKnight, B, "Pad", "", Dome, {0.8f, 0.45f, 0.8f}, {W(0.5f), H(0.86f), 0.0f}, {}, {0.0f, 0.0f, -20.0f}, Tone::Steel, kNone, Glow::None, kNone, "Pad"},

@@ -274,9 +274,15 @@ TEST_F(RigPoseTest, AFlinchRecoilsAwayFromTheBlowByFamily) {
     SCOPED_TRACE(testing::Message() << c.knock.x << "," << c.knock.z);
     const RigPose::Pose p = hit(Style::Goblin, c.knock);
     const Vector3 lean = p.turn[RigPose::Hips];
-    if (c.leanX != 0) EXPECT_GT(lean.x * c.leanX, 10.0f);
-    if (c.leanZ != 0) EXPECT_GT(lean.z * c.leanZ, 10.0f);
-    if (c.shiftZ != 0) EXPECT_GT(p.shift[RigPose::Hips].z * c.shiftZ, 0.05f);
+    if (c.leanX != 0) {
+      EXPECT_GT(lean.x * c.leanX, 10.0f);
+    }
+    if (c.leanZ != 0) {
+      EXPECT_GT(lean.z * c.leanZ, 10.0f);
+    }
+    if (c.shiftZ != 0) {
+      EXPECT_GT(p.shift[RigPose::Hips].z * c.shiftZ, 0.05f);
+    }
   }
   // A slime wobbles: its squash swings either way as the flinch goes on.
   float lowest = 2.0f, highest = 0.0f;

@@ -14,10 +14,13 @@
 #include <string>
 
 #include "app/common/GameSession.h"
+#include "battle/AIenemy.h"
+#include "battle/RigPose.h"
 #include "battle/Custume_Set_Player.h"
 #include "battle/Skin_Set_Player.h"
 #include "battle/WeaponSet.h"
 #include "core/SceneNames.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PlayerPrefs.h"
@@ -320,7 +323,7 @@ TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
 
 namespace {
 
-// Each boss alone, close up in front of the eye: it fills a good share of the frame, with
+// Each boss alone, close up in front of the eye and winding up its blow: it fills a good share of the frame, with
 // the arena still seen around it, and its figure shows several tones (a shaped body, not one
 // flat colour).
 TEST(ArenaRender, EachBossInCloseUp) {
@@ -340,8 +343,11 @@ TEST(ArenaRender, EachBossInCloseUp) {
       SCOPED_TRACE("boss " + std::to_string(k));
       engine::GameObject* go = engine::Instantiate(battle_templates::Boss(k));
       ASSERT_NE(go, nullptr);
+      // Only its looks, its animator and its pose run: it is caught winding up its blow.
       for (engine::Component* c : go->GetComponents<engine::Component>())
-        if (!dynamic_cast<engine::MeshRenderer*>(c)) c->SetEnabled(false);
+        if (!dynamic_cast<engine::MeshRenderer*>(c) && !dynamic_cast<engine::Animator*>(c) &&
+            !dynamic_cast<RigPose*>(c))
+          c->SetEnabled(false);
       go->transform().SetPosition({0.0f, 0.0f, 0.0f});
       go->transform().SetEulerAngles({0.0f, 200.0f, 0.0f});  // a little turned, to show its side
       const auto* body = go->GetComponent<engine::CharacterController>();
@@ -356,6 +362,10 @@ TEST(ArenaRender, EachBossInCloseUp) {
       window.RenderFrame();
       ASSERT_TRUE(window.SaveScreenshot(empty.string()));
       go->SetActive(true);
+      const AIenemy* ai = go->GetComponent<AIenemy>();
+      ASSERT_NE(ai, nullptr);
+      go->GetComponent<engine::Animator>()->Play(AIenemy::kStateAttack);
+      arena.session->Run(std::max(0.05f, ai->attackCast - 0.1f));
       window.RenderFrame();
       window.RenderFrame();
       const std::string name = "boss_" + std::to_string(k) + ".png";
