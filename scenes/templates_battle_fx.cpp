@@ -550,6 +550,113 @@ void Bolt(GameObject* go, Color c, float radius, float speed, float life, int co
 }
 
 // The condition effect set every fighter copies: one hidden marker per condition slot.
+// What a fighter under a condition gives off for as long as it lasts, around its body (the
+// aura's object sits at the body's middle): embers, bubbles, frost, sparks, dripping blood,
+// circling stars, strands; the other conditions a slow drift of motes in their colour.
+void ConditionAura(GameObject* aura, int slot) {
+  const Color c = Alpha(ConditionColour(slot), 1.0f);
+  auto* e = Emitter(aura, 300u + static_cast<uint32_t>(slot));
+  e->burst = 0;
+  e->duration = 0.0f;  // as long as the condition shows
+  // Born on a circle around the body, so the body does not hide them, drifting out a little;
+  // what rises or falls does so by its weight.
+  e->spread = ParticleEmitter::Spread::Ring;
+  e->radius = 0.6f;
+  e->speed = 0.3f;
+  e->lifetimeJitter = 0.4f;
+  switch (slot) {
+    case Fire:
+      // Blended, not added, so the flames still show over a sunny ground.
+      e->rate = 26.0f;
+      e->lifetime = 0.8f;
+      e->gravity = {0.0f, 3.0f, 0.0f};
+      e->startSize = 0.7f;
+      e->endSize = 0.1f;
+      e->additive = false;
+      e->startColor = {1.0f, 0.65f, 0.15f, 0.95f};
+      e->endColor = {0.9f, 0.15f, 0.02f, 0.0f};
+      break;
+    case Poison:
+    case GreenPoison:
+      e->rate = 8.0f;
+      e->lifetime = 1.1f;
+      e->gravity = {0.0f, 1.2f, 0.0f};
+      e->startSize = 0.3f;
+      e->endSize = 0.5f;
+      e->shape = ParticleEmitter::Shape::Ring;
+      e->startColor = Hot(c, 0.3f);
+      e->endColor = Alpha(c, 0.0f);
+      break;
+    case Ice:
+      e->rate = 12.0f;
+      e->lifetime = 1.0f;
+      e->gravity = {0.0f, -0.8f, 0.0f};
+      e->startSize = 0.4f;
+      e->endSize = 0.08f;
+      e->additive = false;
+      e->startColor = Hot(c, 0.5f);
+      e->endColor = Alpha(c, 0.0f);
+      break;
+    case Elect:
+      e->rate = 22.0f;
+      e->lifetime = 0.18f;
+      e->speed = 4.0f;
+      e->spread = ParticleEmitter::Spread::Sphere;
+      e->radius = 0.7f;
+      e->shape = ParticleEmitter::Shape::Streak;
+      e->stretch = 0.08f;
+      e->startSize = 0.2f;
+      e->endSize = 0.08f;
+      e->startColor = Hot(c, 0.6f);
+      e->endColor = Alpha(c, 0.0f);
+      break;
+    case Bloody:
+      e->rate = 10.0f;
+      e->lifetime = 0.6f;
+      e->gravity = {0.0f, -6.0f, 0.0f};
+      e->startSize = 0.25f;
+      e->endSize = 0.15f;
+      e->additive = false;
+      e->startColor = c;
+      e->endColor = Alpha(c, 0.0f);
+      break;
+    case Stun:
+      // Stars circling over the head.
+      aura->transform().localPosition = {0.0f, -0.15f, 0.0f};
+      e->rate = 9.0f;
+      e->lifetime = 0.8f;
+      e->speed = 1.2f;
+      e->radius = 0.4f;
+      e->drag = 2.0f;
+      e->startSize = 0.4f;
+      e->endSize = 0.1f;
+      e->startColor = Hot(c, 0.4f);
+      e->endColor = Alpha(c, 0.0f);
+      break;
+    case WebbedUp:
+      e->rate = 7.0f;
+      e->lifetime = 1.0f;
+      e->shape = ParticleEmitter::Shape::Streak;
+      e->stretch = 0.6f;
+      e->startSize = 0.14f;
+      e->endSize = 0.1f;
+      e->gravity = {0.0f, -0.5f, 0.0f};
+      e->additive = false;
+      e->startColor = Alpha(c, 0.85f);
+      e->endColor = Alpha(c, 0.0f);
+      break;
+    default:
+      e->rate = 6.0f;
+      e->lifetime = 1.2f;
+      e->gravity = {0.0f, -0.6f, 0.0f};
+      e->startSize = 0.4f;
+      e->endSize = 0.12f;
+      e->startColor = c;
+      e->endColor = Alpha(c, 0.0f);
+      break;
+  }
+}
+
 GameObject* MakeConditionSet(GameObject* parent) {
   GameObject* go = GameObject::Create("Condition", parent);
   go->SetActive(false);
@@ -557,7 +664,11 @@ GameObject* MakeConditionSet(GameObject* parent) {
   for (int s = 0; s < kConditionSlots; ++s) {
     GameObject* fx = GameObject::Create("Condition_" + std::to_string(s), go);
     fx->transform().localPosition = {0.0f, 2.3f + 0.05f * (s % 5), 0.0f};
-    Shape(fx, MeshPrimitive::Sphere, {0.35f, 0.35f, 0.35f}, ConditionColour(s), true);
+    // A small mark over the head names the condition; its aura is seen around the body.
+    Shape(fx, MeshPrimitive::Sphere, {0.2f, 0.2f, 0.2f}, ConditionColour(s), true);
+    GameObject* aura = GameObject::Create("Aura", fx);
+    aura->transform().localPosition = {0.0f, -1.4f, 0.0f};
+    ConditionAura(aura, s);
     fx->SetActive(false);
     list->OB_THIS.emplace_back(fx);
   }
