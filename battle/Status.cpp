@@ -14,6 +14,7 @@
 #include "engine/core/Numeric.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CharacterController.h"
 #include "rules/DataBaseScript.h"
 
 namespace {
@@ -180,6 +181,12 @@ void Status::Start_Condtion_Object() {
   engine::GameObject* ob = engine::Instantiate(tmpl, gameObject());
   if (!ob) return;
   ob->transform().SetPosition(transform().position());
+  // The set is made for a fighter of about 1.8 m: a boss's marks stand over its own head and
+  // its auras wrap its own body.
+  if (const auto* body = gameObject()->GetComponent<engine::CharacterController>()) {
+    const float k = std::clamp(body->height / 1.8f, 0.7f, 3.0f);
+    ob->transform().localScale = {k, k, k};
+  }
   CONDITION_OB = ob;
   Object_In_Use* holder = ob->GetComponent<Object_In_Use>();
   Condition_Object = holder;

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "BattleRunFixture.h"
+#include "battle/ItemManager.h"
+#include "battle/Status.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/render/MeshRenderer.h"
 #include "scenes/templates_battle.h"
 
@@ -66,6 +69,35 @@ TEST_F(EnemyLookTest, BossesWearTheirFamilysPartsAndTheirOwn) {
     // The eyes of a boss glow red, of a normal kind yellow.
     EXPECT_LT(boss->parts[boss->FindPart("Eye")].material.emissive.g,
               normal->parts[normal->FindPart("Eye")].material.emissive.g);
+  }
+}
+
+// A fighter's condition marks stand over its own head, however tall it is, and its auras
+// sit within its height.
+TEST_F(EnemyLookTest, ConditionMarksStandOverTheFightersOwnHead) {
+  battle_templates::RegisterBattleTemplates();
+  engine::GameObject* numbers = engine::GameObject::Create("Numbers");
+  numbers->AddComponent<ItemManager>()->OB_CONDITION = std::string(battle_templates::kConditionSet);
+  for (const std::string& name : {battle_templates::Enemy(2), battle_templates::Boss(6), battle_templates::Boss(7)}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* g = engine::Instantiate(name);
+    ASSERT_NE(g, nullptr);
+    Frame();
+    const Status* st = g->GetComponent<Status>();
+    const auto* body = g->GetComponent<engine::CharacterController>();
+    ASSERT_NE(st, nullptr);
+    ASSERT_NE(body, nullptr);
+    engine::GameObject* fire = st->EF_CONDITION[Fire].get();
+    ASSERT_NE(fire, nullptr);
+    const float feet = g->transform().position().y;
+    const float mark = fire->transform().position().y - feet;
+    EXPECT_GT(mark, body->height) << "over the head";
+    EXPECT_LT(mark, body->height * 1.6f + 0.3f) << "and not far above it";
+    const engine::Transform* aura = fire->transform().Find("Aura");
+    ASSERT_NE(aura, nullptr);
+    const float around = aura->position().y - feet;
+    EXPECT_GT(around, 0.0f);
+    EXPECT_LT(around, body->height) << "the aura wraps the body";
   }
 }
 
