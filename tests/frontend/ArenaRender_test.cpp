@@ -32,31 +32,15 @@
 #include "scenes/ArenaLooks.h"
 #include "scenes/templates_battle.h"
 #include "rules/DataBaseScript.h"
+#include "tests/frontend/ShotPicture.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
 
 using battle_arena::Theme;
 
-struct Picture {
-  SDL_Surface* s = nullptr;
-  ~Picture() {
-    if (s) SDL_FreeSurface(s);
-  }
-  int lum(int x, int y) const {
-    const Uint8* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
-  }
-  const Uint8* px(int x, int y) const { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4; }
-};
-
-bool Load(const std::string& path, Picture& out) {
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) return false;
-  out.s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  return out.s != nullptr;
-}
+using testsupport::Load;
+using testsupport::Picture;
 
 std::string SceneOf(int arena) {
   if (arena < 15) return std::string(scene_names::kBattleNormal[static_cast<size_t>(arena)]);

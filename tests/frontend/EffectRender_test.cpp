@@ -28,31 +28,15 @@
 #include "engine/ui/Camera.h"
 #include "frontend/Window.h"
 #include "scenes/templates_battle.h"
+#include "tests/frontend/ShotPicture.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
 
 using engine::Vector3;
 
-struct Picture {
-  SDL_Surface* s = nullptr;
-  ~Picture() {
-    if (s) SDL_FreeSurface(s);
-  }
-  const Uint8* px(int x, int y) const { return static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4; }
-  int lum(int x, int y) const {
-    const Uint8* p = px(x, y);
-    return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
-  }
-};
-
-bool Load(const std::string& path, Picture& out) {
-  SDL_Surface* raw = IMG_Load(path.c_str());
-  if (!raw) return false;
-  out.s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(raw);
-  return out.s != nullptr;
-}
+using testsupport::Load;
+using testsupport::Picture;
 
 // A dark arena (the graveyard, where lights show best) in the window, its enemies gone, the player hidden, the camera held still over the
 // middle of the arena; game time stands still while the frames are drawn.
