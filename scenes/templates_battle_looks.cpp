@@ -119,6 +119,9 @@ const PartRow kParts[] = {
     {kSkeleton, B, "Ribs", "", Box, {W(0.9f), H(0.05f), D(0.6f)}, {0.0f, H(0.7f), D(0.15f)}, {}, kNoTurn, Tone::Bone, kNone},
     {kSkeleton, B, "Ribs", "", Box, {W(0.85f), H(0.05f), D(0.55f)}, {0.0f, H(0.6f), D(0.15f)}, {}, kNoTurn, Tone::Bone, kNone},
     {kSkeleton, B, "Ribs", "", Box, {W(0.75f), H(0.05f), D(0.5f)}, {0.0f, H(0.5f), D(0.15f)}, {}, kNoTurn, Tone::Bone, kNone},
+    {kSkeleton, B, "Ribs", "", Box, {W(0.6f), H(0.05f), D(0.4f)}, {0.0f, H(0.42f), D(0.1f)}, {}, kNoTurn, Tone::Bone, kNone},
+    {kSkeleton, B, "Pelvis", "", Frustum, {W(0.7f), H(0.1f), D(0.45f)}, {0.0f, H(0.33f), 0.0f}, {}, {180.0f, 0.0f, 0.0f}, Tone::Bone, kNone},
+    {kSkeleton, B, "Collar", "", Capsule, {W(1.1f), S(0.1f), S(0.1f)}, {0.0f, H(0.8f), 0.0f}, {}, {0.0f, 0.0f, 90.0f}, Tone::Bone, kNone},
     {kSkeleton, B, "Arm_R", "", Capsule, {S(0.12f), S(0.8f), S(0.12f)}, {W(0.6f), H(0.78f), 0.0f}, {0.0f, S(-0.36f), 0.0f}, kNoTurn, Tone::Bone, kNone, Glow::None, kNone, "Arm_L"},
     {kSkeleton, B, "Leg_R", "", Capsule, {S(0.14f), H(0.4f), S(0.14f)}, {W(0.22f), H(0.35f), 0.0f}, {0.0f, H(-0.15f), 0.0f}, kNoTurn, Tone::Bone, kNone, Glow::None, kNone, "Leg_L"},
     {kSkeleton, B, "Weapon", "Arm_R", Blade, {S(0.16f), S(1.1f), S(0.04f)}, {0.0f, S(-0.6f), S(0.55f)}, {}, {90.0f, 0.0f, 0.0f}, Tone::Steel, kNone},
@@ -318,6 +321,13 @@ RigPose::Style DressEnemy(engine::MeshRenderer& look, int kind, bool boss, Vecto
       case kSlime: body.primitive = MeshPrimitive::Dome; break;
       case kMage: body.primitive = MeshPrimitive::Frustum; break;
       case kWolf: body.primitive = MeshPrimitive::Sphere; break;
+      case kSkeleton:
+        // Bones: the body is only the spine from the hips to the neck, so the ribs, the
+        // limbs and what is behind them show between the bones.
+        body.primitive = MeshPrimitive::Capsule;
+        body.size = {0.16f * k.scale, 0.55f * size.y, 0.16f * k.scale};
+        body.offset = {0.0f, 0.6f * size.y, -0.05f * size.z};
+        break;
       case kGolem:
         body.material.pattern = engine::SurfacePattern::Stone;
         body.material.patternScale = 0.4f * k.scale;
