@@ -23,6 +23,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/prefs/PlayerPrefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/physics/CharacterController.h"
@@ -71,6 +72,9 @@ TEST(ArenaRender, EveryThemeShowsAWorldAroundThePlayerWithinTheDrawBudget) {
       engine::PlayerPrefs::SetInt("MODE", arena < 15 ? 0 : arena - 14);
       engine::PlayerPrefs::SetInt("STAGE", arena < 15 ? arena * 10 + 1 : 1);
       const std::string scene = SceneOf(arena);
+      // Seeded: a new fighter in a late arena may otherwise be felled before the frame by
+      // an unlucky run of blows.
+      engine::Random::Seed(1000u + static_cast<uint64_t>(arena));
       engine::SceneManager::LoadScene(scene);
       ASSERT_TRUE(session.RunUntilScene(scene, 30.0));
       session.Run(6.0);  // the first wave is in and the camera has settled
