@@ -34,6 +34,7 @@
 #include "scenes/templates_battle.h"
 #include "rules/DataBaseScript.h"
 #include "tests/frontend/ShotPicture.h"
+#include "tests/frontend/StillArena.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -136,49 +137,6 @@ TEST(ArenaRender, EveryThemeShowsAWorldAroundThePlayerWithinTheDrawBudget) {
 }
 
 
-// Stage 1 in the window with its enemies gone, the player hidden and the camera held still:
-// a stage for placing figures in front of a fixed eye. The folder goes with it.
-struct StillArena {
-  std::filesystem::path dir;
-  std::unique_ptr<korv::GameSession> session;
-  frontend::Window window;
-  engine::Camera* cam = nullptr;
-
-  explicit StillArena(const std::string& name)
-      : dir(std::filesystem::temp_directory_path() / ("korv-" + name + "-render-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir);
-  }
-  ~StillArena() {
-    window.Close();
-    if (session) session->Quit();
-    session.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
-  }
-  // False when the battle or the window could not be had.
-  bool Open(const char* title, double settle) {
-    session = std::make_unique<korv::GameSession>(dir.string(), nullptr, korv::GameSession::Mode::Window);
-    if (!session->Boot() || !session->RunUntilScene("3_Lobby", 60.0)) return false;
-    engine::PlayerPrefs::SetInt("MODE", 0);
-    engine::PlayerPrefs::SetInt("STAGE", 1);
-    const std::string scene(scene_names::kBattleNormal[0]);
-    engine::SceneManager::LoadScene(scene);
-    if (!session->RunUntilScene(scene, 30.0)) return false;
-    session->Run(settle);
-    if (!window.Open(title, 1280, 720)) return false;
-    for (engine::GameObject* go : engine::AllGameObjects()) {
-      if (go->transform().parent()) continue;
-      if (go->CompareTag("Enemy")) go->SetActive(false);
-      if (go->CompareTag("Player"))
-        for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>()) r->visible = false;
-    }
-    cam = engine::Camera::main();
-    if (!cam) return false;
-    for (engine::Component* c : cam->gameObject()->GetComponents<engine::Component>())
-      if (c != cam) c->SetEnabled(false);  // the follow and shake stay still
-    return true;
-  }
-};
 
 // Every enemy kind and boss at once in a lit arena: all of them in one frame stays within the
 // budget, and each stands out from the ground where it stands.
@@ -186,7 +144,7 @@ TEST(ArenaRender, EveryEnemyAndBossTogetherStaysWithinTheDrawBudget) {
   if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
   engine::Debug::SetEchoToStderr(false);
   {
-    StillArena arena("enemy");
+    testsupport::StillArena arena("enemy");
     ASSERT_TRUE(arena.Open("enemies", 1.0));
     frontend::Window& window = arena.window;
 
@@ -242,7 +200,7 @@ TEST(ArenaRender, ThePlayerInSkinsCostumesAndEveryWeaponKind) {
   if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
   engine::Debug::SetEchoToStderr(false);
   {
-    StillArena arena("player");
+    testsupport::StillArena arena("player");
     ASSERT_TRUE(arena.Open("player", 0.5));
     frontend::Window& window = arena.window;
 
@@ -318,7 +276,7 @@ TEST(ArenaRender, EachBossInCloseUp) {
   if (!testsupport::XvfbDisplay::Ensure()) GTEST_SKIP() << "no display with OpenGL 3.3 can be made";
   engine::Debug::SetEchoToStderr(false);
   {
-    StillArena arena("boss");
+    testsupport::StillArena arena("boss");
     ASSERT_TRUE(arena.Open("bosses", 0.5));
     frontend::Window& window = arena.window;
     engine::Camera* cam = arena.cam;

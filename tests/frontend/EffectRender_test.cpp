@@ -29,6 +29,7 @@
 #include "frontend/Window.h"
 #include "scenes/templates_battle.h"
 #include "tests/frontend/ShotPicture.h"
+#include "tests/frontend/StillArena.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace {
@@ -45,40 +46,13 @@ class EffectRender : public ::testing::Test {
   static void SetUpTestSuite() {
     if (!testsupport::XvfbDisplay::Ensure()) return;
     engine::Debug::SetEchoToStderr(false);
-    dir_ = std::filesystem::temp_directory_path() / ("korv-effect-render-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir_);
-    session_ = std::make_unique<korv::GameSession>(dir_.string(), nullptr, korv::GameSession::Mode::Window);
-    if (!session_->Boot() || !session_->RunUntilScene("3_Lobby", 60.0)) return;
-    engine::PlayerPrefs::SetInt("MODE", 0);
-    engine::PlayerPrefs::SetInt("STAGE", 81);
-    const std::string scene(scene_names::kBattleNormal[8]);
-    engine::SceneManager::LoadScene(scene);
-    if (!session_->RunUntilScene(scene, 30.0)) return;
-    session_->Run(1.0);
-    window_ = std::make_unique<frontend::Window>();
-    if (!window_->Open("effects", 1280, 720)) return;
-    for (engine::GameObject* go : engine::AllGameObjects()) {
-      if (go->transform().parent()) continue;
-      if (go->CompareTag("Enemy")) go->SetActive(false);
-      if (go->CompareTag("Player"))
-        for (engine::MeshRenderer* r : go->GetComponentsInChildren<engine::MeshRenderer>()) r->visible = false;
-    }
-    cam_ = engine::Camera::main();
-    if (!cam_) return;
-    for (engine::Component* c : cam_->gameObject()->GetComponents<engine::Component>())
-      if (c != cam_) c->SetEnabled(false);
-    cam_->transform().SetPosition({0.0f, 7.0f, -9.0f});
-    cam_->transform().SetEulerAngles({32.0f, 0.0f, 0.0f});
+    arena_ = std::make_unique<testsupport::StillArena>("effect");
+    if (!arena_->Open("effects", 1.0, 81, 8)) return;
+    arena_->cam->transform().SetPosition({0.0f, 7.0f, -9.0f});
+    arena_->cam->transform().SetEulerAngles({32.0f, 0.0f, 0.0f});
     ready_ = true;
   }
-  static void TearDownTestSuite() {
-    if (window_) window_->Close();
-    window_.reset();
-    if (session_) session_->Quit();
-    session_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-  }
+  static void TearDownTestSuite() { arena_.reset(); }
   void SetUp() override {
     if (!ready_) GTEST_SKIP() << "no display with OpenGL 3.3, or the battle did not load";
   }
@@ -86,7 +60,7 @@ class EffectRender : public ::testing::Test {
   void Clear() {
     for (engine::GameObject* go : placed_) engine::Destroy(go);
     placed_.clear();
-    if (session_) session_->Run(0.05);  // the destroyed ones go
+    if (arena_ && arena_->session) arena_->session->Run(0.05);  // the destroyed ones go
   }
 
   // An effect from its template at x, z, shown `age` seconds into its life and held there.
@@ -110,16 +84,16 @@ class EffectRender : public ::testing::Test {
   }
   // Where a world point falls in a saved picture.
   static bool OnScreen(const Vector3& p, int w, int h, int& x, int& y) {
-    const Vector3 s = cam_->WorldToScreenPoint(p);
+    const Vector3 s = arena_->cam->WorldToScreenPoint(p);
     if (s.z <= 0.0f) return false;
-    x = static_cast<int>(s.x * w / cam_->pixelWidth());
-    y = h - 1 - static_cast<int>(s.y * h / cam_->pixelHeight());
+    x = static_cast<int>(s.x * w / arena_->cam->pixelWidth());
+    y = h - 1 - static_cast<int>(s.y * h / arena_->cam->pixelHeight());
     return x >= 0 && y >= 0 && x < w && y < h;
   }
   static bool Shot(const std::string& name, Picture& out) {
-    window_->RenderFrame();
-    const std::filesystem::path file = dir_ / (name + ".png");
-    if (!window_->SaveScreenshot(file.string())) return false;
+    arena_->window.RenderFrame();
+    const std::filesystem::path file = arena_->dir / (name + ".png");
+    if (!arena_->window.SaveScreenshot(file.string())) return false;
     if (const char* keep = std::getenv("KORV_KEEP_SHOTS"); keep && *keep) {
       std::error_code ec;
       std::filesystem::copy_file(file, std::filesystem::path(keep) / (name + ".png"),
@@ -128,10 +102,7 @@ class EffectRender : public ::testing::Test {
     return Load(file.string(), out);
   }
 
-  static inline std::filesystem::path dir_;
-  static inline std::unique_ptr<korv::GameSession> session_;
-  static inline std::unique_ptr<frontend::Window> window_;
-  static inline engine::Camera* cam_ = nullptr;
+  static inline std::unique_ptr<testsupport::StillArena> arena_;
   static inline bool ready_ = false;
   std::vector<engine::GameObject*> placed_;
 };
@@ -196,7 +167,7 @@ TEST_F(EffectRender, SkillsHitsAndShotsShowWhereTheyArePlacedWithinTheDrawBudget
     }
     Picture with;
     ASSERT_TRUE(Shot(frame.name, with));
-    EXPECT_LT(window_->lastSceneDrawCalls(), 50) << "all the particles of the frame share one call";
+    EXPECT_LT(arena_->window.lastSceneDrawCalls(), 50) << "all the particles of the frame share one call";
 
     const int w = with.s->w, h = with.s->h;
     for (const Fx& f : frame.set) {
